@@ -1,0 +1,67 @@
+// App run life cycle.
+#include "app/app.h"
+
+#include "engine/core/log.h"
+#include "engine/scene_io/engine_types.h"
+#include "game/register.h"
+
+namespace lompat {
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    registerEngine(registry_);
+    registerGame(registry_);
+    prefs_ = options_.prefsPath.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(options_.prefsPath);
+}
+
+App::~App() { quit(); }
+
+bool App::load(std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
+    settings_.load(options_.contentDir + "/settings.json", errors);
+    scenes_.load(options_.contentDir, errors);
+    os_.packageIdentifier = settings_.get("packageIdentifier");
+    return errors.size() == before;
+}
+
+void App::start(const std::string& scene, bool empty) {
+    if (world_) return;
+    // Every shared record starts from its app-start values in each run.
+    registry_.resetRecords();
+    os_.packageIdentifier = settings_.get("packageIdentifier");
+    world_ = std::make_unique<World>();
+    world_->setPrefs(prefs_.get());
+    world_->setHttp(&http_);
+    world_->setOs(&os_);
+    world_->setSettings(&settings_);
+    world_->setSceneProvider(&scenes_);
+    world_->setPointerRouter(&router_);
+    std::string first = scene;
+    if (first.empty() && scenes_.sceneCount() > 0) first = scenes_.sceneName(0);
+    world_->loadSceneNow(first, empty);
+}
+
+void App::quit() {
+    world_.reset();
+    if (prefs_) prefs_->flush();
+}
+
+void App::restart() {
+    quit();
+    // A store in memory has nowhere else to live: it carries over as it is.
+    if (!options_.prefsPath.empty()) prefs_ = std::make_unique<PrefStore>(options_.prefsPath);
+    Log::clear();
+}
+
+void App::frame(double dt) {
+    if (!world_) start();
+    world_->frame(dt);
+    prefs_->tick(world_->time().unscaledTime);
+}
+
+void App::pause(bool paused) {
+    if (!world_) start();
+    world_->setPaused(paused);
+    if (paused) prefs_->flush();
+}
+
+}  // namespace lompat

@@ -1,0 +1,65 @@
+// One app run: registry, content, platform services and the world, with start, frames,
+// pause, quit and restart as the phone would do them.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/platform/http.h"
+#include "engine/platform/os.h"
+#include "engine/platform/pref_store.h"
+#include "engine/platform/settings.h"
+#include "engine/scene_io/registry.h"
+#include "engine/scene_io/scene_file.h"
+#include "engine/ui/ui.h"
+
+namespace lompat {
+
+struct AppOptions {
+    std::string contentDir = LOMPAT_CONTENT_DIR;
+    std::string prefsPath;  // empty: a store in memory only
+};
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();  // quits: the store is saved
+
+    // Reads settings, the build list, every scene and template. False with the problems.
+    bool load(std::vector<std::string>& errors);
+    // Starts the app run in a scene (the first of the build list when empty).
+    void start(const std::string& scene = "", bool empty = false);
+    bool started() const { return world_ != nullptr; }
+    // Quits the run (store saved, every object destroyed) and prepares a fresh one with the
+    // same store file, as when the phone closes and reopens the app.
+    void restart();
+
+    void frame(double dt);
+    void pause(bool paused);
+
+    World& world() { return *world_; }
+    Registry& registry() { return registry_; }
+    SceneLibrary& scenes() { return scenes_; }
+    Settings& settings() { return settings_; }
+    ScriptedHttp& http() { return http_; }
+    Os& os() { return os_; }
+    PrefStore& prefs() { return *prefs_; }
+    const AppOptions& options() const { return options_; }
+
+private:
+    void quit();
+
+    AppOptions options_;
+    Registry registry_;
+    SceneLibrary scenes_{registry_};
+    Settings settings_;
+    ScriptedHttp http_;
+    Os os_;
+    std::unique_ptr<PrefStore> prefs_;
+    UiRouter router_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace lompat

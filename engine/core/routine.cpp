@@ -1,0 +1,263 @@
+// Routine scheduler and the coroutine-frame pool.
+#include "engine/core/routine.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+
+namespace lompat {
+namespace {
+
+// Size classes of 64 B to 4 KiB; larger frames go to the heap. Routines live on the main
+// thread only, so the pool needs no lock. Under AddressSanitizer the pool steps aside so
+// that a use after free of a routine frame is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPool = false;
+#else
+constexpr bool kPool = true;
+#endif
+constexpr std::size_t kClasses = 7;
+constexpr std::size_t classSize(std::size_t c) { return std::size_t{64} << c; }
+struct FreeNode {
+    FreeNode* next;
+};
+std::array<FreeNode*, kClasses> freeLists{};
+
+int classOf(std::size_t size) {
+    for (std::size_t c = 0; c < kClasses; ++c)
+        if (size <= classSize(c)) return static_cast<int>(c);
+    return -1;
+}
+
+bool before(const auto& a, const auto& b) {
+    // std heap functions keep the largest on top; invert for the earliest wake.
+    return a.time != b.time ? a.time > b.time : a.order > b.order;
+}
+
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    int c = kPool ? classOf(size) : -1;
+    if (c < 0) return ::operator new(size);
+    if (FreeNode* n = freeLists[c]) {
+        freeLists[c] = n->next;
+        return n;
+    }
+    return ::operator new(classSize(c));
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    int c = kPool ? classOf(size) : -1;
+    if (c < 0) {
+        ::operator delete(p);
+        return;
+    }
+    auto* n = static_cast<FreeNode*>(p);
+    n->next = freeLists[c];
+    freeLists[c] = n;
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    const char* what = "unknown error";
+    std::string text;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        text = e.what();
+        what = text.c_str();
+    } catch (...) {
+    }
+    if (scheduler) scheduler->failed(slot, what);
+}
+
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto& p = h.promise();
+    if (p.scheduler) p.scheduler->finished(p.slot);
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.scheduler->waitSeconds(p.slot, seconds);
+}
+
+Scheduler::Scheduler() {
+    heap_.reserve(1024);
+    due_.reserve(1024);
+}
+
+Scheduler::~Scheduler() {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].inUse && !slots_[i].running) cancel(i);
+}
+
+std::uint32_t Scheduler::allocate(Component& owner, std::string_view name) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[index];
+    s.owner = &owner;
+    s.name = name;
+    s.stopped = false;
+    s.running = false;
+    s.inUse = true;
+    s.prev = kNone;
+    s.next = owner.firstRoutine_;
+    if (s.next != kNone) slots_[s.next].prev = index;
+    owner.firstRoutine_ = index;
+    ++live_;
+    return index;
+}
+
+void Scheduler::release(std::uint32_t index) {
+    Slot& s = slots_[index];
+    if (s.prev != kNone) slots_[s.prev].next = s.next;
+    else s.owner->firstRoutine_ = s.next;
+    if (s.next != kNone) slots_[s.next].prev = s.prev;
+    s.handle = {};
+    s.owner = nullptr;
+    s.inUse = false;
+    ++s.generation;  // stale heap entries now miss
+    freeSlots_.push_back(index);
+    --live_;
+}
+
+bool Scheduler::start(Component& owner, std::string_view name, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return false;
+    std::uint32_t index = allocate(owner, name);
+    slots_[index].handle = h;
+    h.promise().scheduler = this;
+    h.promise().slot = index;
+    std::uint32_t generation = slots_[index].generation;
+    resume(index);
+    return slots_[index].inUse && slots_[index].generation == generation;
+}
+
+void Scheduler::resume(std::uint32_t index) {
+    slots_[index].running = true;
+    std::uint32_t generation = slots_[index].generation;
+    slots_[index].handle.resume();
+    // The routine may have ended (slot released, maybe reused) while it ran.
+    if (slots_[index].generation == generation) slots_[index].running = false;
+}
+
+void Scheduler::cancel(std::uint32_t index) {
+    Routine::Handle h = slots_[index].handle;
+    release(index);
+    if (h) h.destroy();
+}
+
+void Scheduler::stop(Component& owner, std::string_view name) {
+    for (std::uint32_t i = owner.firstRoutine_; i != kNone;) {
+        std::uint32_t next = slots_[i].next;
+        if (slots_[i].name == name) {
+            if (slots_[i].running) slots_[i].stopped = true;
+            else cancel(i);
+        }
+        i = next;
+    }
+}
+
+void Scheduler::stopAll(Component& owner) {
+    for (std::uint32_t i = owner.firstRoutine_; i != kNone;) {
+        std::uint32_t next = slots_[i].next;
+        if (slots_[i].running) slots_[i].stopped = true;
+        else cancel(i);
+        i = next;
+    }
+}
+
+int Scheduler::count(const Component& owner, std::string_view name) const {
+    int n = 0;
+    for (std::uint32_t i = owner.firstRoutine_; i != kNone; i = slots_[i].next)
+        if (slots_[i].name == name && !slots_[i].stopped) ++n;
+    return n;
+}
+
+void Scheduler::push(const Wake& w) {
+    heap_.push_back(w);
+    std::push_heap(heap_.begin(), heap_.end(), [](const Wake& a, const Wake& b) { return before(a, b); });
+}
+
+void Scheduler::waitSeconds(std::uint32_t index, double seconds) {
+    Slot& s = slots_[index];
+    if (s.stopped) {
+        s.running = false;
+        cancel(index);
+        return;
+    }
+    push(Wake{now_ + std::max(0.0, seconds), order_++, frame_, index, s.generation});
+}
+
+void Scheduler::waitPolled(std::uint32_t index, const void* target, bool (*test)(const void*)) {
+    Slot& s = slots_[index];
+    if (s.stopped) {
+        s.running = false;
+        cancel(index);
+        return;
+    }
+    polled_.push_back(Polled{index, s.generation, target, test});
+}
+
+void Scheduler::finished(std::uint32_t index) { cancel(index); }
+
+void Scheduler::failed(std::uint32_t index, const char* what) {
+    const Slot& s = slots_[index];
+    std::string line = "routine ";
+    line += s.name;
+    line += " of ";
+    line += s.owner ? s.owner->typeName() : std::string_view("?");
+    line += " ended by an error: ";
+    line += what;
+    Log::line(line);
+}
+
+void Scheduler::resumeDue(double now, std::uint64_t frame) {
+    setClock(now, frame);
+    auto cmp = [](const Wake& a, const Wake& b) { return before(a, b); };
+    // Take every due wait first, so a routine that waits again now resumes next frame.
+    due_.clear();
+    deferred_.clear();
+    while (!heap_.empty() && heap_.front().time <= now + kTimeEpsilon) {
+        std::pop_heap(heap_.begin(), heap_.end(), cmp);
+        Wake w = heap_.back();
+        heap_.pop_back();
+        if (w.frame >= frame) deferred_.push_back(w);  // set this very frame
+        else due_.push_back(w);
+    }
+    for (const Wake& w : deferred_) push(w);
+
+    polledDue_.clear();
+    for (std::size_t i = 0; i < polled_.size();) {
+        const Polled& p = polled_[i];
+        bool stale = slots_[p.slot].generation != p.generation || !slots_[p.slot].inUse;
+        if (stale || p.test(p.target)) {
+            if (!stale) polledDue_.push_back(p);
+            polled_[i] = polled_.back();
+            polled_.pop_back();
+        } else {
+            ++i;
+        }
+    }
+
+    for (const Wake& w : due_)
+        if (slots_[w.slot].inUse && slots_[w.slot].generation == w.generation) resume(w.slot);
+    for (const Polled& p : polledDue_)
+        if (slots_[p.slot].inUse && slots_[p.slot].generation == p.generation) resume(p.slot);
+}
+
+}  // namespace lompat

@@ -1,0 +1,173 @@
+// Timed routines: C++20 coroutines owned by a component and woken by the scheduler.
+//
+//   Routine PlayerSave::waktuberjalan() { co_await wait(1); ...; }
+//   startRoutine("waktuberjalan", waktuberjalan());
+//
+// A routine runs at once up to its first wait. Waits count game time; the scheduler keeps
+// them in a min-heap, so a frame costs what the routines that wake cost. Coroutine frames
+// come from a size-class pool, so a routine that restarts itself every second allocates
+// nothing once the pool is warm.
+#pragma once
+#include <coroutine>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace lompat {
+
+class Component;
+class Scheduler;
+
+// A routine name: a string literal, so the name outlives every routine that carries it.
+struct RoutineName {
+    template <std::size_t N>
+    consteval RoutineName(const char (&text)[N]) : view(text, N - 1) {}
+    std::string_view view;
+};
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        Scheduler* scheduler = nullptr;
+        std::uint32_t slot = 0;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() noexcept;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
+    };
+
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine& operator=(Routine&&) = delete;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    Handle release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// co_await wait(s): s seconds of game time; wait(0) resumes in the next frame.
+struct WaitSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+inline WaitSeconds wait(double seconds) { return WaitSeconds{seconds}; }
+
+// co_await waitUntilDone(x): resumes in the first frame in which x.done() is true.
+template <class T>
+struct WaitDone {
+    const T* target;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+template <class T>
+WaitDone<T> waitUntilDone(const T& target) {
+    return WaitDone<T>{&target};
+}
+
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Runs the routine up to its first wait. Returns false when it ended before waiting.
+    bool start(Component& owner, std::string_view name, Routine routine);
+    // Ends every instance of `name` on `owner`; a running one ends at its next wait.
+    void stop(Component& owner, std::string_view name);
+    void stopAll(Component& owner);
+    int count(const Component& owner, std::string_view name) const;
+    std::size_t running() const { return live_; }
+
+    // Step 8 of the frame: resumes, once, each routine whose wait has ended.
+    void resumeDue(double now, std::uint64_t frame);
+
+    // Used by the awaiters.
+    void waitSeconds(std::uint32_t slot, double seconds);
+    void waitPolled(std::uint32_t slot, const void* target, bool (*test)(const void*));
+    void finished(std::uint32_t slot);
+    void failed(std::uint32_t slot, const char* what);
+
+    // The time and frame the awaiters stamp their waits with.
+    void setClock(double now, std::uint64_t frame) {
+        now_ = now;
+        frame_ = frame;
+    }
+
+private:
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+    struct Slot {
+        Routine::Handle handle;
+        Component* owner = nullptr;
+        std::string_view name;
+        std::uint32_t generation = 0;
+        std::uint32_t prev = kNone, next = kNone;  // the owner's list
+        bool stopped = false;
+        bool running = false;
+        bool inUse = false;
+    };
+    struct Wake {
+        double time;
+        std::uint64_t order;
+        std::uint64_t frame;
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
+    struct Polled {
+        std::uint32_t slot;
+        std::uint32_t generation;
+        const void* target;
+        bool (*test)(const void*);
+    };
+
+    std::uint32_t allocate(Component& owner, std::string_view name);
+    void release(std::uint32_t slot);
+    void cancel(std::uint32_t slot);
+    void resume(std::uint32_t slot);
+    void push(const Wake& w);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Wake> heap_;
+    std::vector<Wake> due_;
+    std::vector<Wake> deferred_;
+    std::vector<Polled> polled_;
+    std::vector<Polled> polledDue_;
+    std::uint64_t order_ = 0;
+    double now_ = 0;
+    std::uint64_t frame_ = 0;
+    std::size_t live_ = 0;
+};
+
+template <class T>
+void WaitDone<T>::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.scheduler->waitPolled(p.slot, target, [](const void* t) { return static_cast<const T*>(t)->done(); });
+}
+
+}  // namespace lompat

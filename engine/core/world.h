@@ -1,0 +1,226 @@
+// The world: every object, the frame loop in its fixed order, scenes, routines, time,
+// input and random numbers. One world lives for one app run.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/contact.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/input/input.h"
+
+namespace lompat {
+
+class PrefStore;
+class HttpClient;
+class Os;
+class Settings;
+
+struct SceneInfo {
+    std::string name;
+    int buildIndex = -1;  // -1: not in the build list
+};
+
+struct Time {
+    double time = 0;               // game time
+    double deltaTime = 0;          // dt x scale; the fixed step inside physics steps
+    double unscaledDeltaTime = 0;
+    double unscaledTime = 0;
+    double timeScale = 1;
+    double fixedDeltaTime = 0.02;
+    double fixedTime = 0;
+    std::uint64_t frameCount = 0;
+    bool inPhysicsStep = false;
+};
+
+// Builds objects of a scene or template without running callbacks; the world wakes them.
+class SceneProvider {
+public:
+    virtual ~SceneProvider() = default;
+    virtual int sceneCount() const = 0;
+    virtual std::string sceneName(int buildIndex) const = 0;
+    virtual int sceneIndex(std::string_view name) const = 0;  // -1 when absent
+    virtual void buildScene(World& world, const std::string& name) = 0;
+};
+
+class Template {
+public:
+    virtual ~Template() = default;
+    virtual const std::string& name() const = 0;
+    // Builds the copy's root (a scene root, not yet awake).
+    virtual Object& build(World& world) const = 0;
+};
+
+// The physics bridge plugs in here; the world has none until one is set.
+class PhysicsBackend {
+public:
+    virtual ~PhysicsBackend() = default;
+    // One fixed step; contact events are delivered through the world before it returns.
+    virtual void step(World& world, double dt) = 0;
+};
+
+// Routes this frame's pointer events to UI elements (step 7).
+class PointerRouter {
+public:
+    virtual ~PointerRouter() = default;
+    virtual void route(World& world, const std::vector<PointerEvent>& events) = 0;
+    virtual void forget(Object&) {}
+};
+
+// A list of live components for one callback, in creation order. Safe to change while it
+// is walked: removals leave holes, additions wait until the walk ends.
+class CallbackList {
+public:
+    void add(Component* c);
+    void remove(Component* c);
+    template <class F>
+    void forEach(F&& f) {
+        ++walking_;
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (Component* c = items_[i].component) f(c);
+        if (--walking_ == 0) settle();
+    }
+    std::size_t size() const { return items_.size() - holes_ + pending_.size(); }
+    bool empty() const { return size() == 0; }
+
+private:
+    struct Entry {
+        std::uint64_t sequence;
+        Component* component;
+    };
+    void insertSorted(Entry e);
+    void settle();
+    std::vector<Entry> items_, pending_;
+    std::size_t holes_ = 0;
+    int walking_ = 0;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Objects.
+    Object& createObject(std::string name, Object* parent = nullptr);
+    // For builders: an object that is not awake until wake() runs on its root.
+    Object& newObject(std::string name, Object* parent = nullptr);
+    void wake(Object& root);
+    Object& spawn(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr);
+    void destroy(Object& object);
+    void keepAcrossScenes(Object& object);
+    Object* findWithTag(std::string_view tag) const;
+    int countWithTag(std::string_view tag) const;
+    Object* find(std::string_view path) const;
+    const std::vector<Object*>& sceneRoots() const { return sceneRoots_; }
+    const std::vector<Object*>& keptRoots() const { return keptRoots_; }
+
+    // Scenes.
+    void setSceneProvider(SceneProvider* p) { scenes_ = p; }
+    SceneProvider* sceneProvider() const { return scenes_; }
+    void loadScene(std::string_view name);
+    void loadScene(int buildIndex);
+    // `empty`: a scene of that name with no objects.
+    void loadSceneNow(std::string_view name, bool empty = false);
+    const SceneInfo& activeScene() const { return activeScene_; }
+    bool sceneLoadPending() const { return pendingScene_.has_value(); }
+    // Scene loads carried out so far in this world.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
+
+    // Platform services. A world starts with its own in-memory store, an offline HTTP
+    // client, OS services and empty settings; an app puts its real ones in their place.
+    PrefStore& prefs() { return *prefs_; }
+    HttpClient& http() { return *http_; }
+    Os& os() { return *os_; }
+    Settings& settings() { return *settings_; }
+    void setPrefs(PrefStore* p);
+    void setHttp(HttpClient* h);
+    void setOs(Os* o);
+    void setSettings(Settings* s);
+
+    // Engine services.
+    void setPhysics(PhysicsBackend* p) { physics_ = p; }
+    void setPointerRouter(PointerRouter* r) { pointerRouter_ = r; }
+    // Thread-safe: f runs on the main thread at the start of the next frame.
+    void post(std::function<void()> f);
+
+    // One frame of dt real seconds, in the fixed order.
+    void frame(double dt);
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    // Contact delivery to the components of both objects.
+    void deliverTriggerEnter(Collider& a, Collider& b);
+    void deliverTriggerExit(Collider& a, Collider& b);
+    void deliverCollisionEnter(Collider& a, Collider& b, const Collision& ab);
+
+    // Used by Object and Component.
+    void activeChanged(Object& object);
+    void refresh(Component& c);
+    void attached(Object& object, Component& c);
+    void reparented(Object& object, Object* oldParent);
+    void forEachObject(const std::function<void(Object&)>& f) const;
+
+private:
+    struct PendingScene {
+        std::string name;
+        bool empty = false;
+    };
+    void refreshTree(Object& o);
+    void goLive(Component& c);
+    void goDead(Component& c);
+    void runStarts();
+    void endOfFrame();
+    void destroyNow(Object& root);
+    void collectPostOrder(Object& o, std::vector<Object*>& out);
+    void performSceneLoad(const PendingScene& p);
+    void notifySceneLoaded();
+    Object* findTagIn(const std::vector<Object*>& roots, std::string_view tag) const;
+
+    std::unique_ptr<PrefStore> ownPrefs_;
+    std::unique_ptr<HttpClient> ownHttp_;
+    std::unique_ptr<Os> ownOs_;
+    std::unique_ptr<Settings> ownSettings_;
+    PrefStore* prefs_;
+    HttpClient* http_;
+    Os* os_;
+    Settings* settings_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Scheduler scheduler_;
+    std::deque<ObjectSlot> slots_;
+    std::vector<ObjectSlot*> freeSlots_;
+    std::vector<Object*> sceneRoots_, keptRoots_;
+    std::vector<Object*> destroyQueue_, scratch_;
+    CallbackList startQueue_, physicsList_, frameList_, lateList_, pauseList_, sceneLoadedList_;
+    std::uint64_t nextSequence_ = 1;
+    double physicsAccumulator_ = 0;
+    SceneProvider* scenes_ = nullptr;
+    PhysicsBackend* physics_ = nullptr;
+    PointerRouter* pointerRouter_ = nullptr;
+    SceneInfo activeScene_;
+    std::optional<PendingScene> pendingScene_;
+    std::uint64_t sceneLoads_ = 0;
+    bool paused_ = false;
+    bool tearingDown_ = false;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_, delivering_;
+};
+
+}  // namespace lompat

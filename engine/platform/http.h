@@ -1,0 +1,74 @@
+// HTTP GET of a text page or an image. A request is polled through done(); once done it
+// holds either a body or an error text (a status of 400 or more is an error naming the
+// status, with the body kept). Routines wait on it with co_await waitUntilDone(*request).
+#pragma once
+#include <atomic>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lompat {
+
+class HttpRequest {
+public:
+    explicit HttpRequest(std::string url) : url_(std::move(url)) {}
+    const std::string& url() const { return url_; }
+    bool done() const { return done_.load(std::memory_order_acquire); }
+    // Read these only once done() is true.
+    const std::optional<std::string>& error() const { return error_; }
+    const std::string& body() const { return body_; }
+    int status() const { return status_; }
+
+    // Backend side: fill in, then mark done.
+    void succeed(int status, std::string body);
+    void fail(std::string error, int status = 0, std::string body = {});
+
+private:
+    std::string url_;
+    std::optional<std::string> error_;
+    std::string body_;
+    int status_ = 0;
+    std::atomic<bool> done_{false};
+};
+
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    virtual std::shared_ptr<HttpRequest> get(const std::string& url) = 0;
+    // Requests made so far to an address; a pattern ending in * counts every address
+    // that starts with the rest.
+    int fetches(std::string_view pattern) const;
+    const std::vector<std::string>& requested() const { return requested_; }
+
+protected:
+    void record(const std::string& url) { requested_.push_back(url); }
+
+private:
+    std::vector<std::string> requested_;
+};
+
+// True when the address matches a pattern as fetches() reads it.
+bool urlMatches(std::string_view pattern, std::string_view url);
+
+// The scripted backend that scenarios and tests use: each address answers as scripted;
+// an unscripted address fails with "offline" (the default) or a set fallback.
+class ScriptedHttp : public HttpClient {
+public:
+    struct Answer {
+        enum class Kind { Text, Status, Fail } kind = Kind::Text;
+        std::string body;  // the page, or the error text of a failure
+        int status = 200;
+    };
+    // The latest script for a pattern wins; exact addresses before patterns.
+    void script(const std::string& pattern, Answer answer);
+    void setOffline() { table_.clear(); }
+    std::shared_ptr<HttpRequest> get(const std::string& url) override;
+
+private:
+    std::vector<std::pair<std::string, Answer>> table_;
+};
+
+}  // namespace lompat

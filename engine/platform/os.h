@@ -1,0 +1,36 @@
+// Operating-system services the game asks for: the package identifier, opening an
+// external address, quitting, and today's date (injectable, so tests choose the day).
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lompat {
+
+struct Date {
+    int year = 1970, month = 1, day = 1;
+    // "yyyy-MM-dd"
+    std::string text() const;
+};
+
+class Os {
+public:
+    std::string packageIdentifier;
+
+    // Records the address; only http and https addresses are accepted (false otherwise).
+    bool openUrl(const std::string& url);
+    const std::vector<std::string>& opened() const { return opened_; }
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    Date today() const;
+    void setClock(std::function<Date()> clock) { clock_ = std::move(clock); }
+
+private:
+    std::vector<std::string> opened_;
+    bool quitRequested_ = false;
+    std::function<Date()> clock_;
+};
+
+}  // namespace lompat

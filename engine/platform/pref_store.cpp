@@ -1,0 +1,411 @@
+// Preferences live in one small JSON file that is only ever replaced whole, by rename, so a
+// crash or a full disk leaves either the old file or the new one and never a torn mix.
+#include "engine/platform/pref_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace lompat {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kFormat = "lompat-prefs";
+constexpr int kVersion = 1;
+// Section names, indexed like the alternatives of PrefStore::Value.
+constexpr const char* kSections[] = {"ints", "floats", "strings"};
+
+std::string errorText(int err) { return std::generic_category().message(err); }
+
+// JSON-quoted, so odd keys (newlines, quotes) cannot break a log line.
+std::string quoted(const std::string& text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+bool sameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise for floats: 0 and -0 are different settings, and NaN equals itself.
+    if (const float* fa = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+// The double written for a float: the value of the float's shortest decimal text when that
+// reads back as the same float (so 0.1f is stored as 0.1, not 0.10000000149011612), else the
+// float's exact value. Either way loading gives back the identical float.
+double storedDouble(float value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    double shortest = 0;
+    if (ec == std::errc() && std::from_chars(buf, end, shortest).ec == std::errc() &&
+        std::fabs(shortest) <= std::numeric_limits<float>::max() &&
+        std::bit_cast<std::uint32_t>(static_cast<float>(shortest)) == std::bit_cast<std::uint32_t>(value))
+        return shortest;
+    return static_cast<double>(value);
+}
+
+// JSON has no NaN or infinity; they are written as these strings instead of being lost.
+json floatToJson(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    return storedDouble(value);
+}
+
+std::string serialize(const std::map<std::string, PrefStore::Value>& entries) {
+    json doc = {{"format", kFormat},     {"version", kVersion},       {"ints", json::object()},
+                {"floats", json::object()}, {"strings", json::object()}};
+    for (const auto& [key, value] : entries) {
+        json& section = doc[kSections[value.index()]];
+        if (const int* i = std::get_if<int>(&value)) section[key] = *i;
+        else if (const float* f = std::get_if<float>(&value)) section[key] = floatToJson(*f);
+        else section[key] = std::get<std::string>(value);
+    }
+    // JSON text must be UTF-8; a string holding other bytes gets U+FFFD rather than failing the save.
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+// Returns what is wrong with `text`, or "" when it is a valid store (then `out` holds it).
+std::string parse(const std::string& text, std::map<std::string, PrefStore::Value>& out) {
+    if (text.empty()) return "the file is empty";
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return "parse error at byte " + std::to_string(e.byte);
+    }
+    if (!doc.is_object()) return "the top level is not an object";
+    for (const auto& [name, member] : doc.items()) {
+        (void)member;
+        if (name != "format" && name != "version" && name != kSections[0] && name != kSections[1] &&
+            name != kSections[2])
+            return "unexpected member " + quoted(name);
+    }
+    auto format = doc.find("format");
+    if (format == doc.end() || *format != kFormat) return std::string("the format marker is not \"") + kFormat + "\"";
+    auto version = doc.find("version");
+    if (version == doc.end() || !version->is_number_integer()) return "the version is missing or not a whole number";
+    if (*version != kVersion) return "unsupported version " + version->dump();
+
+    for (std::size_t s = 0; s < std::size(kSections); ++s) {
+        auto section = doc.find(kSections[s]);
+        if (section == doc.end()) continue;
+        if (!section->is_object()) return std::string("\"") + kSections[s] + "\" is not an object";
+        for (const auto& [key, item] : section->items()) {
+            std::optional<PrefStore::Value> value;
+            if (s == 0) {
+                if (item.is_number_unsigned()) {
+                    if (item.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                        value = static_cast<int>(item.get<std::uint64_t>());
+                } else if (item.is_number_integer()) {
+                    const std::int64_t i = item.get<std::int64_t>();
+                    if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+                        value = static_cast<int>(i);
+                }
+                if (!value) return "int entry " + quoted(key) + " is not a whole number in int range";
+            } else if (s == 1) {
+                if (item.is_number()) {
+                    const double d = item.get<double>();
+                    if (std::fabs(d) <= std::numeric_limits<float>::max()) value = static_cast<float>(d);
+                } else if (item == "nan") {
+                    value = std::numeric_limits<float>::quiet_NaN();
+                } else if (item == "inf") {
+                    value = std::numeric_limits<float>::infinity();
+                } else if (item == "-inf") {
+                    value = -std::numeric_limits<float>::infinity();
+                }
+                if (!value) return "float entry " + quoted(key) + " is not a number in float range";
+            } else {
+                if (!item.is_string()) return "string entry " + quoted(key) + " is not a string";
+                value = item.get<std::string>();
+            }
+            auto [it, inserted] = out.emplace(key, std::move(*value));
+            if (!inserted)
+                return "key " + quoted(key) + " is in both \"" + kSections[it->second.index()] + "\" and \"" +
+                       kSections[s] + "\"";
+        }
+    }
+    return "";
+}
+
+// Reads the whole file. Returns false when there is no file at all; `problem` is set when
+// there is one but it cannot be read.
+bool readFile(const std::string& path, std::string& text, std::string& problem) {
+    // O_NONBLOCK so a FIFO in the way cannot hang start-up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        problem = "cannot be read: " + errorText(errno);
+        return true;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        problem = "cannot be read: " + errorText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        problem = "it is not a regular file";
+    } else {
+        char buf[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n > 0) {
+                text.append(buf, static_cast<std::size_t>(n));
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                problem = "cannot be read: " + errorText(errno);
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+// Renames `from` to `to` unless `to` exists. Returns 0 or an errno value (EEXIST when taken).
+int renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS && err != ENOTSUP) return err;
+    // The file system cannot refuse to replace; check first (racy, but only against ourselves).
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char buf[32] = "unknown-time";
+    if (::localtime_r(&now, &local)) std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes `text` to `path` through a temporary file. Returns "" or what went wrong.
+std::string writeAtomically(const std::string& path, const std::string& text, const std::function<void()>& afterTemp) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(parent, ec);
+        if (ec) return "creating directory " + parent.string() + ": " + ec.message();
+    }
+    const std::string tmp = path + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "creating " + tmp + ": " + errorText(errno);
+    const auto fail = [&](const char* what, int err) {
+        ::unlink(tmp.c_str());
+        return std::string(what) + " " + tmp + ": " + errorText(err);
+    };
+    if (!writeAll(fd, text)) {
+        const int err = errno;
+        ::close(fd);
+        return fail("writing", err);
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail("syncing", err);
+    }
+    if (::close(fd) != 0) return fail("closing", errno);
+    if (afterTemp) afterTemp();
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return "renaming " + tmp + " to " + path + ": " + errorText(err);
+    }
+    // Make the rename itself durable. Best effort: the data is already safe in one name or the other.
+    const int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return "";
+}
+
+}  // namespace
+
+PrefStore::PrefStore() = default;
+
+PrefStore::PrefStore(std::string path) : PrefStore(std::move(path), Options{}) {}
+
+PrefStore::PrefStore(std::string path, Options options) : path_(std::move(path)), options_(std::move(options)) {
+    if (!path_.empty()) load();
+}
+
+PrefStore::~PrefStore() {
+    if (!dirty_ || path_.empty()) return;
+    // A destructor must not throw; a failed save has already been logged.
+    try {
+        save(false);
+    } catch (...) {
+    }
+}
+
+int PrefStore::getInt(const std::string& key, int fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : fallback;
+}
+
+float PrefStore::getFloat(const std::string& key, float fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    const float* value = std::get_if<float>(&it->second);
+    return value ? *value : fallback;
+}
+
+std::string PrefStore::getString(const std::string& key, const std::string& fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : fallback;
+}
+
+void PrefStore::setInt(const std::string& key, int value) { put(key, value); }
+void PrefStore::setFloat(const std::string& key, float value) { put(key, value); }
+void PrefStore::setString(const std::string& key, const std::string& value) { put(key, value); }
+
+void PrefStore::put(const std::string& key, Value value) {
+    auto it = entries_.find(key);
+    // Re-setting the same value is common (sliders, menus) and should not cause a write.
+    if (it != entries_.end() && sameValue(it->second, value)) return;
+    entries_.insert_or_assign(key, std::move(value));
+    markDirty();
+}
+
+bool PrefStore::hasKey(const std::string& key) const { return entries_.count(key) != 0; }
+
+std::optional<PrefStore::Value> PrefStore::find(const std::string& key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+}
+
+void PrefStore::deleteKey(const std::string& key) {
+    if (entries_.erase(key) != 0) markDirty();
+}
+
+void PrefStore::deleteAll() {
+    if (entries_.empty()) return;
+    entries_.clear();
+    markDirty();
+}
+
+// The autosave clock starts at the next tick, so it only ever uses tick times.
+void PrefStore::markDirty() { dirty_ = true; }
+
+bool PrefStore::flush() {
+    if (path_.empty()) {
+        dirty_ = false;
+        dirtySince_.reset();
+        return true;
+    }
+    if (!dirty_) return true;
+    return save(false);
+}
+
+void PrefStore::tick(double realSeconds) {
+    if (!dirty_ || path_.empty()) return;
+    // Also restart when time runs backwards (a reset clock), rather than waiting for it to catch up.
+    if (!dirtySince_ || realSeconds < *dirtySince_) dirtySince_ = realSeconds;
+    if (realSeconds - *dirtySince_ < options_.autosaveDelay) return;
+    // On failure, retry one delay later instead of every frame.
+    if (!save(true)) dirtySince_ = realSeconds;
+}
+
+bool PrefStore::save(bool quietRepeat) {
+    std::string failure = blocked_;
+    if (failure.empty()) failure = writeAtomically(path_, serialize(entries_), options_.afterTempWritten);
+    if (failure.empty()) {
+        dirty_ = false;
+        dirtySince_.reset();
+        lastFailure_.clear();
+        return true;
+    }
+    if (!quietRepeat || failure != lastFailure_)
+        Log::line("could not save preference store " + path_ + " (" + failure + "); the changes are kept in memory");
+    lastFailure_ = std::move(failure);
+    return false;
+}
+
+void PrefStore::load() {
+    std::string text;
+    std::string problem;
+    if (!readFile(path_, text, problem)) return;  // no file yet: a fresh store
+    std::map<std::string, Value> loaded;
+    if (problem.empty()) problem = parse(text, loaded);
+    if (problem.empty()) {
+        entries_ = std::move(loaded);
+        return;
+    }
+    keepAside(problem);
+}
+
+// Moves a corrupt file out of the way under a name that is not taken; it is never deleted or
+// overwritten, so whatever it held can still be recovered by hand.
+void PrefStore::keepAside(const std::string& problem) {
+    const std::string head = "preference store " + path_ + " is corrupt (" + problem + "); ";
+    const std::string base = path_ + ".corrupt-" + timestamp();
+    int err = EEXIST;
+    std::string candidate;
+    for (int n = 0; n < 1000 && err == EEXIST; ++n) {
+        candidate = n == 0 ? base : base + "-" + std::to_string(n);
+        err = renameNoReplace(path_, candidate);
+    }
+    if (err == 0) {
+        Log::line(head + "kept aside as " + candidate + ", starting from defaults");
+        return;
+    }
+    blocked_ = "the corrupt file there could not be moved aside, so it is left untouched";
+    Log::line(head + "could not move it aside (" + errorText(err) + "), starting from defaults and not saving over it");
+}
+
+std::string PrefStore::defaultPath() {
+    // XDG says relative values are invalid and must be ignored.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::string(data) + "/lompat/prefs.json";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/lompat/prefs.json";
+    return "./lompat-prefs.json";
+}
+
+std::string keyNumber(int value) { return std::to_string(value); }
+
+// The shortest text that reads back as the same float, fixed or exponent form, whichever is
+// shorter (100, 2.5, 1e+10, 1e-05). Whatever to_chars gives is kept as is, so -0.0f is "-0".
+std::string keyNumber(float value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+}  // namespace lompat

@@ -1,0 +1,80 @@
+// The preference store: ints, floats and strings by key, saved atomically to one JSON file.
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace lompat {
+
+class PrefStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    struct Options {
+        // Seconds after the first unsaved change before the store saves itself.
+        double autosaveDelay = 3.0;
+        // Test seam: called after the temporary file is written and flushed, before the rename.
+        std::function<void()> afterTempWritten;
+    };
+
+    // No path: a store that lives in memory only (flush does nothing).
+    PrefStore();
+    // Loads `path` when it exists; a corrupt or unreadable file is logged, renamed aside and
+    // the store starts empty. (Two overloads, because `Options options = {}` cannot be a
+    // default argument while the enclosing class is still incomplete.)
+    explicit PrefStore(std::string path);
+    explicit PrefStore(std::string path, Options options);
+    ~PrefStore();  // saves pending changes
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0.f) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    // A key holds one value of one type; a set of another type replaces it.
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+    bool hasKey(const std::string& key) const;
+    std::optional<Value> find(const std::string& key) const;
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    // Writes to disk now when anything changed. Returns false (and logs) when the write failed;
+    // the changes stay pending and the old file stays intact.
+    bool flush();
+    // Called with the real time of each frame; saves autosaveDelay seconds after the first unsaved change.
+    void tick(double realSeconds);
+    bool dirty() const { return dirty_; }
+    const std::string& path() const { return path_; }
+    const std::map<std::string, Value>& entries() const { return entries_; }
+
+    // The user's default store file: $XDG_DATA_HOME/lompat/prefs.json (~/.local/share when unset).
+    static std::string defaultPath();
+
+private:
+    void put(const std::string& key, Value value);
+    void markDirty();
+    void load();
+    void keepAside(const std::string& problem);
+    bool save(bool quietRepeat);
+
+    std::string path_;
+    Options options_;
+    std::map<std::string, Value> entries_;
+    bool dirty_ = false;
+    std::optional<double> dirtySince_;
+    // Set when a corrupt file could not be moved aside: saving would destroy it.
+    std::string blocked_;
+    // The last save failure, so autosave retries do not repeat the same log line.
+    std::string lastFailure_;
+};
+
+// Decimal text of numbers written into keys: whole numbers as usual, floats in their
+// shortest general form (5 for 5.0, 2.5 for 2.5, -0.75 for -0.75).
+std::string keyNumber(int value);
+std::string keyNumber(float value);
+
+}  // namespace lompat

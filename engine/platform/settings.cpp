@@ -1,0 +1,60 @@
+// Settings file reading.
+#include "engine/platform/settings.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace lompat {
+
+bool Settings::load(const std::string& path, std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        errors.push_back(path + ": cannot be read");
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        errors.push_back(path + ": /: expected JSON, found a syntax error at byte " + std::to_string(e.byte));
+        return false;
+    }
+    if (!j.is_object()) {
+        errors.push_back(path + ": /: expected an object of settings");
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it->is_string()) values_[it.key()] = it->get<std::string>();
+        else if (it->is_number_integer()) values_[it.key()] = std::to_string(it->get<long long>());
+        else if (it->is_number()) values_[it.key()] = it->dump();
+        else errors.push_back(path + ": /" + it.key() + ": expected a string or a number, found " + it->type_name());
+    }
+    return errors.size() == before;
+}
+
+std::optional<std::string> Settings::find(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string Settings::get(const std::string& key, const std::string& fallback) const {
+    auto v = find(key);
+    return v ? *v : fallback;
+}
+
+double Settings::number(const std::string& key, double fallback) const {
+    auto v = find(key);
+    if (!v) return fallback;
+    double d = 0;
+    auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), d);
+    return ec == std::errc() && p == v->data() + v->size() ? d : fallback;
+}
+
+}  // namespace lompat

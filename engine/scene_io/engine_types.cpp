@@ -1,0 +1,14 @@
+// The engine's component families, registered in one place.
+#include "engine/scene_io/engine_types.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/ui/ui.h"
+
+namespace lompat {
+
+void registerEngine(Registry& registry) {
+    registerUi(registry);
+    registerColliders(registry);
+}
+
+}  // namespace lompat

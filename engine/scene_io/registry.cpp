@@ -1,0 +1,60 @@
+// Registry lookups.
+#include "engine/scene_io/registry.h"
+
+namespace lompat {
+
+std::string_view fieldTypeName(FieldType t) {
+    switch (t) {
+        case FieldType::Bool: return "a boolean";
+        case FieldType::Int: return "a whole number";
+        case FieldType::Float: return "a number";
+        case FieldType::String: return "a string";
+        case FieldType::Vec3: return "a vector [x, y, z]";
+        case FieldType::Color: return "a colour [r, g, b] or [r, g, b, a]";
+        case FieldType::Object: return "an object path";
+        case FieldType::Template: return "a template name";
+        case FieldType::IntList: return "a list of whole numbers";
+        case FieldType::FloatList: return "a list of numbers";
+        case FieldType::StringList: return "a list of strings";
+        case FieldType::ObjectList: return "a list of object paths";
+        case FieldType::TemplateList: return "a list of template names";
+        case FieldType::Ops: return "a list of operations {\"target\", \"op\"}";
+    }
+    return "?";
+}
+
+const FieldInfo* TypeInfo::field(std::string_view n) const {
+    for (const auto& f : fields)
+        if (f.name == n) return &f;
+    return nullptr;
+}
+
+const OpInfo* TypeInfo::op(std::string_view n) const {
+    for (const auto& o : ops)
+        if (o.name == n) return &o;
+    return nullptr;
+}
+
+const TypeInfo* Registry::type(std::string_view name) const {
+    auto it = types_.find(name);
+    return it == types_.end() ? nullptr : &it->second;
+}
+
+const SharedField* Registry::sharedField(std::string_view q) const {
+    auto it = shared_.find(q);
+    return it == shared_.end() ? nullptr : &it->second;
+}
+
+const OpInfo* Registry::op(std::string_view qualified) const {
+    std::size_t dot = qualified.find('.');
+    if (dot == std::string_view::npos) return nullptr;
+    const TypeInfo* t = type(qualified.substr(0, dot));
+    return t ? t->op(qualified.substr(dot + 1)) : nullptr;
+}
+
+Component& Registry::add(Object& object, const TypeInfo& type) const {
+    auto it = types_.find(type.name);
+    return object.attach(type.make(), type.callbacks, it->first);
+}
+
+}  // namespace lompat

@@ -1,0 +1,635 @@
+// Reading, checking and building scene files and templates.
+#include "engine/scene_io/scene_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace lompat {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string found(const json& j) {
+    switch (j.type()) {
+        case json::value_t::null: return "null";
+        case json::value_t::boolean: return "a boolean";
+        case json::value_t::string: return "a string";
+        case json::value_t::array: return "a list";
+        case json::value_t::object: return "an object";
+        case json::value_t::number_float:
+            return "the number " + j.dump();
+        default: return "the number " + j.dump();
+    }
+}
+
+std::string escapePointer(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
+}
+
+bool isWhole(const json& j) {
+    if (j.is_number_integer()) return true;
+    if (!j.is_number_float()) return false;
+    double d = j.get<double>();
+    return d == static_cast<double>(static_cast<long long>(d)) && d >= -2147483648.0 && d <= 2147483647.0;
+}
+
+bool numbers(const json& j, std::size_t lo, std::size_t hi) {
+    if (!j.is_array() || j.size() < lo || j.size() > hi) return false;
+    for (const auto& e : j)
+        if (!e.is_number()) return false;
+    return true;
+}
+
+struct FileReader {
+    const Registry& registry;
+    std::string file;
+    std::vector<std::string>& errors;
+
+    void fail(const std::string& pointer, const std::string& what) {
+        errors.push_back(file + ": " + (pointer.empty() ? "/" : pointer) + ": " + what);
+    }
+
+    bool checkScalar(FieldType t, const json& j) {
+        switch (t) {
+            case FieldType::Bool: return j.is_boolean();
+            case FieldType::Int: return isWhole(j) && (!j.is_number_integer() || (j.get<long long>() >= INT32_MIN && j.get<long long>() <= INT32_MAX));
+            case FieldType::Float: return j.is_number();
+            case FieldType::String: return j.is_string();
+            case FieldType::Vec3: return numbers(j, 3, 3);
+            case FieldType::Color: return numbers(j, 3, 4);
+            case FieldType::Object:
+            case FieldType::Template: return j.is_string() || j.is_null();
+            default: return false;
+        }
+    }
+
+    static FieldType elementOf(FieldType t) {
+        switch (t) {
+            case FieldType::IntList: return FieldType::Int;
+            case FieldType::FloatList: return FieldType::Float;
+            case FieldType::StringList: return FieldType::String;
+            case FieldType::ObjectList: return FieldType::Object;
+            case FieldType::TemplateList: return FieldType::Template;
+            default: return t;
+        }
+    }
+
+    void checkField(const FieldInfo& f, const json& j, const std::string& ptr) {
+        if (f.type == FieldType::Ops) {
+            if (!j.is_array()) return fail(ptr, "expected " + std::string(fieldTypeName(f.type)) + ", found " + found(j));
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                const json& b = j[i];
+                std::string p = ptr + "/" + std::to_string(i);
+                if (!b.is_object()) {
+                    fail(p, "expected an operation {\"target\", \"op\"}, found " + found(b));
+                    continue;
+                }
+                for (auto it = b.begin(); it != b.end(); ++it)
+                    if (it.key() != "target" && it.key() != "op" && it.key() != "arg" && it.key() != "passValue")
+                        fail(p + "/" + escapePointer(it.key()), "unknown key (expected target, op, arg or passValue)");
+                if (!b.contains("target") || !b["target"].is_string())
+                    fail(p + "/target", "expected an object path, found " + (b.contains("target") ? found(b["target"]) : "nothing"));
+                if (!b.contains("op") || !b["op"].is_string())
+                    fail(p + "/op", "expected \"Type.Operation\", found " + (b.contains("op") ? found(b["op"]) : "nothing"));
+                else if (!registry.op(b["op"].get<std::string>()))
+                    fail(p + "/op", "expected a registered operation, found \"" + b["op"].get<std::string>() + "\"");
+                if (b.contains("passValue") && !b["passValue"].is_boolean())
+                    fail(p + "/passValue", "expected a boolean, found " + found(b["passValue"]));
+                if (b.contains("arg") && !(b["arg"].is_boolean() || b["arg"].is_number() || b["arg"].is_string()))
+                    fail(p + "/arg", "expected a boolean, number or string, found " + found(b["arg"]));
+            }
+            return;
+        }
+        FieldType e = elementOf(f.type);
+        if (e != f.type) {
+            if (!j.is_array()) return fail(ptr, "expected " + std::string(fieldTypeName(f.type)) + ", found " + found(j));
+            for (std::size_t i = 0; i < j.size(); ++i)
+                if (!checkScalar(e, j[i]))
+                    fail(ptr + "/" + std::to_string(i), "expected " + std::string(fieldTypeName(e)) + ", found " + found(j[i]));
+            return;
+        }
+        if (!checkScalar(f.type, j)) fail(ptr, "expected " + std::string(fieldTypeName(f.type)) + ", found " + found(j));
+    }
+
+    void readComponent(const json& j, const std::string& ptr, ComponentDesc& out, bool& ok) {
+        if (!j.is_object()) {
+            fail(ptr, "expected a component {\"type\": ...}, found " + found(j));
+            ok = false;
+            return;
+        }
+        if (!j.contains("type") || !j["type"].is_string()) {
+            fail(ptr + "/type", "expected a component type name, found " + (j.contains("type") ? found(j["type"]) : "nothing"));
+            ok = false;
+            return;
+        }
+        std::string type = j["type"].get<std::string>();
+        out.type = registry.type(type);
+        if (!out.type) {
+            fail(ptr + "/type", "expected a registered component type, found \"" + type + "\"");
+            ok = false;
+            return;
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            std::string p = ptr + "/" + escapePointer(key);
+            if (key == "type") continue;
+            if (key == "enabled") {
+                if (it->is_boolean()) out.enabled = it->get<bool>();
+                else fail(p, "expected a boolean, found " + found(*it));
+                continue;
+            }
+            const FieldInfo* f = out.type->field(key);
+            if (!f) {
+                fail(p, "expected a field of " + type + ", found unknown field \"" + key + "\"");
+                continue;
+            }
+            std::size_t before = errors.size();
+            checkField(*f, *it, p);
+            if (errors.size() == before) out.fields.push_back(FieldDesc{f, *it, p});
+        }
+    }
+
+    void readVec(const json& j, const std::string& key, const std::string& ptr, Vec3& out) {
+        if (!j.contains(key)) return;
+        const json& v = j[key];
+        if (!numbers(v, 3, 3)) return fail(ptr + "/" + key, "expected a vector [x, y, z], found " + found(v));
+        out = Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    }
+
+    bool readObject(const json& j, const std::string& ptr, ObjectDesc& out) {
+        std::size_t before = errors.size();
+        if (!j.is_object()) {
+            fail(ptr, "expected an object {\"name\": ...}, found " + found(j));
+            return false;
+        }
+        static const char* keys[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* k : keys) known |= it.key() == k;
+            if (!known) fail(ptr + "/" + escapePointer(it.key()), "unknown key (expected name, tag, active, position, rotation, scale, components or children)");
+        }
+        if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+            fail(ptr + "/name", "expected a non-empty name, found " + (j.contains("name") ? found(j["name"]) : "nothing"));
+        else if (j["name"].get<std::string>().find('/') != std::string::npos)
+            fail(ptr + "/name", "expected a name without '/', found \"" + j["name"].get<std::string>() + "\"");
+        else
+            out.name = j["name"].get<std::string>();
+        if (j.contains("tag")) {
+            if (j["tag"].is_string()) out.tag = j["tag"].get<std::string>();
+            else fail(ptr + "/tag", "expected a tag string, found " + found(j["tag"]));
+        }
+        if (j.contains("active")) {
+            if (j["active"].is_boolean()) out.active = j["active"].get<bool>();
+            else fail(ptr + "/active", "expected a boolean, found " + found(j["active"]));
+        }
+        readVec(j, "position", ptr, out.position);
+        readVec(j, "rotation", ptr, out.rotation);
+        readVec(j, "scale", ptr, out.scale);
+        if (j.contains("components")) {
+            const json& cs = j["components"];
+            if (!cs.is_array()) fail(ptr + "/components", "expected a list of components, found " + found(cs));
+            else
+                for (std::size_t i = 0; i < cs.size(); ++i) {
+                    ComponentDesc c;
+                    bool ok = true;
+                    readComponent(cs[i], ptr + "/components/" + std::to_string(i), c, ok);
+                    if (ok) out.components.push_back(std::move(c));
+                }
+        }
+        if (j.contains("children")) {
+            const json& ch = j["children"];
+            if (!ch.is_array()) fail(ptr + "/children", "expected a list of objects, found " + found(ch));
+            else
+                for (std::size_t i = 0; i < ch.size(); ++i) {
+                    ObjectDesc c;
+                    if (readObject(ch[i], ptr + "/children/" + std::to_string(i), c)) out.children.push_back(std::move(c));
+                }
+        }
+        return errors.size() == before;
+    }
+};
+
+bool readJson(const std::string& path, json& out, std::vector<std::string>& errors) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        errors.push_back(path + ": cannot be read");
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        out = json::parse(ss.str());
+    } catch (const json::parse_error& e) {
+        errors.push_back(path + ": /: expected JSON, found a syntax error at byte " + std::to_string(e.byte));
+        return false;
+    }
+    return true;
+}
+
+const ObjectDesc* findDesc(const std::vector<ObjectDesc>& roots, std::string_view path) {
+    std::size_t cut = path.find('/');
+    std::string_view head = path.substr(0, cut);
+    const ObjectDesc* at = nullptr;
+    for (const auto& r : roots)
+        if (r.name == head) {
+            at = &r;
+            break;
+        }
+    while (at && cut != std::string_view::npos) {
+        path = path.substr(cut + 1);
+        cut = path.find('/');
+        head = path.substr(0, cut);
+        const ObjectDesc* next = nullptr;
+        for (const auto& c : at->children)
+            if (c.name == head) {
+                next = &c;
+                break;
+            }
+        at = next;
+    }
+    return at;
+}
+
+bool isRelative(std::string_view path) { return path == "." || path.starts_with("./"); }
+
+// Where references of one tree are looked up while checking.
+struct RefScope {
+    const std::vector<ObjectDesc>* scene = nullptr;  // the scene's roots, when known
+    const ObjectDesc* templateRoot = nullptr;        // set inside a template
+};
+
+const ObjectDesc* resolveDesc(const RefScope& s, std::string_view path) {
+    if (isRelative(path)) {
+        if (!s.templateRoot) return nullptr;
+        if (path == ".") return s.templateRoot;
+        return findDesc(s.templateRoot->children, path.substr(2));
+    }
+    return s.scene ? findDesc(*s.scene, path) : nullptr;
+}
+
+}  // namespace
+
+// Checks every reference of a tree once all files are read.
+struct RefChecker {
+    const SceneLibrary& lib;
+    const std::string* scene;
+    RefScope scope;
+    std::string file;
+    std::vector<std::string>& errors;
+
+    void fail(const std::string& pointer, const std::string& what) { errors.push_back(file + ": " + pointer + ": " + what); }
+
+    // True when the path can be checked here (scene paths of shared templates cannot).
+    bool checkable(std::string_view path) const { return isRelative(path) || scope.scene; }
+
+    void checkPath(const std::string& path, const std::string& ptr) {
+        if (isRelative(path) && !scope.templateRoot) return fail(ptr, "expected a path from the scene root, found \"" + path + "\" (\"./\" paths are for templates)");
+        if (checkable(path) && !resolveDesc(scope, path)) fail(ptr, "expected an existing object path, found \"" + path + "\"");
+    }
+
+    void checkTemplate(const std::string& name, const std::string& ptr) {
+        if (!lib.findTemplate(name, scene)) fail(ptr, "expected a template name, found \"" + name + "\"");
+    }
+
+    void check(const ObjectDesc& o) {
+        for (const auto& c : o.components)
+            for (const auto& f : c.fields) {
+                const json& v = f.value;
+                switch (f.field->type) {
+                    case FieldType::Object:
+                        if (v.is_string()) checkPath(v.get<std::string>(), f.pointer);
+                        break;
+                    case FieldType::ObjectList:
+                        for (std::size_t i = 0; i < v.size(); ++i)
+                            if (v[i].is_string()) checkPath(v[i].get<std::string>(), f.pointer + "/" + std::to_string(i));
+                        break;
+                    case FieldType::Template:
+                        if (v.is_string()) checkTemplate(v.get<std::string>(), f.pointer);
+                        break;
+                    case FieldType::TemplateList:
+                        for (std::size_t i = 0; i < v.size(); ++i)
+                            if (v[i].is_string()) checkTemplate(v[i].get<std::string>(), f.pointer + "/" + std::to_string(i));
+                        break;
+                    case FieldType::Ops:
+                        for (std::size_t i = 0; i < v.size(); ++i) checkBinding(v[i], f.pointer + "/" + std::to_string(i));
+                        break;
+                    default: break;
+                }
+            }
+        for (const auto& c : o.children) check(c);
+    }
+
+    void checkBinding(const json& b, const std::string& ptr) {
+        std::string path = b["target"].get<std::string>();
+        const OpInfo* op = lib.registry().op(b["op"].get<std::string>());
+        checkPath(path, ptr + "/target");
+        if (!checkable(path) || !op) return;
+        const ObjectDesc* target = resolveDesc(scope, path);
+        if (!target) return;
+        bool has = false;
+        for (const auto& c : target->components) has |= c.type->name == op->typeName;
+        if (!has) fail(ptr + "/op", "expected an operation of a component on \"" + path + "\", found " + op->typeName + " (not on that object)");
+        bool passValue = b.contains("passValue") && b["passValue"].get<bool>();
+        if (!passValue && op->arg != ArgKind::None) {
+            OpArg in, out;
+            if (b.contains("arg")) {
+                const json& a = b["arg"];
+                if (a.is_boolean()) in = a.get<bool>();
+                else if (a.is_number_integer()) in = a.get<int>();
+                else if (a.is_number()) in = a.get<float>();
+                else in = a.get<std::string>();
+            }
+            if (!convertArg(in, op->arg, out)) fail(ptr + "/arg", "expected an argument for " + op->typeName + "." + op->name);
+        }
+    }
+};
+
+bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
+    buildList_.clear();
+    scenes_.clear();
+    templates_.clear();
+
+    std::string tdir = contentDir + "/templates";
+    if (fs::is_directory(tdir)) {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(tdir))
+            if (e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& p : files) {
+            json j;
+            if (!readJson(p.string(), j, errors)) continue;
+            FileReader r{registry_, p.string(), errors};
+            ObjectDesc d;
+            if (r.readObject(j, "", d))
+                templates_[p.stem().string()] = std::make_unique<SceneTemplate>(*this, p.stem().string(), std::move(d), nullptr);
+        }
+    }
+
+    std::string buildPath = contentDir + "/build.json";
+    json build;
+    if (readJson(buildPath, build, errors)) {
+        if (!build.is_object() || !build.contains("scenes") || !build["scenes"].is_array())
+            errors.push_back(buildPath + ": /scenes: expected a list of scene names, found " + (build.is_object() && build.contains("scenes") ? found(build["scenes"]) : "nothing"));
+        else
+            for (std::size_t i = 0; i < build["scenes"].size(); ++i) {
+                const json& n = build["scenes"][i];
+                if (!n.is_string() || n.get<std::string>().empty()) {
+                    errors.push_back(buildPath + ": /scenes/" + std::to_string(i) + ": expected a scene name, found " + found(n));
+                    continue;
+                }
+                std::string name = n.get<std::string>();
+                if (sceneIndex(name) >= 0) {
+                    errors.push_back(buildPath + ": /scenes/" + std::to_string(i) + ": expected a new scene name, found \"" + name + "\" twice");
+                    continue;
+                }
+                buildList_.push_back(name);
+            }
+        if (buildList_.empty() && errors.size() == before) errors.push_back(buildPath + ": /scenes: expected at least one scene");
+    }
+    for (const auto& name : std::vector<std::string>(buildList_)) loadSceneFile(name, contentDir + "/scenes/" + name + ".json", errors);
+
+    for (const auto& [name, t] : templates_) {
+        RefChecker c{*this, nullptr, RefScope{nullptr, &t->desc()}, tdir + "/" + name + ".json", errors};
+        c.check(t->desc());
+    }
+    return errors.size() == before;
+}
+
+bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
+    json j;
+    if (!readJson(path, j, errors)) return false;
+    FileReader r{registry_, path, errors};
+    if (!j.is_object()) {
+        r.fail("", "expected a scene {\"objects\": [...]}, found " + found(j));
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "objects" && it.key() != "templates") r.fail("/" + escapePointer(it.key()), "unknown key (expected objects or templates)");
+    Scene scene;
+    if (j.contains("objects")) {
+        if (!j["objects"].is_array()) r.fail("/objects", "expected a list of objects, found " + found(j["objects"]));
+        else
+            for (std::size_t i = 0; i < j["objects"].size(); ++i) {
+                ObjectDesc d;
+                if (r.readObject(j["objects"][i], "/objects/" + std::to_string(i), d)) scene.objects.push_back(std::move(d));
+            }
+    }
+    std::vector<std::string> templatePointers;
+    if (j.contains("templates")) {
+        if (!j["templates"].is_array()) r.fail("/templates", "expected a list of template objects, found " + found(j["templates"]));
+        else
+            for (std::size_t i = 0; i < j["templates"].size(); ++i) {
+                ObjectDesc d;
+                std::string ptr = "/templates/" + std::to_string(i);
+                if (!r.readObject(j["templates"][i], ptr, d)) continue;
+                if (scene.templates.count(d.name)) {
+                    r.fail(ptr + "/name", "expected a new template name, found \"" + d.name + "\" twice");
+                    continue;
+                }
+                std::string tname = d.name;
+                scene.templates[tname] = std::make_unique<SceneTemplate>(*this, tname, std::move(d), nullptr);
+            }
+    }
+    if (errors.size() != before) return false;
+    auto& stored = scenes_[name];
+    stored = std::move(scene);
+    const std::string* key = &scenes_.find(name)->first;
+    // Scene-local templates know their scene, for template-name lookups.
+    for (auto& [tname, t] : stored.templates) t = std::make_unique<SceneTemplate>(*this, tname, ObjectDesc(t->desc()), key);
+
+    for (const auto& o : stored.objects) {
+        RefChecker c{*this, key, RefScope{&stored.objects, nullptr}, path, errors};
+        c.check(o);
+    }
+    for (const auto& [tname, t] : stored.templates) {
+        RefChecker c{*this, key, RefScope{&stored.objects, &t->desc()}, path + " (template " + tname + ")", errors};
+        c.check(t->desc());
+    }
+    if (errors.size() != before) {
+        scenes_.erase(name);
+        return false;
+    }
+    return true;
+}
+
+int SceneLibrary::sceneIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+const Template* SceneLibrary::findTemplate(std::string_view name, const std::string* scene) const {
+    if (scene) {
+        auto s = scenes_.find(*scene);
+        if (s != scenes_.end()) {
+            auto t = s->second.templates.find(name);
+            if (t != s->second.templates.end()) return t->second.get();
+        }
+    }
+    auto t = templates_.find(name);
+    return t == templates_.end() ? nullptr : t->second.get();
+}
+
+namespace {
+
+struct Deferred {
+    Component* component;
+    const FieldDesc* field;
+    Object* root;  // the template copy's root, or null in a scene
+};
+
+Vec3 vec(const json& j) { return Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
+
+Object* resolveObject(World& world, const std::vector<Object*>& roots, Object* templateRoot, std::string_view path) {
+    if (isRelative(path)) {
+        if (!templateRoot) return nullptr;
+        return path == "." ? templateRoot : templateRoot->findChild(path.substr(2));
+    }
+    if (!templateRoot) {
+        std::size_t cut = path.find('/');
+        std::string_view head = path.substr(0, cut);
+        for (Object* r : roots)
+            if (r->name() == head) return cut == std::string_view::npos ? r : r->findChild(path.substr(cut + 1));
+        return nullptr;
+    }
+    Object* hit = world.find(path);
+    if (!hit) Log::line("template " + templateRoot->name() + ": no object at \"" + std::string(path) + "\"");
+    return hit;
+}
+
+void setPlain(void* a, FieldType t, const json& v) {
+    switch (t) {
+        case FieldType::Bool: *static_cast<bool*>(a) = v.get<bool>(); break;
+        case FieldType::Int: *static_cast<int*>(a) = static_cast<int>(v.get<double>()); break;
+        case FieldType::Float: *static_cast<float*>(a) = v.get<float>(); break;
+        case FieldType::String: *static_cast<std::string*>(a) = v.get<std::string>(); break;
+        case FieldType::Vec3: *static_cast<Vec3*>(a) = vec(v); break;
+        case FieldType::Color:
+            *static_cast<Color*>(a) = Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};
+            break;
+        case FieldType::IntList: {
+            auto& out = *static_cast<std::vector<int>*>(a);
+            out.clear();
+            for (const auto& e : v) out.push_back(static_cast<int>(e.get<double>()));
+            break;
+        }
+        case FieldType::FloatList: *static_cast<std::vector<float>*>(a) = v.get<std::vector<float>>(); break;
+        case FieldType::StringList: *static_cast<std::vector<std::string>*>(a) = v.get<std::vector<std::string>>(); break;
+        default: break;
+    }
+}
+
+bool isReference(FieldType t) {
+    return t == FieldType::Object || t == FieldType::ObjectList || t == FieldType::Template || t == FieldType::TemplateList ||
+           t == FieldType::Ops;
+}
+
+// templateRoot: the copy's root once known; a template's own root passes isTemplateRoot.
+Object& buildObject(World& world, const Registry& registry, const ObjectDesc& d, Object* parent, Object* templateRoot,
+                    bool isTemplateRoot, std::vector<Deferred>& deferred) {
+    Object& o = world.newObject(d.name, parent);
+    if (isTemplateRoot) templateRoot = &o;
+    o.setTag(d.tag);
+    o.setActive(d.active);
+    o.transform().setLocalPosition(d.position);
+    o.transform().setLocalEulerAngles(d.rotation);
+    o.transform().setLocalScale(d.scale);
+    for (const auto& cd : d.components) {
+        Component& c = registry.add(o, *cd.type);
+        if (!cd.enabled) c.setEnabled(false);
+        for (const auto& f : cd.fields) {
+            if (isReference(f.field->type)) deferred.push_back(Deferred{&c, &f, templateRoot});
+            else setPlain(f.field->address(c), f.field->type, f.value);
+        }
+    }
+    for (const auto& child : d.children) buildObject(world, registry, child, &o, templateRoot, false, deferred);
+    return o;
+}
+
+}  // namespace
+
+static void resolveAll(World& world, const SceneLibrary& lib, const std::string* scene, const std::vector<Object*>& roots,
+                       const std::vector<Deferred>& deferred) {
+    for (const Deferred& d : deferred) {
+        void* a = d.field->field->address(*d.component);
+        const json& v = d.field->value;
+        auto object = [&](const json& p) -> ObjectRef {
+            return p.is_string() ? ObjectRef(resolveObject(world, roots, d.root, p.get<std::string>())) : ObjectRef();
+        };
+        auto tmpl = [&](const json& n) -> const Template* {
+            return n.is_string() ? lib.findTemplate(n.get<std::string>(), scene) : nullptr;
+        };
+        switch (d.field->field->type) {
+            case FieldType::Object: *static_cast<ObjectRef*>(a) = object(v); break;
+            case FieldType::ObjectList: {
+                auto& out = *static_cast<std::vector<ObjectRef>*>(a);
+                out.clear();
+                for (const auto& e : v) out.push_back(object(e));
+                break;
+            }
+            case FieldType::Template: *static_cast<const Template**>(a) = tmpl(v); break;
+            case FieldType::TemplateList: {
+                auto& out = *static_cast<std::vector<const Template*>*>(a);
+                out.clear();
+                for (const auto& e : v) out.push_back(tmpl(e));
+                break;
+            }
+            case FieldType::Ops: {
+                auto& out = *static_cast<std::vector<OpBinding>*>(a);
+                out.clear();
+                for (const auto& b : v) {
+                    OpBinding binding;
+                    binding.target = object(b["target"]);
+                    binding.op = lib.registry().op(b["op"].get<std::string>());
+                    binding.passValue = b.contains("passValue") && b["passValue"].get<bool>();
+                    if (b.contains("arg")) {
+                        const json& arg = b["arg"];
+                        if (arg.is_boolean()) binding.arg = arg.get<bool>();
+                        else if (arg.is_number_integer()) binding.arg = arg.get<int>();
+                        else if (arg.is_number()) binding.arg = arg.get<float>();
+                        else binding.arg = arg.get<std::string>();
+                    }
+                    out.push_back(std::move(binding));
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+Object& SceneLibrary::buildTree(World& world, const ObjectDesc& desc, const std::string* scene, bool isTemplate) const {
+    std::vector<Deferred> deferred;
+    Object& root = buildObject(world, registry_, desc, nullptr, nullptr, isTemplate, deferred);
+    resolveAll(world, *this, scene, {&root}, deferred);
+    return root;
+}
+
+Object& SceneTemplate::build(World& world) const { return library_.buildTree(world, desc_, scene_, true); }
+
+void SceneLibrary::buildScene(World& world, const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        Log::line("scene '" + name + "' has no scene file");
+        return;
+    }
+    const std::string* key = &it->first;
+    std::vector<Deferred> deferred;
+    std::vector<Object*> roots;
+    for (const auto& d : it->second.objects) roots.push_back(&buildObject(world, registry_, d, nullptr, nullptr, false, deferred));
+    resolveAll(world, *this, key, roots, deferred);
+}
+
+}  // namespace lompat

@@ -1,0 +1,101 @@
+// Scene files and templates: JSON under content/, read and checked in full at start,
+// so a broken file is refused before anything runs and a scene load never fails halfway.
+//
+//   content/build.json         {"scenes": ["mainmenu", "level1", ...]}
+//   content/scenes/NAME.json   {"objects": [...], "templates": [...]}
+//   content/templates/NAME.json  one object, a template shared by every scene
+//
+// An object: {"name", "tag", "active", "position", "rotation" (Euler degrees), "scale",
+// "components": [{"type": "Text", "enabled": true, <field>: <value>, ...}], "children": [...]}.
+// Object references are paths from the scene root ("Canvas/PanelWin"); inside a template,
+// "." is the copy's root and "./Child/Grandchild" a path below it, and other paths name
+// objects of the scene the copy is spawned into. Templates are referred to by name.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/scene_io/registry.h"
+
+namespace lompat {
+
+struct ObjectDesc;
+
+struct FieldDesc {
+    const FieldInfo* field;
+    nlohmann::json value;  // already checked against the field's type
+    std::string pointer;   // where it stands in its file, for messages
+};
+
+struct ComponentDesc {
+    const TypeInfo* type;
+    bool enabled = true;
+    std::vector<FieldDesc> fields;
+};
+
+struct ObjectDesc {
+    std::string name;
+    std::string tag = "Untagged";
+    bool active = true;
+    Vec3 position{0, 0, 0}, rotation{0, 0, 0}, scale{1, 1, 1};
+    std::vector<ComponentDesc> components;
+    std::vector<ObjectDesc> children;
+};
+
+class SceneLibrary;
+
+class SceneTemplate : public Template {
+public:
+    SceneTemplate(const SceneLibrary& library, std::string name, ObjectDesc desc, const std::string* scene)
+        : library_(library), name_(std::move(name)), desc_(std::move(desc)), scene_(scene) {}
+    const std::string& name() const override { return name_; }
+    Object& build(World& world) const override;
+    const ObjectDesc& desc() const { return desc_; }
+
+private:
+    const SceneLibrary& library_;
+    std::string name_;
+    ObjectDesc desc_;
+    const std::string* scene_;  // the scene whose templates this belongs to; null for shared ones
+};
+
+class SceneLibrary : public SceneProvider {
+public:
+    explicit SceneLibrary(const Registry& registry) : registry_(registry) {}
+
+    // Reads the build list, every scene and every shared template. Returns false with one
+    // message per problem ("FILE: /json/pointer: expected ..., found ...").
+    bool load(const std::string& contentDir, std::vector<std::string>& errors);
+    // Reads one scene file that is not in the build list (tests, tools).
+    bool loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors);
+
+    int sceneCount() const override { return static_cast<int>(buildList_.size()); }
+    std::string sceneName(int buildIndex) const override { return buildList_.at(static_cast<std::size_t>(buildIndex)); }
+    int sceneIndex(std::string_view name) const override;
+    void buildScene(World& world, const std::string& name) override;
+    bool hasScene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
+
+    // Scene-local templates first, then the shared ones.
+    const Template* findTemplate(std::string_view name, const std::string* scene) const;
+    const Registry& registry() const { return registry_; }
+
+    // Builds one object tree without waking it; references resolve in `scope` (the new
+    // roots of a scene) or, for templates, below the copy's root and then in the world.
+    Object& buildTree(World& world, const ObjectDesc& desc, const std::string* scene, bool isTemplate) const;
+
+private:
+    struct Scene {
+        std::vector<ObjectDesc> objects;
+        std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates;
+    };
+    const Registry& registry_;
+    std::vector<std::string> buildList_;
+    std::map<std::string, Scene, std::less<>> scenes_;
+    std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates_;
+};
+
+}  // namespace lompat

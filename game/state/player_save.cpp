@@ -1,0 +1,90 @@
+// Scene-start loading of the shared level state, and the play-time ticker.
+#include "game/state/player_save.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/platform/pref_store.h"
+#include "engine/scene_io/registry.h"
+
+namespace lompat {
+
+PlayerSave::Record PlayerSave::shared;
+
+void PlayerSave::onStart() {
+    PrefStore& prefs = world().prefs();
+    const std::string& scene = world().activeScene().name;
+    Record& s = shared;
+
+    s.jumlahMUSUH = 21;
+    s.LEVELBERAPASEKARANG = prefs.getInt("LEVELBERAPASEKARANG", s.LEVELBERAPASEKARANG);
+    s.timer = 180;
+    s.timerGAMEOVER = 60;
+    s.DARAHplayer = 1;
+    (void)prefs.getInt("level1", 1);
+    prefs.setInt("level1", 1);
+    s.selectlevel = prefs.getInt("selectlevel", 1);
+    s.duit = prefs.getInt("duit", s.duit);
+    s.highscoresave = prefs.getInt("highscoresave", s.highscoresave);
+    s.MAINBERAPALAMA = prefs.getInt("MAINBERAPALAMA", s.MAINBERAPALAMA);
+    s.INImodeBERAPA = prefs.getInt("INImodeBERAPA", s.INImodeBERAPA);
+    s.detik = 0;
+    s.saveDEAD = 0;
+    s.saveSCOREtimer = 0;
+    s.saveHIGHSCOREDEAD = 1000;
+    s.saveHIGHSCOREtimer = 1000;
+    s.saveHIGHSCOREdetik = 1000;
+    s.detik = prefs.getInt("detik" + scene, s.detik);
+    s.saveDEAD = prefs.getInt("saveDEAD" + scene, s.saveDEAD);
+    s.saveSCOREtimer = prefs.getInt("saveSCOREtimer" + scene, s.saveSCOREtimer);
+    s.saveHIGHSCOREDEAD = prefs.getInt("saveHIGHSCOREDEAD" + scene, s.saveHIGHSCOREDEAD);
+    s.saveHIGHSCOREtimer = prefs.getInt("saveHIGHSCOREtimer" + scene, s.saveHIGHSCOREtimer);
+    s.saveHIGHSCOREdetik = prefs.getInt("saveHIGHSCOREdetik" + scene, s.saveHIGHSCOREdetik);
+
+    if (countPlayTime) startRoutine("waktuberjalan", waktuberjalan());
+}
+
+Routine PlayerSave::waktuberjalan() {
+    co_await wait(1);
+    shared.MAINBERAPALAMA += 1;
+    shared.MAINBERAPALAMAmenit = shared.MAINBERAPALAMA / 60;
+    world().prefs().setInt("MAINBERAPALAMA", shared.MAINBERAPALAMA);
+    stopRoutine("waktuberjalan");
+    startRoutine("waktuberjalan", waktuberjalan());
+}
+
+void PlayerSave::MULAIAKTIFPLAYERPREF() { startRoutine("aktifkan", aktifkan()); }
+
+Routine PlayerSave::aktifkan() { co_await wait(2); }
+
+void PlayerSave::registerType(Registry& r) {
+    r.component<PlayerSave>("PlayerSave")
+        .field("countPlayTime", &PlayerSave::countPlayTime)
+        .op("MULAIAKTIFPLAYERPREF", &PlayerSave::MULAIAKTIFPLAYERPREF);
+    Record& s = shared;
+    const std::string owner = "PlayerSave";
+    r.shared(owner, "highscoresave", &s.highscoresave);
+    r.shared(owner, "MAINBERAPALAMA", &s.MAINBERAPALAMA);
+    r.shared(owner, "MAINBERAPALAMAmenit", &s.MAINBERAPALAMAmenit);
+    r.shared(owner, "DARAHplayer", &s.DARAHplayer);
+    r.shared(owner, "speedsensitivetambahan", &s.speedsensitivetambahan);
+    r.shared(owner, "timer", &s.timer);
+    r.shared(owner, "timerGAMEOVER", &s.timerGAMEOVER);
+    r.shared(owner, "jumlahMUSUH", &s.jumlahMUSUH);
+    r.shared(owner, "scoreTUNGTUNG", &s.scoreTUNGTUNG);
+    r.shared(owner, "detik", &s.detik);
+    r.shared(owner, "saveSCOREtimer", &s.saveSCOREtimer);
+    r.shared(owner, "saveDEAD", &s.saveDEAD);
+    r.shared(owner, "saveHIGHSCOREdetik", &s.saveHIGHSCOREdetik);
+    r.shared(owner, "saveHIGHSCOREtimer", &s.saveHIGHSCOREtimer);
+    r.shared(owner, "saveHIGHSCOREDEAD", &s.saveHIGHSCOREDEAD);
+    r.shared(owner, "LEVELBERAPASEKARANG", &s.LEVELBERAPASEKARANG);
+    r.shared(owner, "NOMORCHECKPOINT", &s.NOMORCHECKPOINT);
+    r.shared(owner, "selectlevel", &s.selectlevel);
+    r.shared(owner, "duit", &s.duit);
+    r.shared(owner, "INImodeBERAPA", &s.INImodeBERAPA);
+    for (int n = 1; n <= 50; ++n) r.shared(owner, "posisi_" + std::to_string(n), s.posisiSlot(n));
+    r.record(owner, [] { shared = Record{}; });
+}
+
+}  // namespace lompat
