@@ -63,7 +63,7 @@ public:
     virtual void onSceneLoaded(const SceneInfo&) {}
 
     Object& object() const { return *object_; }
-    World& world() const;
+    World& world() const { return *world_; }
     // Registered type name ("PlayerSave"); empty for unregistered test components.
     std::string_view typeName() const { return typeName_; }
 
@@ -87,6 +87,7 @@ private:
     friend class Object;
     friend class Scheduler;
     Object* object_ = nullptr;
+    World* world_ = nullptr;
     std::string_view typeName_;
     std::uint64_t sequence_ = 0;
     std::uint32_t callbacks_ = 0;

@@ -119,6 +119,7 @@ std::string Object::path() const {
 Component& Object::attach(std::unique_ptr<Component> c, std::uint32_t callbacks, std::string_view typeName) {
     Component& ref = *c;
     ref.object_ = this;
+    ref.world_ = &world_;
     ref.callbacks_ = callbacks;
     ref.typeName_ = typeName;
     components_.push_back(std::move(c));
@@ -131,8 +132,6 @@ Component* Object::component(std::string_view typeName) const {
         if (c->typeName() == typeName) return c.get();
     return nullptr;
 }
-
-World& Component::world() const { return object_->world(); }
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

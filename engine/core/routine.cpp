@@ -34,11 +34,14 @@ int classOf(std::size_t size) {
 }
 
 bool before(const auto& a, const auto& b) {
-    // std heap functions keep the largest on top; invert for the earliest wake.
+    // True when b wakes first: the std heap functions keep the "largest" on top.
     return a.time != b.time ? a.time > b.time : a.order > b.order;
 }
 
 constexpr double kTimeEpsilon = 1e-9;
+
+// Names are string literals: the same literal is usually the same pointer.
+bool sameName(std::string_view a, std::string_view b) { return (a.data() == b.data() && a.size() == b.size()) || a == b; }
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
@@ -89,10 +92,7 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     p.scheduler->waitSeconds(p.slot, seconds);
 }
 
-Scheduler::Scheduler() {
-    heap_.reserve(1024);
-    due_.reserve(1024);
-}
+Scheduler::Scheduler() : wheel_(kBuckets, kNone) { due_.reserve(1024); }
 
 Scheduler::~Scheduler() {
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
@@ -164,7 +164,7 @@ void Scheduler::cancel(std::uint32_t index) {
 void Scheduler::stop(Component& owner, std::string_view name) {
     for (std::uint32_t i = owner.firstRoutine_; i != kNone;) {
         std::uint32_t next = slots_[i].next;
-        if (slots_[i].name == name) {
+        if (sameName(slots_[i].name, name)) {
             if (slots_[i].running) slots_[i].stopped = true;
             else cancel(i);
         }
@@ -184,13 +184,37 @@ void Scheduler::stopAll(Component& owner) {
 int Scheduler::count(const Component& owner, std::string_view name) const {
     int n = 0;
     for (std::uint32_t i = owner.firstRoutine_; i != kNone; i = slots_[i].next)
-        if (slots_[i].name == name && !slots_[i].stopped) ++n;
+        if (sameName(slots_[i].name, name) && !slots_[i].stopped) ++n;
     return n;
 }
 
+namespace {
+std::uint64_t bucketOf(double time, double perSecond) { return time <= 0 ? 0 : static_cast<std::uint64_t>(time * perSecond); }
+}  // namespace
+
 void Scheduler::push(const Wake& w) {
-    heap_.push_back(w);
-    std::push_heap(heap_.begin(), heap_.end(), [](const Wake& a, const Wake& b) { return before(a, b); });
+    std::uint64_t b = std::max(bucketOf(w.time, kBucketsPerSecond), cursor_);
+    if (b < cursor_ + kBuckets) {
+        std::uint32_t& head = wheel_[b % kBuckets];
+        if (head == kNone || chunks_[head].count == kChunkWaits) {
+            std::uint32_t c;
+            if (!freeChunks_.empty()) {
+                c = freeChunks_.back();
+                freeChunks_.pop_back();
+            } else {
+                c = static_cast<std::uint32_t>(chunks_.size());
+                chunks_.emplace_back();
+            }
+            chunks_[c].next = head;
+            chunks_[c].count = 0;
+            head = c;
+        }
+        Chunk& chunk = chunks_[head];
+        chunk.waits[chunk.count++] = w;
+    } else {
+        far_.push_back(w);
+        std::push_heap(far_.begin(), far_.end(), [](const Wake& a, const Wake& c) { return before(a, c); });
+    }
 }
 
 void Scheduler::waitSeconds(std::uint32_t index, double seconds) {
@@ -200,7 +224,9 @@ void Scheduler::waitSeconds(std::uint32_t index, double seconds) {
         cancel(index);
         return;
     }
-    push(Wake{now_ + std::max(0.0, seconds), order_++, frame_, index, s.generation});
+    Wake w{now_ + std::max(0.0, seconds), order_++, frame_, index, s.generation};
+    if (seconds <= kTimeEpsilon) nextFrame_.push_back(w);
+    else push(w);
 }
 
 void Scheduler::waitPolled(std::uint32_t index, const void* target, bool (*test)(const void*)) {
@@ -226,20 +252,68 @@ void Scheduler::failed(std::uint32_t index, const char* what) {
     Log::line(line);
 }
 
+void Scheduler::collectDue(double now) {
+    auto cmp = [](const Wake& a, const Wake& b) { return before(a, b); };
+    double until = now + kTimeEpsilon;
+    std::uint64_t last = bucketOf(until, kBucketsPerSecond);
+    // After a long jump every bucket is due once; then the wheel starts again at `last`.
+    std::uint64_t visits = std::min<std::uint64_t>(last - std::min(last, cursor_) + 1, kBuckets);
+    for (std::uint64_t k = 0; k < visits; ++k) sweepBucket(static_cast<std::uint32_t>((cursor_ + k) % kBuckets), until);
+    cursor_ = std::max(cursor_, last);
+    // Waits beyond the wheel move onto it as it turns, or are due themselves.
+    while (!far_.empty() && bucketOf(far_.front().time, kBucketsPerSecond) < cursor_ + kBuckets) {
+        std::pop_heap(far_.begin(), far_.end(), cmp);
+        Wake w = far_.back();
+        far_.pop_back();
+        if (w.time <= until) due_.push_back(w);
+        else push(w);
+    }
+}
+
+void Scheduler::sweepBucket(std::uint32_t bucket, double until) {
+    std::uint32_t head = wheel_[bucket];
+    if (head == kNone) return;
+    // Keep the waits that are still to come, packed from the front of the same chain.
+    std::uint32_t write = head, written = 0;
+    for (std::uint32_t read = head; read != kNone; read = chunks_[read].next) {
+        for (std::uint32_t k = 0, n = chunks_[read].count; k < n; ++k) {
+            Wake w = chunks_[read].waits[k];
+            // Stale waits (stopped routines) are dropped at resume time, where the slot
+            // is read anyway; sweeping touches only the chunks.
+            if (w.time <= until) {
+                due_.push_back(w);
+                continue;
+            }
+            if (written == kChunkWaits) {
+                chunks_[write].count = kChunkWaits;
+                write = chunks_[write].next;
+                written = 0;
+            }
+            chunks_[write].waits[written++] = w;
+        }
+    }
+    std::uint32_t rest = chunks_[write].next;
+    chunks_[write].next = kNone;
+    chunks_[write].count = written;
+    for (; rest != kNone; rest = chunks_[rest].next) freeChunks_.push_back(rest);
+    if (written == 0) {  // only possible when nothing was kept
+        freeChunks_.push_back(head);
+        wheel_[bucket] = kNone;
+    }
+}
+
 void Scheduler::resumeDue(double now, std::uint64_t frame) {
     setClock(now, frame);
-    auto cmp = [](const Wake& a, const Wake& b) { return before(a, b); };
-    // Take every due wait first, so a routine that waits again now resumes next frame.
     due_.clear();
-    deferred_.clear();
-    while (!heap_.empty() && heap_.front().time <= now + kTimeEpsilon) {
-        std::pop_heap(heap_.begin(), heap_.end(), cmp);
-        Wake w = heap_.back();
-        heap_.pop_back();
-        if (w.frame >= frame) deferred_.push_back(w);  // set this very frame
-        else due_.push_back(w);
+    std::size_t kept = 0;
+    for (const Wake& w : nextFrame_) {
+        if (w.frame < frame) due_.push_back(w);
+        else nextFrame_[kept++] = w;  // set this very frame
     }
-    for (const Wake& w : deferred_) push(w);
+    nextFrame_.resize(kept);
+    collectDue(now);
+    // Earliest wait first; equal times in the order they were set.
+    std::sort(due_.begin(), due_.end(), [](const Wake& a, const Wake& b) { return before(b, a); });
 
     polledDue_.clear();
     for (std::size_t i = 0; i < polled_.size();) {
@@ -254,8 +328,17 @@ void Scheduler::resumeDue(double now, std::uint64_t frame) {
         }
     }
 
-    for (const Wake& w : due_)
-        if (slots_[w.slot].inUse && slots_[w.slot].generation == w.generation) resume(w.slot);
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        // The routines that wake are cold in memory: fetch their slots, then their frames
+        // and owners, a few routines ahead.
+        if (i + 16 < due_.size()) __builtin_prefetch(&slots_[due_[i + 16].slot]);
+        if (i + 8 < due_.size()) {
+            const Slot& ahead = slots_[due_[i + 8].slot];
+            if (ahead.handle) __builtin_prefetch(ahead.handle.address());
+            __builtin_prefetch(ahead.owner);
+        }
+        if (current(due_[i])) resume(due_[i].slot);
+    }
     for (const Polled& p : polledDue_)
         if (slots_[p.slot].inUse && slots_[p.slot].generation == p.generation) resume(p.slot);
 }

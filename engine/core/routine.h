@@ -4,7 +4,8 @@
 //   startRoutine("waktuberjalan", waktuberjalan());
 //
 // A routine runs at once up to its first wait. Waits count game time; the scheduler keeps
-// them in a min-heap, so a frame costs what the routines that wake cost. Coroutine frames
+// them on a timing wheel (buckets of 1/128 s over 64 s, a heap beyond), so a frame costs
+// what the routines that wake cost, not what the waiting ones do. Coroutine frames
 // come from a size-class pool, so a routine that restarts itself every second allocates
 // nothing once the pool is warm.
 #pragma once
@@ -150,12 +151,32 @@ private:
     void cancel(std::uint32_t slot);
     void resume(std::uint32_t slot);
     void push(const Wake& w);
+    void collectDue(double now);
+    void sweepBucket(std::uint32_t bucket, double until);
+    bool current(const Wake& w) const { return slots_[w.slot].inUse && slots_[w.slot].generation == w.generation; }
+
+    static constexpr double kBucketsPerSecond = 128;
+    static constexpr std::uint64_t kBuckets = 8192;
+    static constexpr std::uint32_t kChunkWaits = 42;
+    // Waits of a bucket sit in a chain of chunks from one pool: contiguous to sweep, and
+    // no allocation once the pool has grown to the most routines ever waiting. A stopped
+    // routine's wait stays until its bucket is swept and is skipped then.
+    struct Chunk {
+        std::uint32_t next = kNone;
+        std::uint32_t count = 0;
+        Wake waits[kChunkWaits];
+    };
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<Wake> heap_;
+    // Bucket b % kBuckets: the first chunk of the waits that end in [b, b+1) / 128 s.
+    std::vector<std::uint32_t> wheel_;
+    std::vector<Chunk> chunks_;
+    std::vector<std::uint32_t> freeChunks_;
+    std::uint64_t cursor_ = 0;              // first bucket not yet emptied
+    std::vector<Wake> far_;                 // min-heap of waits beyond the wheel
+    std::vector<Wake> nextFrame_;           // wait(0): the next frame, whatever the time
     std::vector<Wake> due_;
-    std::vector<Wake> deferred_;
     std::vector<Polled> polled_;
     std::vector<Polled> polledDue_;
     std::uint64_t order_ = 0;

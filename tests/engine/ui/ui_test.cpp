@@ -268,6 +268,10 @@ TEST(UiRoutingTest, ButtonClickTable) {
          [](Stage& s, Button&) { s.filling(s.canvas, "Label").add<Text>(); },
          {{D::Down, kIn}, {D::Up, kIn}},
          1},
+        {"text that is a raycast target blocks",
+         [](Stage& s, Button&) { s.filling(s.canvas, "Label").add<Text>().raycastTarget = true; },
+         {{D::Down, kIn}, {D::Up, kIn}},
+         0},
         {"image panel below does not block",
          [](Stage& s, Button& b) {
              Object& panel = s.filling(s.canvas, "Panel");
@@ -510,6 +514,16 @@ TEST(UiRoutingTest, DragAndReleaseStayWithThePressedElement) {
                        {P::Up, 0, {10, 10}, {350, 150}},
                    });
     EXPECT_EQ(s.router.pressCount(), 0u);
+
+    // A second press of the same pointer without a release lets the first holder go.
+    bp.seen.clear();
+    a1.seen.clear();
+    s.pointer(PointerPhase::Down, {150, 150});
+    s.pointer(PointerPhase::Down, {350, 150});
+    s.frame();
+    expectSeen(a1, {{P::Down, -1, {150, 150}, {150, 150}}, {P::Up, -1, {350, 150}, {150, 150}}});
+    expectSeen(bp, {{P::Down, -1, {350, 150}, {350, 150}}});
+    EXPECT_EQ(s.router.pressCount(), 1u);
 }
 
 // ---- sliders ----
