@@ -1,0 +1,230 @@
+// The scenario language: words, values, comparisons, and refusing malformed lines.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/scenario.h"
+
+namespace lompat {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(ScenarioWords, Tokenize) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"step 10", {"step", "10"}},
+        {"  expect  text Canvas/Title == \"LEVEL 1\"  # comment", {"expect", "text", "Canvas/Title", "==", "LEVEL 1"}},
+        {"http x text \"a\\nb \\\"q\\\" \\\\\"", {"http", "x", "text", "a\nb \"q\" \\"}},
+        {"# only a comment", {}},
+        {"key tap Space\r", {"key", "tap", "Space"}},
+        {"set P T.f \"#not a comment\"", {"set", "P", "T.f", "#not a comment"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Token> t;
+        std::string error;
+        ASSERT_TRUE(tokenize(c.line, t, error)) << c.line << ": " << error;
+        std::vector<std::string> words;
+        for (auto& w : t) words.push_back(w.text);
+        EXPECT_EQ(words, c.words) << c.line;
+    }
+    std::vector<Token> t;
+    std::string error;
+    EXPECT_FALSE(tokenize("print \"open", t, error));
+    EXPECT_FALSE(tokenize("print \"bad \\q\"", t, error));
+}
+
+Value valueOf(const std::string& line) {
+    std::vector<Token> t;
+    std::string error;
+    tokenize(line, t, error);
+    return parseValue(t);
+}
+
+TEST(ScenarioValues, CompareTable) {
+    struct Case {
+        Value found;
+        const char* op;
+        const char* expected;
+        bool holds;
+    } cases[] = {
+        {Value::num(1000), "==", "1000", true},
+        {Value::num(2.00005), "==", "2", true},   // within 1e-4
+        {Value::num(2.001), "==", "2", false},
+        {Value::num(3), "!=", "4", true},
+        {Value::num(3), "<", "3", false},
+        {Value::num(3), "<=", "3", true},
+        {Value::num(5), ">", "4.5", true},
+        {Value::num(5), ">=", "6", false},
+        {Value::none(), "==", "none", true},
+        {Value::num(0), "==", "none", false},
+        {Value::none(), "!=", "none", false},
+        {Value::boolean(true), "==", "true", true},
+        {Value::boolean(false), "==", "true", false},
+        {Value::boolean(true), "==", "1", true},
+        {Value::vec({1, 2.00001, 3}), "==", "1 2 3", true},
+        {Value::vec({1, 2.1, 3}), "==", "1 2 3", false},
+        {Value::str("LEVEL 3"), "==", "\"LEVEL 3\"", true},
+        {Value::str("LEVEL 3"), "==", "\"LEVEL 30\"", false},
+        {Value::str("a\nscene two\nb"), "contains", "\"scene two\"", true},
+        {Value::str("abc"), "contains", "\"x\"", false},
+        {Value::str("42"), "==", "42", true},  // a stored string holding a number
+        {Value::str("00:999"), "==", "00:999", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(compare(c.found, c.op, valueOf(c.expected)), c.holds) << c.found.show() << " " << c.op << " " << c.expected;
+}
+
+struct ScenarioRun {
+    std::ostringstream out, err;
+    App app{AppOptions{}};
+    ScenarioRunner runner{app, "t.scn", out, err};
+    ScenarioRun() {
+        std::vector<std::string> errors;
+        EXPECT_TRUE(app.load(errors)) << (errors.empty() ? "" : errors[0]);
+    }
+};
+
+TEST(ScenarioLines, MalformedLinesAreRefusedWithFileAndLine) {
+    const char* bad[] = {
+        "jump 3",
+        "step -1",
+        "step two",
+        "fps 0",
+        "wait",
+        "key press Space",
+        "key tap Hyper",
+        "pointer down 10",
+        "touch 12 down 1 1",
+        "scene nowhere",
+        "scene level1 full",
+        "call Player PlayerSave.NOPE",
+        "call Player PlayerSave.MULAIAKTIFPLAYERPREF 3",
+        "set PlayerSave.timer x",
+        "set PlayerSave.nothing 3",
+        "set Player Nope.field 1",
+        "expect PlayerSave.timer 180",
+        "expect PlayerSave.timer < \"text\"",
+        "expect Nope.field == 1",
+        "expect Player:PlayerSave.bogus == 1",
+        "expect count PLAYER == 1",
+        "print",
+        "http x status 99",
+        "http x post y",
+        "pause maybe",
+        "contact touch A B",
+        "pref int KEY 1.5",
+        "today 2026-13-01",
+        "object A Nope",
+        "restart now",
+    };
+    for (const char* line : bad) {
+        ScenarioRun r;
+        EXPECT_FALSE(r.runner.parseText(std::string("step 1\n") + line + "\n")) << line;
+        EXPECT_NE(r.err.str().find("t.scn:2: "), std::string::npos) << line << "\n" << r.err.str();
+    }
+}
+
+TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
+    ScenarioRun r;
+    const char* good =
+        "setting probeUrl http://probe.test/\n"
+        "http http://probe.test/ text \"ok\"\n"
+        "http http://x.test/* status 500\n"
+        "http http://y.test/ fail \"refused\"\n"
+        "http offline\n"
+        "seed 7\n"
+        "fps 30\n"
+        "today 2026-12-29\n"
+        "pref int KEY 3\n"
+        "pref float F 2.5\n"
+        "pref string S \"a b\"\n"
+        "pref delete S\n"
+        "scene level1\n"
+        "step 2\n"
+        "wait 0.5\n"
+        "key down W\n"
+        "key up W\n"
+        "key tap Keypad0\n"
+        "pointer down 10 10\n"
+        "pointer move 20 10\n"
+        "pointer up 20 10\n"
+        "touch 0 down 5 5\n"
+        "touch 0 up 5 5\n"
+        "object Thing BoxCollider PlayerSave\n"
+        "object Thing/Child\n"
+        "tag Thing PLAYER\n"
+        "place Thing 1 2 3\n"
+        "object Wall BoxCollider\n"
+        "contact enter Thing Wall\n"
+        "contact exit Thing Wall\n"
+        "contact collide Thing Wall\n"
+        "set PlayerSave.timer 99\n"
+        "set Thing PlayerSave.countPlayTime true\n"
+        "call Thing PlayerSave.MULAIAKTIFPLAYERPREF\n"
+        "deactivate Thing/Child\n"
+        "activate Thing/Child\n"
+        "pause on\n"
+        "pause off\n"
+        "print scene\n"
+        "expect PlayerSave.timer == 99\n"
+        "expect Thing:PlayerSave.countPlayTime == true\n"
+        "expect tag:PLAYER:PlayerSave.countPlayTime == true\n"
+        "expect position Thing == 1 2 3\n"
+        "expect active Thing/Child == true\n"
+        "expect exists Nothing == false\n"
+        "expect count tag:PLAYER == 1\n"
+        "expect text Canvas/LevelText == \"LEVEL 1\"\n"
+        "expect pref KEY == 3\n"
+        "expect pref F == 2.5\n"
+        "expect pref S == none\n"
+        "expect fetches http://probe.test/ == 0\n"
+        "expect opened == \"\"\n"
+        "expect log contains \"\"\n"
+        "expect scene == \"level1\"\n"
+        "scene test empty\n"
+        "expect scene == \"test\"\n"
+        "restart\n"
+        "expect scene == \"mainmenu\"\n";
+    ASSERT_TRUE(r.runner.parseText(good)) << r.err.str();
+    EXPECT_TRUE(r.runner.run()) << r.err.str();
+    EXPECT_NE(r.out.str().find("scene = \"level1\""), std::string::npos) << r.out.str();
+}
+
+TEST(ScenarioLines, AFailedExpectNamesLineExpectedAndFound) {
+    ScenarioRun r;
+    ASSERT_TRUE(r.runner.parseText("scene level1\nstep 1\nexpect PlayerSave.timer == 170\nexpect scene == \"x\"\n"));
+    EXPECT_FALSE(r.runner.run());
+    EXPECT_NE(r.err.str().find("t.scn:3: expect PlayerSave.timer == 170"), std::string::npos) << r.err.str();
+    EXPECT_NE(r.err.str().find("found:    180"), std::string::npos) << r.err.str();
+    EXPECT_EQ(r.err.str().find("t.scn:4"), std::string::npos) << "the run stops at the first failure";
+}
+
+TEST(ScenarioLines, RuntimeErrorsFailTheRun) {
+    const char* cases[] = {"click Nowhere", "expect text PlayerSave == \"\"", "contact enter PlayerSave Canvas", "expect Ghost:PlayerSave.countPlayTime == true"};
+    for (const char* line : cases) {
+        ScenarioRun r;
+        ASSERT_TRUE(r.runner.parseText(std::string("scene level1\n") + line + "\n")) << line;
+        EXPECT_FALSE(r.runner.run()) << line;
+        EXPECT_NE(r.err.str().find("t.scn:2:"), std::string::npos) << r.err.str();
+    }
+}
+
+TEST(ScenarioFiles, BrokenContentExitsWithTwo) {
+    fs::path dir = fs::temp_directory_path() / ("lompat-broken-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "build.json") << R"({"scenes": ["a"]})";
+    std::ofstream(dir / "settings.json") << "{}";
+    std::ofstream(dir / "scenes/a.json") << R"({"objects": [{"name": 5}]})";
+    std::ofstream(dir / "s.scn") << "step 1\n";
+    std::ostringstream out, err;
+    EXPECT_EQ(runScenarioFile((dir / "s.scn").string(), "", dir.string(), false, out, err), 2);
+    EXPECT_NE(err.str().find("a.json: /objects/0/name: expected a non-empty name"), std::string::npos) << err.str();
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace lompat
