@@ -27,6 +27,7 @@ void App::start(const std::string& scene, bool empty) {
     if (world_) return;
     // Every shared record starts from its app-start values in each run.
     registry_.resetRecords();
+    Canvas::setScreenSize(1280, 720);
     os_.packageIdentifier = settings_.get("packageIdentifier");
     world_ = std::make_unique<World>();
     world_->setPrefs(prefs_.get());

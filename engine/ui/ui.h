@@ -110,6 +110,8 @@ public:
     void onPointerDown(PointerEvent&) override { pressed_ = interactable; }
     void onPointerUp(PointerEvent&) override { pressed_ = false; }
     void onPointerClick(PointerEvent&) override { click(); }
+    // A hidden button gets no release, so it lets go here.
+    void onDeactivate() override { pressed_ = false; }
 
 private:
     bool pressed_ = false;

@@ -254,6 +254,8 @@ const std::vector<Case> kCases = {
       "B.activate", "K.loaded two", "B.loaded two", "K kept", "A gone"}},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class WorldGuarantees : public testing::TestWithParam<Case> {};
 
 TEST_P(WorldGuarantees, HoldsInOrder) {

@@ -331,10 +331,18 @@ TEST(UiRoutingTest, ButtonOperationHelpersAndPressedState) {
     EXPECT_FALSE(b.pressed());
     EXPECT_EQ(b.currentColor(), b.normalColor);
     EXPECT_EQ(s.recorder->hits, 1);
+    s.pointer(PointerPhase::Down, kIn);
+    s.frame();
+    b.object().setActive(false);
+    b.object().setActive(true);
+    EXPECT_FALSE(b.pressed());
+    s.pointer(PointerPhase::Up, kIn);
+    s.frame();
+    EXPECT_EQ(s.recorder->hits, 2);  // the press is still held and ends over the button
 
     b.interactable = false;
     click->call(b, {});
-    EXPECT_EQ(s.recorder->hits, 1);
+    EXPECT_EQ(s.recorder->hits, 2);
     EXPECT_EQ(b.currentColor(), b.disabledColor);
 
     // Helpers for tools: interactable flag of whichever control the object has.
