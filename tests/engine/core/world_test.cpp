@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/platform/http.h"
 #include "engine/scene_io/registry.h"
 
 namespace lompat {
@@ -482,6 +483,40 @@ TEST(SharedRecords, ResetPutsEveryRecordBack) {
     EXPECT_EQ(SharedOwner::counter, 0);
     ASSERT_NE(reg.sharedField("Owner.counter"), nullptr);
     EXPECT_EQ(reg.sharedField("Owner.counter")->type, FieldType::Int);
+}
+
+}  // namespace
+}  // namespace lompat
+
+namespace lompat {
+namespace {
+
+class Fetcher : public Component {
+public:
+    std::shared_ptr<HttpRequest> request;
+    std::string got;
+    Routine fetch(std::string url) {
+        request = world().http().get(url);
+        co_await waitUntilDone(*request);
+        got = request->error() ? "error: " + *request->error() : request->body();
+    }
+};
+
+TEST(Routines, WaitUntilAnHttpRequestIsDone) {
+    World w;
+    ScriptedHttp http;
+    http.script("http://page.test/", ScriptedHttp::Answer{ScriptedHttp::Answer::Kind::Text, "hello", 200});
+    w.setHttp(&http);
+    auto& f = w.createObject("F").add<Fetcher>();
+    f.startRoutine("fetch", f.fetch("http://page.test/"));
+    EXPECT_EQ(f.got, "");  // waits at least until the next frame
+    w.frame(0.02);
+    EXPECT_EQ(f.got, "hello");
+    f.startRoutine("fetch", f.fetch("http://other.test/"));
+    w.frame(0.02);
+    EXPECT_EQ(f.got, "error: offline");
+    EXPECT_EQ(http.fetches("http://page.test/"), 1);
+    EXPECT_EQ(http.fetches("http://*"), 2);
 }
 
 }  // namespace
