@@ -375,43 +375,36 @@ void World::setPaused(bool paused) {
     pauseList_.forEach([paused](Component* c) { c->onPause(paused); });
 }
 
+namespace {
+// Calls `call` on every live component of `o` that defines the callback `bit`.
+template <class F>
+void deliverTo(Object& o, std::uint32_t bit, F&& call) {
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+        Component& c = *o.components()[i];
+        if (c.live() && (c.callbacks() & bit)) call(c);
+    }
+}
+}  // namespace
+
 void World::deliverTriggerEnter(Collider& a, Collider& b) {
-    auto to = [](Object& o, Collider& other) {
-        for (std::size_t i = 0; i < o.components_.size(); ++i) {
-            Component& c = *o.components_[i];
-            if (c.live_ && (c.callbacks_ & kOnTriggerEnter)) c.onTriggerEnter(other);
-        }
-    };
-    to(a.object(), b);
-    to(b.object(), a);
+    deliverTo(a.object(), kOnTriggerEnter, [&](Component& c) { c.onTriggerEnter(b); });
+    deliverTo(b.object(), kOnTriggerEnter, [&](Component& c) { c.onTriggerEnter(a); });
 }
 
 void World::deliverTriggerExit(Collider& a, Collider& b) {
-    auto to = [](Object& o, Collider& other) {
-        for (std::size_t i = 0; i < o.components_.size(); ++i) {
-            Component& c = *o.components_[i];
-            if (c.live_ && (c.callbacks_ & kOnTriggerExit)) c.onTriggerExit(other);
-        }
-    };
-    to(a.object(), b);
-    to(b.object(), a);
+    deliverTo(a.object(), kOnTriggerExit, [&](Component& c) { c.onTriggerExit(b); });
+    deliverTo(b.object(), kOnTriggerExit, [&](Component& c) { c.onTriggerExit(a); });
 }
 
 void World::deliverCollisionEnter(Collider& a, Collider& b, const Collision& ab) {
-    auto to = [](Object& o, Collision& hit) {
-        for (std::size_t i = 0; i < o.components_.size(); ++i) {
-            Component& c = *o.components_[i];
-            if (c.live_ && (c.callbacks_ & kOnCollisionEnter)) c.onCollisionEnter(hit);
-        }
-    };
     Collision forA = ab;
     forA.collider = &b;
     Collision forB = ab;
     forB.collider = &a;
     forB.normal = -ab.normal;
     forB.relativeVelocity = -ab.relativeVelocity;
-    to(a.object(), forA);
-    to(b.object(), forB);
+    deliverTo(a.object(), kOnCollisionEnter, [&](Component& c) { c.onCollisionEnter(forA); });
+    deliverTo(b.object(), kOnCollisionEnter, [&](Component& c) { c.onCollisionEnter(forB); });
 }
 
 void World::frame(double dt) {

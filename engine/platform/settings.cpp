@@ -2,29 +2,15 @@
 #include "engine/platform/settings.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/platform/json_file.h"
 
 namespace lompat {
 
 bool Settings::load(const std::string& path, std::vector<std::string>& errors) {
     std::size_t before = errors.size();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(path + ": cannot be read");
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        errors.push_back(path + ": /: expected JSON, found a syntax error at byte " + std::to_string(e.byte));
-        return false;
-    }
+    if (!readJsonFile(path, j, errors)) return false;
     if (!j.is_object()) {
         errors.push_back(path + ": /: expected an object of settings");
         return false;

@@ -2,10 +2,9 @@
 #include "engine/scene_io/scene_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_file.h"
 
 namespace lompat {
 namespace fs = std::filesystem;
@@ -219,23 +218,6 @@ struct FileReader {
     }
 };
 
-bool readJson(const std::string& path, json& out, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(path + ": cannot be read");
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    try {
-        out = json::parse(ss.str());
-    } catch (const json::parse_error& e) {
-        errors.push_back(path + ": /: expected JSON, found a syntax error at byte " + std::to_string(e.byte));
-        return false;
-    }
-    return true;
-}
-
 const ObjectDesc* findDesc(const std::vector<ObjectDesc>& roots, std::string_view path) {
     std::size_t cut = path.find('/');
     std::string_view head = path.substr(0, cut);
@@ -368,7 +350,7 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
         std::sort(files.begin(), files.end());
         for (const auto& p : files) {
             json j;
-            if (!readJson(p.string(), j, errors)) continue;
+            if (!readJsonFile(p.string(), j, errors)) continue;
             FileReader r{registry_, p.string(), errors};
             ObjectDesc d;
             if (r.readObject(j, "", d))
@@ -378,7 +360,7 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
 
     std::string buildPath = contentDir + "/build.json";
     json build;
-    if (readJson(buildPath, build, errors)) {
+    if (readJsonFile(buildPath, build, errors)) {
         if (!build.is_object() || !build.contains("scenes") || !build["scenes"].is_array())
             errors.push_back(buildPath + ": /scenes: expected a list of scene names, found " + (build.is_object() && build.contains("scenes") ? found(build["scenes"]) : "nothing"));
         else
@@ -409,7 +391,7 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
 bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
     std::size_t before = errors.size();
     json j;
-    if (!readJson(path, j, errors)) return false;
+    if (!readJsonFile(path, j, errors)) return false;
     FileReader r{registry_, path, errors};
     if (!j.is_object()) {
         r.fail("", "expected a scene {\"objects\": [...]}, found " + found(j));
