@@ -8,6 +8,7 @@
 namespace lompat {
 
 App::App(AppOptions options) : options_(std::move(options)) {
+    Log::clear();  // the console belongs to one app run
     registerEngine(registry_);
     registerGame(registry_);
     prefs_ = options_.prefsPath.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(options_.prefsPath);

@@ -71,6 +71,10 @@ Value fieldValue(void* a, FieldType t) {
         case FieldType::Int: return Value::num(*static_cast<int*>(a));
         case FieldType::Float: return Value::num(*static_cast<float*>(a));
         case FieldType::String: return Value::str(*static_cast<std::string*>(a));
+        case FieldType::Vec2: {
+            Vec2 v = *static_cast<Vec2*>(a);
+            return Value::vec({v.x, v.y});
+        }
         case FieldType::Vec3: {
             Vec3 v = *static_cast<Vec3*>(a);
             return Value::vec({v.x, v.y, v.z});
@@ -156,6 +160,10 @@ bool fieldFromWords(FieldType t, const std::vector<Token>& w, std::size_t from, 
         }
         case FieldType::String:
             if (address) *static_cast<std::string*>(address) = join(w, from);
+            return true;
+        case FieldType::Vec2:
+            if (!nums(2, 2, xs)) return error = "expected a vector X Y", false;
+            if (address) *static_cast<Vec2*>(address) = Vec2{float(xs[0]), float(xs[1])};
             return true;
         case FieldType::Vec3:
             if (!nums(3, 3, xs)) return error = "expected a vector X Y Z", false;
@@ -731,7 +739,7 @@ bool ScenarioRunner::execute(const Command& c) {
         }
         Object& o = w.newObject(slash == std::string::npos ? path : path.substr(slash + 1), parent);
         for (std::size_t i = 1; i < a.size(); ++i) app_.registry().add(o, *app_.registry().type(a[i].text));
-        if (!parent || parent->activeInHierarchy() || true) w.wake(o);
+        w.wake(o);
     } else if (v == "tag") {
         Object* o = resolve(a[0].text, error);
         if (!o) return fail(c, error);

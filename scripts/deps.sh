@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 # As root it runs apt-get; otherwise it prints the one command to run.
 set -euo pipefail
-packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
           libglm-dev nlohmann-json3-dev libcli11-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -150,7 +150,8 @@ bool Scheduler::start(Component& owner, std::string_view name, Routine routine) 
 void Scheduler::resume(std::uint32_t index) {
     slots_[index].running = true;
     std::uint32_t generation = slots_[index].generation;
-    slots_[index].handle.resume();
+    Routine::Handle h = slots_[index].handle;  // slots_ may grow while it runs
+    h.resume();
     // The routine may have ended (slot released, maybe reused) while it ran.
     if (slots_[index].generation == generation) slots_[index].running = false;
 }

@@ -9,6 +9,7 @@ std::string_view fieldTypeName(FieldType t) {
         case FieldType::Int: return "a whole number";
         case FieldType::Float: return "a number";
         case FieldType::String: return "a string";
+        case FieldType::Vec2: return "a vector [x, y]";
         case FieldType::Vec3: return "a vector [x, y, z]";
         case FieldType::Color: return "a colour [r, g, b] or [r, g, b, a]";
         case FieldType::Object: return "an object path";

@@ -18,7 +18,7 @@
 namespace lompat {
 
 enum class FieldType {
-    Bool, Int, Float, String, Vec3, Color, Object, Template,
+    Bool, Int, Float, String, Vec2, Vec3, Color, Object, Template,
     IntList, FloatList, StringList, ObjectList, TemplateList, Ops
 };
 std::string_view fieldTypeName(FieldType t);
@@ -28,6 +28,7 @@ template <> struct FieldTypeOf<bool> { static constexpr FieldType value = FieldT
 template <> struct FieldTypeOf<int> { static constexpr FieldType value = FieldType::Int; };
 template <> struct FieldTypeOf<float> { static constexpr FieldType value = FieldType::Float; };
 template <> struct FieldTypeOf<std::string> { static constexpr FieldType value = FieldType::String; };
+template <> struct FieldTypeOf<Vec2> { static constexpr FieldType value = FieldType::Vec2; };
 template <> struct FieldTypeOf<Vec3> { static constexpr FieldType value = FieldType::Vec3; };
 template <> struct FieldTypeOf<Color> { static constexpr FieldType value = FieldType::Color; };
 template <> struct FieldTypeOf<ObjectRef> { static constexpr FieldType value = FieldType::Object; };

@@ -64,6 +64,7 @@ struct FileReader {
             case FieldType::Int: return isWhole(j) && (!j.is_number_integer() || (j.get<long long>() >= INT32_MIN && j.get<long long>() <= INT32_MAX));
             case FieldType::Float: return j.is_number();
             case FieldType::String: return j.is_string();
+            case FieldType::Vec2: return numbers(j, 2, 2);
             case FieldType::Vec3: return numbers(j, 3, 3);
             case FieldType::Color: return numbers(j, 3, 4);
             case FieldType::Object:
@@ -497,6 +498,7 @@ void setPlain(void* a, FieldType t, const json& v) {
         case FieldType::Int: *static_cast<int*>(a) = static_cast<int>(v.get<double>()); break;
         case FieldType::Float: *static_cast<float*>(a) = v.get<float>(); break;
         case FieldType::String: *static_cast<std::string*>(a) = v.get<std::string>(); break;
+        case FieldType::Vec2: *static_cast<Vec2*>(a) = Vec2{v[0].get<float>(), v[1].get<float>()}; break;
         case FieldType::Vec3: *static_cast<Vec3*>(a) = vec(v); break;
         case FieldType::Color:
             *static_cast<Color*>(a) = Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};

@@ -12,8 +12,6 @@ namespace {
 
 Vec2 gScreenSize{1280, 720};
 
-Vec2 xy(Vec3 v) { return {v.x, v.y}; }
-
 // A canvas with no canvas above it fills the screen; nested canvases are plain elements.
 bool isRootCanvas(const Object& o) {
     return o.get<Canvas>() && !(o.parent() && o.parent()->getInParent<Canvas>());
@@ -98,11 +96,11 @@ void deliverClick(Object& o, PointerEvent& e) {
 // ---- elements ----
 
 Rect RectTransform::placeIn(const Rect& parent) const {
-    Vec2 lo = parent.min() + xy(anchorMin) * parent.size();
-    Vec2 hi = parent.min() + xy(anchorMax) * parent.size();
-    Vec2 size = (hi - lo) + xy(sizeDelta);
-    Vec2 pivotAt = lo + (hi - lo) * xy(pivot) + xy(anchoredPosition);
-    Vec2 corner = pivotAt - size * xy(pivot);
+    Vec2 lo = parent.min() + anchorMin * parent.size();
+    Vec2 hi = parent.min() + anchorMax * parent.size();
+    Vec2 size = (hi - lo) + sizeDelta;
+    Vec2 pivotAt = lo + (hi - lo) * pivot + anchoredPosition;
+    Vec2 corner = pivotAt - size * pivot;
     return Rect{corner.x, corner.y, size.x, size.y};
 }
 
@@ -110,7 +108,7 @@ Rect RectTransform::screenRect() const { return rectOf(object()); }
 
 Vec2 RectTransform::pivotOnScreen() const {
     Rect r = screenRect();
-    return r.min() + r.size() * xy(pivot);
+    return r.min() + r.size() * pivot;
 }
 
 void Canvas::setScreenSize(float width, float height) { gScreenSize = Vec2{width, height}; }

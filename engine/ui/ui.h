@@ -35,15 +35,14 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// Placement of a UI element inside its parent's rectangle. The members are Vec3 so that
-// scene files set them as vectors; z is unused.
+// Placement of a UI element inside its parent's rectangle.
 class RectTransform : public Component {
 public:
-    Vec3 anchorMin{0.5f, 0.5f, 0};
-    Vec3 anchorMax{0.5f, 0.5f, 0};
-    Vec3 pivot{0.5f, 0.5f, 0};
-    Vec3 sizeDelta{100, 100, 0};
-    Vec3 anchoredPosition{0, 0, 0};
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+    Vec2 anchoredPosition{0, 0};
 
     // The parent's rectangle is the nearest ancestor's RectTransform, or the screen for
     // a canvas root (and for an element outside any canvas).

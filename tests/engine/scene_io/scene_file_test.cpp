@@ -21,6 +21,7 @@ public:
     bool flag = false;
     std::string label;
     Vec3 offset{0, 0, 0};
+    Vec2 spot{0, 0};
     Color tint;
     ObjectRef target;
     const Template* prefab = nullptr;
@@ -41,6 +42,7 @@ Registry makeRegistry() {
         .field("flag", &Probe::flag)
         .field("label", &Probe::label)
         .field("offset", &Probe::offset)
+        .field("spot", &Probe::spot)
         .field("tint", &Probe::tint)
         .field("target", &Probe::target)
         .field("prefab", &Probe::prefab)
@@ -80,6 +82,8 @@ const BrokenCase kBroken[] = {
     {"object without a name", R"({"objects": [{"tag": "X"}]})", "/objects/0/name: expected a non-empty name, found nothing"},
     {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour: unknown key"},
     {"bad vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/objects/0/position: expected a vector [x, y, z], found a list"},
+    {"three numbers for a 2D vector", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "spot": [1, 2, 3]}]}]})",
+     "/objects/0/components/0/spot: expected a vector [x, y], found a list"},
     {"unknown component type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
      "/objects/0/components/0/type: expected a registered component type, found \"Nope\""},
     {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "bogus": 1}]}]})",
@@ -148,7 +152,7 @@ TEST(SceneFiles, AGoodSceneBuildsWithEveryReferenceResolved) {
     content.write("scenes/main.json", R"({
       "objects": [
         {"name": "Player", "tag": "PLAYER", "position": [1, 2, 3], "rotation": [0, 90, 0],
-         "components": [{"type": "Probe", "count": 7, "speed": 2.5, "flag": true, "label": "hi", "offset": [1, 0, 0],
+         "components": [{"type": "Probe", "count": 7, "speed": 2.5, "flag": true, "label": "hi", "offset": [1, 0, 0], "spot": [4, 5],
                          "tint": [1, 0, 0], "target": "Canvas/Panel", "prefab": "Bubble", "seats": ["Canvas", "Canvas/Panel"],
                          "onClick": [{"target": "Player", "op": "Probe.ADD", "arg": 2}, {"target": "Player", "op": "Probe.POKE"}]},
                         {"type": "Other", "enabled": false}]},
@@ -175,6 +179,7 @@ TEST(SceneFiles, AGoodSceneBuildsWithEveryReferenceResolved) {
     EXPECT_FLOAT_EQ(p->speed, 2.5f);
     EXPECT_TRUE(p->flag);
     EXPECT_EQ(p->label, "hi");
+    EXPECT_EQ(p->spot, (Vec2{4, 5}));
     EXPECT_EQ(p->tint, (Color{1, 0, 0, 1}));
     EXPECT_EQ(p->target.get(), world.find("Canvas/Panel"));
     EXPECT_FALSE(world.find("Canvas/Panel")->activeSelf());

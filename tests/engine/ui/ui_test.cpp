@@ -111,11 +111,11 @@ struct Stage {
     Object& placed(Object* parent, std::string name, const Placement& p) {
         Object& o = world.createObject(std::move(name), parent);
         auto& rt = o.add<RectTransform>();
-        rt.anchorMin = Vec3{p.anchorMin, 0};
-        rt.anchorMax = Vec3{p.anchorMax, 0};
-        rt.pivot = Vec3{p.pivot, 0};
-        rt.sizeDelta = Vec3{p.size, 0};
-        rt.anchoredPosition = Vec3{p.position, 0};
+        rt.anchorMin = p.anchorMin;
+        rt.anchorMax = p.anchorMax;
+        rt.pivot = p.pivot;
+        rt.sizeDelta = p.size;
+        rt.anchoredPosition = p.position;
         return o;
     }
     // An element at (x, y, w, h) relative to its parent's bottom-left corner.
@@ -690,9 +690,9 @@ TEST(UiRegistryTest, TypesFieldsAndOperations) {
     };
 #define UI_FIELD(T, f, K) {#T, #f, FieldType::K, [](Component& c) -> void* { return &static_cast<T&>(c).f; }}
     const std::vector<FieldCase> fields = {
-        UI_FIELD(RectTransform, anchorMin, Vec3),  UI_FIELD(RectTransform, anchorMax, Vec3),
-        UI_FIELD(RectTransform, pivot, Vec3),      UI_FIELD(RectTransform, sizeDelta, Vec3),
-        UI_FIELD(RectTransform, anchoredPosition, Vec3),
+        UI_FIELD(RectTransform, anchorMin, Vec2),  UI_FIELD(RectTransform, anchorMax, Vec2),
+        UI_FIELD(RectTransform, pivot, Vec2),      UI_FIELD(RectTransform, sizeDelta, Vec2),
+        UI_FIELD(RectTransform, anchoredPosition, Vec2),
         UI_FIELD(Canvas, sortOrder, Int),
         UI_FIELD(Text, text, String),              UI_FIELD(Text, fontSize, Int),
         UI_FIELD(Text, color, Color),              UI_FIELD(Text, raycastTarget, Bool),
@@ -730,10 +730,10 @@ TEST(UiRegistryTest, TypesFieldsAndOperations) {
 
     // Scene-file defaults the rest of the engine relies on.
     RectTransform rt;
-    EXPECT_EQ(rt.anchorMin, (Vec3{0.5f, 0.5f, 0}));
-    EXPECT_EQ(rt.anchorMax, (Vec3{0.5f, 0.5f, 0}));
-    EXPECT_EQ(rt.pivot, (Vec3{0.5f, 0.5f, 0}));
-    EXPECT_EQ(rt.sizeDelta, (Vec3{100, 100, 0}));
+    EXPECT_EQ(rt.anchorMin, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(rt.anchorMax, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(rt.pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(rt.sizeDelta, (Vec2{100, 100}));
     EXPECT_EQ(Text{}.fontSize, 14);
     EXPECT_FALSE(Text{}.raycastTarget);
     EXPECT_TRUE(Image{}.raycastTarget);
