@@ -60,6 +60,12 @@ std::string join(const std::vector<Token>& t, std::size_t from) {
     return s;
 }
 
+// Adds a word to a list text, with the separator between words.
+void append(std::string& s, std::string_view separator, std::string_view word) {
+    if (!s.empty()) s += separator;
+    s += word;
+}
+
 std::string objectText(const ObjectRef& r) {
     Object* o = r.get();
     return o ? o->path() : "none";
@@ -93,33 +99,33 @@ Value fieldValue(void* a, FieldType t) {
         }
         case FieldType::IntList: {
             std::string s;
-            for (int x : *static_cast<std::vector<int>*>(a)) s += (s.empty() ? "" : " ") + std::to_string(x);
+            for (int x : *static_cast<std::vector<int>*>(a)) append(s, " ", std::to_string(x));
             return Value::str(s);
         }
         case FieldType::FloatList: {
             std::string s;
-            for (float x : *static_cast<std::vector<float>*>(a)) s += (s.empty() ? "" : " ") + numberText(x);
+            for (float x : *static_cast<std::vector<float>*>(a)) append(s, " ", numberText(x));
             return Value::str(s);
         }
         case FieldType::StringList: {
             std::string s;
-            for (auto& x : *static_cast<std::vector<std::string>*>(a)) s += (s.empty() ? "" : "\n") + x;
+            for (auto& x : *static_cast<std::vector<std::string>*>(a)) append(s, "\n", x);
             return Value::str(s);
         }
         case FieldType::ObjectList: {
             std::string s;
-            for (auto& x : *static_cast<std::vector<ObjectRef>*>(a)) s += (s.empty() ? "" : "\n") + objectText(x);
+            for (auto& x : *static_cast<std::vector<ObjectRef>*>(a)) append(s, "\n", objectText(x));
             return Value::str(s);
         }
         case FieldType::TemplateList: {
             std::string s;
-            for (auto* x : *static_cast<std::vector<const Template*>*>(a)) s += (s.empty() ? "" : "\n") + (x ? x->name() : "none");
+            for (auto* x : *static_cast<std::vector<const Template*>*>(a)) append(s, "\n", (x ? x->name() : "none"));
             return Value::str(s);
         }
         case FieldType::Ops: {
             std::string s;
             for (auto& b : *static_cast<std::vector<OpBinding>*>(a))
-                s += (s.empty() ? "" : "\n") + objectText(b.target) + " " + (b.op ? b.op->typeName + "." + b.op->name : "?");
+                append(s, "\n", objectText(b.target) + " " + (b.op ? b.op->typeName + "." + b.op->name : "?"));
             return Value::str(s);
         }
     }
@@ -219,7 +225,7 @@ std::string Value::show() const {
         case Kind::String: return escape(text);
         case Kind::Vector: {
             std::string s;
-            for (double d : vector) s += (s.empty() ? "" : " ") + numberText(d);
+            for (double d : vector) append(s, " ", numberText(d));
             return s;
         }
     }
@@ -584,7 +590,7 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
         case K::Fetches: out = Value::num(app_.http().fetches(e.arg)); return true;
         case K::Opened: {
             std::string s;
-            for (auto& u : app_.os().opened()) s += (s.empty() ? "" : "\n") + u;
+            for (auto& u : app_.os().opened()) append(s, "\n", u);
             out = Value::str(s);
             return true;
         }

@@ -1,6 +1,7 @@
 // Frame cost of the engine: callback lists and the routine scheduler.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -22,41 +23,42 @@ public:
     int data = 0;
 };
 
-// 10,000 components with a frame step among `idle` components without one.
-void BM_FrameWithSteppers(benchmark::State& state) {
+// 10,000 components with a frame step among `idle` components without one, and, side by
+// side on the same components, a plain loop of virtual calls: the yardstick for the cost
+// of each called component.
+void BM_FrameAgainstPlainLoop(benchmark::State& state) {
     const int steppers = 10000;
     const int idle = static_cast<int>(state.range(0));
     World world;
+    std::vector<Component*> called;
     int perObject = 1 + idle / steppers;
     for (int i = 0; i < steppers; ++i) {
         Object& o = world.createObject("O");
-        o.add<Stepper>();
+        called.push_back(&o.add<Stepper>());
         for (int k = 1; k < perObject; ++k) o.add<Idle>();
     }
     world.frame(1.0 / 60);  // starts everything
+    using Clock = std::chrono::steady_clock;
+    double frameSeconds = 0, loopSeconds = 0;
     long long before = bench::allocations.load();
-    for (auto _ : state) world.frame(1.0 / 60);
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
-    state.counters["ns_per_called"] = benchmark::Counter(static_cast<double>(steppers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_FrameWithSteppers)->Arg(0)->Arg(90000)->Unit(benchmark::kMicrosecond);
-
-// The yardstick: a plain loop of virtual calls over the same 10,000 components.
-void BM_PlainVirtualLoop(benchmark::State& state) {
-    World world;
-    std::vector<Component*> all;
-    for (int i = 0; i < 10000; ++i) {
-        Object& o = world.createObject("O");
-        all.push_back(&o.add<Stepper>());
-        for (int k = 1; k < 10; ++k) o.add<Idle>();
-    }
     for (auto _ : state) {
-        for (Component* c : all) c->onFrame();
+        auto t0 = Clock::now();
+        world.frame(1.0 / 60);
+        auto t1 = Clock::now();
+        for (Component* c : called) c->onFrame();
         benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        frameSeconds += std::chrono::duration<double>(t1 - t0).count();
+        loopSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
-    state.counters["ns_per_called"] = benchmark::Counter(10000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    double n = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load() - before) / n;
+    state.counters["frame_ns_per_called"] = frameSeconds / n / steppers * 1e9;
+    state.counters["loop_ns_per_called"] = loopSeconds / n / steppers * 1e9;
+    state.counters["ratio"] = frameSeconds / loopSeconds;
 }
-BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAgainstPlainLoop)->Arg(0)->Arg(90000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 class Waiter : public Component {
 public:
@@ -71,20 +73,35 @@ public:
     }
 };
 
-// `range(0)` waiting routines, 1,000 of which wake in each frame of 10 ms.
+// A routine that loops instead of restarting: the scheduler's own cost.
+class Looper : public Waiter {
+public:
+    Routine loop(double first) {
+        co_await wait(first);
+        for (;;) {
+            ++ticks;
+            co_await wait(period);
+        }
+    }
+};
+
+// `range(0)` waiting routines, 1,000 of which wake in each frame of 10 ms; `range(1)`
+// picks the routine: 0 restarts itself by name, 1 loops.
 void BM_RoutinesThousandWake(benchmark::State& state) {
     World world;
+    const bool loops = state.range(1) == 1;
     std::vector<Waiter*> waiters;
     for (int i = 0; i < state.range(0) / 10; ++i) {
         Object& o = world.createObject("W");
-        for (int k = 0; k < 10; ++k) waiters.push_back(&o.add<Waiter>());
+        for (int k = 0; k < 10; ++k) waiters.push_back(loops ? &o.add<Looper>() : &o.add<Waiter>());
     }
     for (std::size_t i = 0; i < waiters.size(); ++i) {
         // Spread the wake-ups evenly over 100 frames.
         double frames = static_cast<double>(waiters.size()) / 1000.0;
         double offset = static_cast<double>(i % static_cast<std::size_t>(frames)) * 0.01 + 0.005;
         waiters[i]->period = frames * 0.01;
-        waiters[i]->startRoutine("tick", waiters[i]->tick(offset));
+        if (loops) waiters[i]->startRoutine("loop", static_cast<Looper*>(waiters[i])->loop(offset));
+        else waiters[i]->startRoutine("tick", waiters[i]->tick(offset));
     }
     for (int i = 0; i < 300; ++i) world.frame(0.01);  // warm the pools
     long long ticksBefore = 0;
@@ -99,7 +116,7 @@ void BM_RoutinesThousandWake(benchmark::State& state) {
     state.counters["waiting"] = static_cast<double>(world.scheduler().running());
     if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }
-BENCHMARK(BM_RoutinesThousandWake)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoutinesThousandWake)->Args({10000, 0})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -92,7 +92,7 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     p.scheduler->waitSeconds(p.slot, seconds);
 }
 
-Scheduler::Scheduler() : wheel_(kBuckets, kNone) { due_.reserve(1024); }
+Scheduler::Scheduler() : wheel_(kBuckets, kNone), wheelTail_(kBuckets, kNone) { due_.reserve(1024); }
 
 Scheduler::~Scheduler() {
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
@@ -196,8 +196,10 @@ std::uint64_t bucketOf(double time, double perSecond) { return time <= 0 ? 0 : s
 void Scheduler::push(const Wake& w) {
     std::uint64_t b = std::max(bucketOf(w.time, kBucketsPerSecond), cursor_);
     if (b < cursor_ + kBuckets) {
+        // Appended at the tail, so a bucket keeps its waits in the order they began.
         std::uint32_t& head = wheel_[b % kBuckets];
-        if (head == kNone || chunks_[head].count == kChunkWaits) {
+        std::uint32_t& tail = wheelTail_[b % kBuckets];
+        if (tail == kNone || chunks_[tail].count == kChunkWaits) {
             std::uint32_t c;
             if (!freeChunks_.empty()) {
                 c = freeChunks_.back();
@@ -206,11 +208,13 @@ void Scheduler::push(const Wake& w) {
                 c = static_cast<std::uint32_t>(chunks_.size());
                 chunks_.emplace_back();
             }
-            chunks_[c].next = head;
+            chunks_[c].next = kNone;
             chunks_[c].count = 0;
-            head = c;
+            if (tail == kNone) head = c;
+            else chunks_[tail].next = c;
+            tail = c;
         }
-        Chunk& chunk = chunks_[head];
+        Chunk& chunk = chunks_[tail];
         chunk.waits[chunk.count++] = w;
     } else {
         far_.push_back(w);
@@ -225,7 +229,7 @@ void Scheduler::waitSeconds(std::uint32_t index, double seconds) {
         cancel(index);
         return;
     }
-    Wake w{now_ + std::max(0.0, seconds), order_++, frame_, index, s.generation};
+    Wake w{now_ + std::max(0.0, seconds), order_++, frame_, index, s.generation, s.handle.address(), s.owner};
     if (seconds <= kTimeEpsilon) nextFrame_.push_back(w);
     else push(w);
 }
@@ -296,10 +300,12 @@ void Scheduler::sweepBucket(std::uint32_t bucket, double until) {
     std::uint32_t rest = chunks_[write].next;
     chunks_[write].next = kNone;
     chunks_[write].count = written;
+    wheelTail_[bucket] = write;
     for (; rest != kNone; rest = chunks_[rest].next) freeChunks_.push_back(rest);
     if (written == 0) {  // only possible when nothing was kept
         freeChunks_.push_back(head);
         wheel_[bucket] = kNone;
+        wheelTail_[bucket] = kNone;
     }
 }
 
@@ -313,8 +319,10 @@ void Scheduler::resumeDue(double now, std::uint64_t frame) {
     }
     nextFrame_.resize(kept);
     collectDue(now);
-    // Earliest wait first; equal times in the order they were set.
-    std::sort(due_.begin(), due_.end(), [](const Wake& a, const Wake& b) { return before(b, a); });
+    // Earliest wait first; equal times in the order they were set. Buckets keep that order
+    // already in the usual case, where the check is all it costs.
+    auto earlier = [](const Wake& a, const Wake& b) { return before(b, a); };
+    if (!std::is_sorted(due_.begin(), due_.end(), earlier)) std::sort(due_.begin(), due_.end(), earlier);
 
     polledDue_.clear();
     for (std::size_t i = 0; i < polled_.size();) {
@@ -330,12 +338,11 @@ void Scheduler::resumeDue(double now, std::uint64_t frame) {
     }
 
     for (std::size_t i = 0; i < due_.size(); ++i) {
-        // The routines that wake are cold in memory: fetch their slots, then their frames
-        // and owners, a few routines ahead.
-        if (i + 16 < due_.size()) __builtin_prefetch(&slots_[due_[i + 16].slot]);
+        // The routines that wake are cold in memory: fetch a few ahead.
         if (i + 8 < due_.size()) {
-            const Slot& ahead = slots_[due_[i + 8].slot];
-            if (ahead.handle) __builtin_prefetch(ahead.handle.address());
+            const Wake& ahead = due_[i + 8];
+            __builtin_prefetch(&slots_[ahead.slot]);
+            __builtin_prefetch(ahead.routineFrame);
             __builtin_prefetch(ahead.owner);
         }
         if (current(due_[i])) resume(due_[i].slot);

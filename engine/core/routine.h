@@ -138,6 +138,9 @@ private:
         std::uint64_t frame;
         std::uint32_t slot;
         std::uint32_t generation;
+        // Where the routine lives, so the ones about to wake can be fetched early.
+        void* routineFrame;
+        Component* owner;
     };
     struct Polled {
         std::uint32_t slot;
@@ -157,7 +160,7 @@ private:
 
     static constexpr double kBucketsPerSecond = 128;
     static constexpr std::uint64_t kBuckets = 8192;
-    static constexpr std::uint32_t kChunkWaits = 42;
+    static constexpr std::uint32_t kChunkWaits = 31;
     // Waits of a bucket sit in a chain of chunks from one pool: contiguous to sweep, and
     // no allocation once the pool has grown to the most routines ever waiting. A stopped
     // routine's wait stays until its bucket is swept and is skipped then.
@@ -171,6 +174,7 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     // Bucket b % kBuckets: the first chunk of the waits that end in [b, b+1) / 128 s.
     std::vector<std::uint32_t> wheel_;
+    std::vector<std::uint32_t> wheelTail_;  // its last chunk, where new waits go
     std::vector<Chunk> chunks_;
     std::vector<std::uint32_t> freeChunks_;
     std::uint64_t cursor_ = 0;              // first bucket not yet emptied

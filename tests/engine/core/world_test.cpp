@@ -232,9 +232,9 @@ const std::vector<Case> kCases = {
          f.frame();
          events.clear();
          f.world.loadScene("two");
-         note("scene " + f.world.activeScene().name);
+         note(std::string("scene ") + f.world.activeScene().name);
          f.frame();
-         note("scene " + f.world.activeScene().name);
+         note(std::string("scene ") + f.world.activeScene().name);
          f.frame();
      },
      {"scene one", "A.physics", "A.frame", "A.late", "A.deactivate", "A.destroy", "B.create", "B.activate", "B.loaded two",
@@ -374,7 +374,7 @@ TEST(PhysicsSteps, FollowAccumulatedGameTime) {
         events.clear();
         World w;
         Object& o = w.createObject("O");
-        o.add<Rec>().id = "O";
+        o.add<Rec>().id = std::string(1, 'O');
         w.time().timeScale = c.scale;
         for (int i = 0; i < c.frames; ++i) w.frame(c.dt);
         EXPECT_EQ(std::count(events.begin(), events.end(), "O.physics"), c.steps) << c.dt << " x" << c.scale;
@@ -498,7 +498,7 @@ public:
     Routine fetch(std::string url) {
         request = world().http().get(url);
         co_await waitUntilDone(*request);
-        got = request->error() ? "error: " + *request->error() : request->body();
+        got = request->error() ? std::string("error: ") + *request->error() : request->body();
     }
 };
 

@@ -188,7 +188,7 @@ TEST(RectTransformTest, ScreenRectTable) {
         Object* leaf = nullptr;
         for (std::size_t i = 0; i < c.chain.size(); ++i) {
             if (c.plainBetween && i + 1 == c.chain.size()) parent = &s.world.createObject("Plain", parent);
-            leaf = &s.placed(parent, "E" + std::to_string(i), c.chain[i]);
+            leaf = &s.placed(parent, std::string("E").append(std::to_string(i)), c.chain[i]);
             parent = leaf;
         }
         EXPECT_TRUE(sameRect(leaf->get<RectTransform>()->screenRect(), c.want));
