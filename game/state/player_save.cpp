@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "game/state/pref_keys.h"
 
 namespace lompat {
 
@@ -13,7 +14,6 @@ PlayerSave::Record PlayerSave::shared;
 
 void PlayerSave::onStart() {
     PrefStore& prefs = world().prefs();
-    const std::string& scene = world().activeScene().name;
     Record& s = shared;
 
     s.jumlahMUSUH = 21;
@@ -34,12 +34,12 @@ void PlayerSave::onStart() {
     s.saveHIGHSCOREDEAD = 1000;
     s.saveHIGHSCOREtimer = 1000;
     s.saveHIGHSCOREdetik = 1000;
-    s.detik = prefs.getInt("detik" + scene, s.detik);
-    s.saveDEAD = prefs.getInt("saveDEAD" + scene, s.saveDEAD);
-    s.saveSCOREtimer = prefs.getInt("saveSCOREtimer" + scene, s.saveSCOREtimer);
-    s.saveHIGHSCOREDEAD = prefs.getInt("saveHIGHSCOREDEAD" + scene, s.saveHIGHSCOREDEAD);
-    s.saveHIGHSCOREtimer = prefs.getInt("saveHIGHSCOREtimer" + scene, s.saveHIGHSCOREtimer);
-    s.saveHIGHSCOREdetik = prefs.getInt("saveHIGHSCOREdetik" + scene, s.saveHIGHSCOREdetik);
+    s.detik = prefs.getInt(sceneKey("detik", world()), s.detik);
+    s.saveDEAD = prefs.getInt(sceneKey("saveDEAD", world()), s.saveDEAD);
+    s.saveSCOREtimer = prefs.getInt(sceneKey("saveSCOREtimer", world()), s.saveSCOREtimer);
+    s.saveHIGHSCOREDEAD = prefs.getInt(sceneKey("saveHIGHSCOREDEAD", world()), s.saveHIGHSCOREDEAD);
+    s.saveHIGHSCOREtimer = prefs.getInt(sceneKey("saveHIGHSCOREtimer", world()), s.saveHIGHSCOREtimer);
+    s.saveHIGHSCOREdetik = prefs.getInt(sceneKey("saveHIGHSCOREdetik", world()), s.saveHIGHSCOREdetik);
 
     if (countPlayTime) startRoutine("waktuberjalan", waktuberjalan());
 }

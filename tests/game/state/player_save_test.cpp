@@ -1,10 +1,11 @@
-// PlayerSave's scene-start loading and its routines.
+// PlayerSave's scene-start loading, its routines, and the preference key builders.
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "game/register.h"
+#include "game/state/pref_keys.h"
 #include "game/state/player_save.h"
 
 namespace lompat {
@@ -93,6 +94,30 @@ TEST(PlayerSave, PositionSlotsRunFromOneToFifty) {
     EXPECT_EQ(reg.sharedField("PlayerSave.posisi_51"), nullptr);
     EXPECT_NE(reg.sharedField("PlayerInventory.UANG"), nullptr);
     EXPECT_NE(reg.sharedField("PlayerControlFps.targetLOOKAT"), nullptr);
+}
+
+}  // namespace
+}  // namespace lompat
+
+namespace lompat {
+namespace {
+
+TEST(PrefKeys, PrefixFollowedDirectlyByTheRest) {
+    World world;
+    world.loadSceneNow("level3", true);
+    EXPECT_EQ(sceneKey("saveDEAD", world), "saveDEADlevel3");
+    EXPECT_EQ(numberKey("save_skill", 3), "save_skill3");
+    EXPECT_EQ(numberKey("DARAH", -2), "DARAH-2");
+    EXPECT_EQ(numbersKey("SAVE", {5, 300}), "SAVE5300");
+    struct Case {
+        Vec3 at;
+        const char* key;
+    } cases[] = {
+        {{5, 0, 0}, "savelevel3500"},
+        {{12, 2.5f, -0.75f}, "savelevel3122.5-0.75"},
+        {{0.1f, 100, 1.25f}, "savelevel30.11001.25"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(positionKey("save", world, c.at), c.key);
 }
 
 }  // namespace
