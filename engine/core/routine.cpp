@@ -40,6 +40,18 @@ bool before(const auto& a, const auto& b) {
 
 constexpr double kTimeEpsilon = 1e-9;
 
+// An index of `pool` that is free: a released one, or a new element at the end.
+template <class T>
+std::uint32_t takeFree(std::vector<T>& pool, std::vector<std::uint32_t>& released) {
+    if (!released.empty()) {
+        std::uint32_t index = released.back();
+        released.pop_back();
+        return index;
+    }
+    pool.emplace_back();
+    return static_cast<std::uint32_t>(pool.size() - 1);
+}
+
 // Names are string literals: the same literal is usually the same pointer.
 bool sameName(std::string_view a, std::string_view b) { return (a.data() == b.data() && a.size() == b.size()) || a == b; }
 }  // namespace
@@ -100,14 +112,7 @@ Scheduler::~Scheduler() {
 }
 
 std::uint32_t Scheduler::allocate(Component& owner, std::string_view name) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    std::uint32_t index = takeFree(slots_, freeSlots_);
     Slot& s = slots_[index];
     s.owner = &owner;
     s.name = name;
@@ -200,14 +205,7 @@ void Scheduler::push(const Wake& w) {
         std::uint32_t& head = wheel_[b % kBuckets];
         std::uint32_t& tail = wheelTail_[b % kBuckets];
         if (tail == kNone || chunks_[tail].count == kChunkWaits) {
-            std::uint32_t c;
-            if (!freeChunks_.empty()) {
-                c = freeChunks_.back();
-                freeChunks_.pop_back();
-            } else {
-                c = static_cast<std::uint32_t>(chunks_.size());
-                chunks_.emplace_back();
-            }
+            std::uint32_t c = takeFree(chunks_, freeChunks_);
             chunks_[c].next = kNone;
             chunks_[c].count = 0;
             if (tail == kNone) head = c;

@@ -74,7 +74,6 @@ void World::setOs(Os* o) { os_ = o ? o : ownOs_.get(); }
 void World::setSettings(Settings* s) { settings_ = s ? s : ownSettings_.get(); }
 
 World::~World() {
-    tearingDown_ = true;
     while (!sceneRoots_.empty()) destroyNow(*sceneRoots_.back());
     while (!keptRoots_.empty()) destroyNow(*keptRoots_.back());
 }

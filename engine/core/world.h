@@ -127,6 +127,8 @@ public:
     Object* findWithTag(std::string_view tag) const;
     int countWithTag(std::string_view tag) const;
     Object* find(std::string_view path) const;
+    // Every object, scene then kept ones, depth first (tools and tests).
+    void forEachObject(const std::function<void(Object&)>& f) const;
     const std::vector<Object*>& sceneRoots() const { return sceneRoots_; }
     const std::vector<Object*>& keptRoots() const { return keptRoots_; }
 
@@ -174,7 +176,6 @@ public:
     void refresh(Component& c);
     void attached(Object& object, Component& c);
     void reparented(Object& object, Object* oldParent);
-    void forEachObject(const std::function<void(Object&)>& f) const;
 
 private:
     struct PendingScene {
@@ -218,7 +219,6 @@ private:
     std::optional<PendingScene> pendingScene_;
     std::uint64_t sceneLoads_ = 0;
     bool paused_ = false;
-    bool tearingDown_ = false;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_, delivering_;
 };
