@@ -20,7 +20,6 @@ bool App::load(std::vector<std::string>& errors) {
     std::size_t before = errors.size();
     settings_.load(options_.contentDir + "/settings.json", errors);
     scenes_.load(options_.contentDir, errors);
-    os_.packageIdentifier = settings_.get("packageIdentifier");
     return errors.size() == before;
 }
 

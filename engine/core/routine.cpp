@@ -149,7 +149,7 @@ bool Scheduler::start(Component& owner, std::string_view name, Routine routine) 
     h.promise().slot = index;
     std::uint32_t generation = slots_[index].generation;
     resume(index);
-    return slots_[index].inUse && slots_[index].generation == generation;
+    return current(index, generation);
 }
 
 void Scheduler::resume(std::uint32_t index) {
@@ -325,7 +325,7 @@ void Scheduler::resumeDue(double now, std::uint64_t frame) {
     polledDue_.clear();
     for (std::size_t i = 0; i < polled_.size();) {
         const Polled& p = polled_[i];
-        bool stale = slots_[p.slot].generation != p.generation || !slots_[p.slot].inUse;
+        bool stale = !current(p.slot, p.generation);
         if (stale || p.test(p.target)) {
             if (!stale) polledDue_.push_back(p);
             polled_[i] = polled_.back();
@@ -343,10 +343,10 @@ void Scheduler::resumeDue(double now, std::uint64_t frame) {
             __builtin_prefetch(ahead.routineFrame);
             __builtin_prefetch(ahead.owner);
         }
-        if (current(due_[i])) resume(due_[i].slot);
+        if (current(due_[i].slot, due_[i].generation)) resume(due_[i].slot);
     }
     for (const Polled& p : polledDue_)
-        if (slots_[p.slot].inUse && slots_[p.slot].generation == p.generation) resume(p.slot);
+        if (current(p.slot, p.generation)) resume(p.slot);
 }
 
 }  // namespace lompat

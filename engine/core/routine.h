@@ -156,7 +156,10 @@ private:
     void push(const Wake& w);
     void collectDue(double now);
     void sweepBucket(std::uint32_t bucket, double until);
-    bool current(const Wake& w) const { return slots_[w.slot].inUse && slots_[w.slot].generation == w.generation; }
+    // The routine a wait was made for is still the one in that slot.
+    bool current(std::uint32_t slot, std::uint32_t generation) const {
+        return slots_[slot].inUse && slots_[slot].generation == generation;
+    }
 
     static constexpr double kBucketsPerSecond = 128;
     static constexpr std::uint64_t kBuckets = 8192;
