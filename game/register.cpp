@@ -1,6 +1,7 @@
 // The one list of the game's component families.
 #include "game/register.h"
 
+#include "game/ads/admob_full_setting.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/stall/player_inventory.h"
 #include "game/state/player_save.h"
@@ -9,6 +10,7 @@ namespace lompat {
 
 void registerGame(Registry& r) {
     PlayerSave::registerType(r);
+    ADMOBFULLSETTING::registerType(r);
     PlayerControlFps::registerType(r);
     PlayerInventory::registerType(r);
 }

@@ -2,6 +2,7 @@
 #include "engine/scene_io/engine_types.h"
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/ui.h"
 
 namespace lompat {
@@ -9,6 +10,7 @@ namespace lompat {
 void registerEngine(Registry& registry) {
     registerUi(registry);
     registerColliders(registry);
+    registerRigidbodies(registry);
 }
 
 }  // namespace lompat
