@@ -3,6 +3,8 @@
 
 #include "game/ads/admob_full_setting.h"
 #include "game/platformer/player_control_fps.h"
+#include "game/platformer/player_ui.h"
+#include "game/platformer/ui_text.h"
 #include "game/stall/player_inventory.h"
 #include "game/state/player_save.h"
 
@@ -12,6 +14,10 @@ void registerGame(Registry& r) {
     PlayerSave::registerType(r);
     ADMOBFULLSETTING::registerType(r);
     PlayerControlFps::registerType(r);
+    UItext::registerType(r);
+    UItexttimerscore::registerType(r);
+    playerUi::registerType(r);
+    playerShopUnlock::registerType(r);
     PlayerInventory::registerType(r);
 }
 

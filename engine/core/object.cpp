@@ -76,6 +76,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
         if (p == this) return;  // would make a cycle
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
+    Vec3 scale = transform_.lossyScale();
     Object* old = parent_;
     if (old) std::erase(old->children_, this);
     parent_ = parent;
@@ -83,6 +84,10 @@ void Object::setParent(Object* parent, bool keepWorld) {
     if (keepWorld) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);
+        // World scale is kept per axis; a rotated, unevenly scaled parent cannot keep it exactly.
+        Vec3 parentScale = parent ? parent->transform_.lossyScale() : Vec3{1, 1, 1};
+        auto keep = [](float world, float by) { return by != 0 ? world / by : world; };
+        transform_.setLocalScale({keep(scale.x, parentScale.x), keep(scale.y, parentScale.y), keep(scale.z, parentScale.z)});
     }
     world_.reparented(*this, old);
 }

@@ -120,6 +120,14 @@ public:
             if (auto* t = o->get<T>()) return t;
         return nullptr;
     }
+    // This object's component, or the first found depth first among its descendants.
+    template <class T>
+    T* getInChildren() const {
+        if (auto* t = get<T>()) return t;
+        for (const Object* c : children_)
+            if (auto* t = c->getInChildren<T>()) return t;
+        return nullptr;
+    }
     // Adds a component; on a live object it gets onCreate and onActivate before this returns.
     template <class T>
     T& add() {

@@ -1,14 +1,351 @@
-// Registration of the runner's shared record.
+// The runner's start, frame and physics steps: facing and pushing the look target,
+// walking, jumping, cameras, shadows and the developer keys; and its registration.
 #include "game/platformer/player_control_fps.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/media/media.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/ui/joystick.h"
+#include "game/stall/player_inventory.h"
+#include "game/state/player_save.h"
+#include "game/state/pref_keys.h"
 
 namespace lompat {
 
 PlayerControlFps::Record PlayerControlFps::shared;
 
+namespace {
+
+void activate(const ObjectRef& ref, bool on) {
+    if (Object* o = ref.get()) o->setActive(on);
+}
+
+}  // namespace
+
+Vec3 PlayerControlFps::position() const { return object().transform().position(); }
+
+void PlayerControlFps::place(Vec3 p) { object().transform().setPosition(p); }
+
+void PlayerControlFps::onCreate() {
+    shared.iniEASYstatic = iniEASY;
+    shared.iniMEDIUMstatic = iniMEDIUM;
+    shared.iniHARDstatic = iniHARD;
+    kejauhan_lava = 20;
+}
+
+void PlayerControlFps::onStart() {
+    World& w = world();
+    PrefStore& prefs = w.prefs();
+
+    bisasuaratungtung = true;
+    if (w.time().timeScale == 0) w.time().timeScale = 1;
+
+    sphere_detect = &object().add<SphereCollider>();
+    sphere_detect->isTrigger = true;
+    sphere_detect->setEnabled(false);
+
+    cameranomor = 1;
+    TinggiLoncatan = 9;
+    sudahkenaCHECKPOINT = true;
+    startRoutine("aktifkanbool", aktifkanbool());
+
+    interval_checkpoint = prefs.getInt("interval_checkpoint", 1);
+
+    int* skills[] = {&shared.save_skill1, &shared.save_skill2, &shared.save_skill3, &shared.save_skill4, &shared.save_skill5};
+    for (int i = 0; i < 5; ++i) {
+        *skills[i] = 2;
+        *skills[i] = prefs.getInt(numberKey("save_skill", i + 1), 2);
+    }
+
+    posxAWAL = prefs.getFloat(sceneKey("posxAWAL", w), 0);
+    posyAWAL = prefs.getFloat(sceneKey("posyAWAL", w), 0);
+    poszAWAL = prefs.getFloat(sceneKey("poszAWAL", w), 0);
+    if (posxAWAL == 0 && posyAWAL == 0 && poszAWAL == 0) {
+        const Vec3 p = position();
+        posxAWAL = p.x, posyAWAL = p.y, poszAWAL = p.z;
+        prefs.setFloat(sceneKey("posxAWAL", w), posxAWAL);
+        prefs.setFloat(sceneKey("posyAWAL", w), posyAWAL);
+        prefs.setFloat(sceneKey("poszAWAL", w), poszAWAL);
+    }
+
+    saveposX = prefs.getFloat(sceneKey("saveposX", w), 0);
+    saveposY = prefs.getFloat(sceneKey("saveposY", w), 0);
+    saveposZ = prefs.getFloat(sceneKey("saveposZ", w), 0);
+    saverotY = prefs.getFloat(sceneKey("saverotY", w), 0);
+    if (saveposX != 0 || saveposY != 0 || saveposZ != 0) {
+        place({saveposX, saveposY, saveposZ});
+    } else {
+        const Vec3 p = position();
+        saveposX = p.x, saveposY = p.y, saveposZ = p.z;
+    }
+
+    if (saverotY != 0) {
+        const Quat heading = fromEuler({0, saverotY, 0});
+        if (Object* cam = CAMERA.get()) cam->transform().setRotation(heading);
+        object().transform().setRotation(heading);
+    }
+
+    rb = object().get<Rigidbody>();
+    anim = object().getInChildren<Animator>();
+    bisaloncat = true;
+    bisajalan = true;
+
+    shared.targetLOOKAT = w.findWithTag("targetlookat");
+
+    moveLava(std::clamp(static_cast<float>(w.time().deltaTime) * 200.f, 0.f, 1.f));
+}
+
+void PlayerControlFps::moveLava(float factor) {
+    if (!INI_LAVA_TOWER) return;
+    Object* lava = LAVA_JURANG.get();
+    if (!lava) return;
+    const Vec3 p = position();
+    const Vec3 goal{p.x, p.y - static_cast<float>(kejauhan_lava), p.z};
+    lava->transform().setPosition(lerp(lava->transform().position(), goal, factor));
+}
+
+void PlayerControlFps::onFrame() {
+    World& w = world();
+    Input& in = w.input();
+    PlayerSave::Record& save = PlayerSave::shared;
+
+    // Enemies cleared, then the countdown.
+    if (save.jumlahMUSUH <= 0 && !shared.PLAYERSUDAHFINISH) {
+        save.timerGAMEOVER = 999;
+        finishCommon();
+        activate(PANELWIN, true);
+        activate(PANEL_CAMERAWIN, true);
+        activate(PANEL_CONTROL, false);
+    }
+    if (save.timerGAMEOVER <= 0) die(Death::TimeOut);
+
+    if (sphere_detect) sphere_detect->setEnabled(sedang_di_TANAHANIM);
+
+    if (in.getKeyDown(Key::Z)) {
+        int* skills[] = {&shared.save_skill1, &shared.save_skill2, &shared.save_skill3, &shared.save_skill4, &shared.save_skill5};
+        for (int i = 0; i < 5; ++i) {
+            *skills[i] = 100;
+            w.prefs().setInt(numberKey("save_skill", i + 1), 100);
+        }
+    }
+
+    const Vec3 p = position();
+    if (Object* sky = SKYBOX.get()) sky->transform().setPosition(p + Vec3{0, 50, 0});
+    if (Object* cam = CAMERA.get()) cam->transform().setPosition(p);
+
+    if (in.getKey(Key::Space)) BTNJUMP();
+
+    if (in.getKeyDown(Key::R)) {
+        arahkanan = 0;
+        arahmaju = 0;
+        shared.animJALAN = false;
+        shared.RESETpos = true;
+    }
+    if (shared.RESETpos) {
+        if (Object* target = shared.targetLOOKAT.get()) target->transform().setPosition(position());
+        shared.RESETpos = false;
+    }
+
+    if (in.getKey(Key::Keypad0)) PlayerInventory::shared.UANG += 100000;
+
+    if (anim) anim->setBool("jalan", shared.animJALAN);
+    faceLookTarget();
+
+    if (shared.BANGKIT) revive();
+}
+
+void PlayerControlFps::faceLookTarget() {
+    Object* target = shared.targetLOOKAT.get();
+    if (!target) return;
+    const Vec3 toTarget = target->transform().position() - position();
+    if (glm::dot(toTarget, toTarget) < 1e-10f) return;
+    object().transform().setRotation(lookRotation(toTarget, vecUp()));
+}
+
+void PlayerControlFps::onPhysicsStep() {
+    const float dt = static_cast<float>(world().time().deltaTime);
+    if (IsGround) moveLava(std::clamp(dt * 3.f, 0.f, 1.f));
+    if (!bisajalan) return;
+    stickAndKeys(dt);
+}
+
+void PlayerControlFps::stickAndKeys(float dt) {
+    Input& in = world().input();
+    Transform& t = object().transform();
+    const Vec3 F = t.forward();
+    Joystick* stick = variableJoystick ? variableJoystick->get<Joystick>() : nullptr;
+    auto x = [&] { return stick ? stick->horizontal() : 0.f; };
+    auto y = [&] { return stick ? stick->vertical() : 0.f; };
+
+    // Every deflection walks forward: a negative axis is subtracted as a negative.
+    if (x() > 0) t.setPosition(t.position() + F * (dt * tambahanspeed * x()));
+    if (x() < 0) t.setPosition(t.position() - F * (dt * tambahanspeed * x()));
+    if (y() > 0) t.setPosition(t.position() + F * (dt * tambahanspeed * y()));
+    if (y() < 0) t.setPosition(t.position() - F * (dt * tambahanspeed * y()));
+    tambahanspeed = speedAWAL;
+
+    Object* target = shared.targetLOOKAT.get();
+    if (target) {
+        Transform& tt = target->transform();
+        tt.setPosition(tt.position() - tt.forward() * (dt * tambahanSPEEDlookatZ * x()));
+        tt.setPosition(tt.position() + tt.right() * (dt * tambahanSPEEDlookat * y()));
+    }
+
+    const bool w = in.getKey(Key::W), a = in.getKey(Key::A), s = in.getKey(Key::S), d = in.getKey(Key::D);
+    if (w || a || s || d) {
+        shared.animJALAN = true;
+        if (w) arahmaju = 1;
+        else if (s) arahmaju = -1;
+        auto walk = [&](float amount) {
+            if (amount > 0) t.setPosition(t.position() + F * (dt * tambahanspeed * amount));
+            else t.setPosition(t.position() - F * (dt * tambahanspeed * amount));
+        };
+        if (a) {
+            arahkanan = 1;
+            walk(arahkanan);
+        } else if (d) {
+            arahkanan = -1;
+            walk(arahkanan);
+        } else if (arahkanan != 0) {
+            walk(arahkanan);
+        } else if (arahmaju != 0) {
+            walk(arahmaju);
+        }
+        if (target) {
+            Transform& tt = target->transform();
+            tt.setPosition(tt.position() + tt.forward() * (dt * tambahanspeed * arahkanan));
+            tt.setPosition(tt.position() + tt.right() * (dt * tambahanspeed * arahmaju));
+        }
+    }
+
+    const bool upWS = in.getKeyUp(Key::W) || in.getKeyUp(Key::S);
+    const bool upAD = in.getKeyUp(Key::A) || in.getKeyUp(Key::D);
+    if (upWS) arahmaju = 0;
+    if (upAD) arahkanan = 0;
+    if ((upWS || upAD) && arahmaju == 0 && arahkanan == 0) {
+        shared.animJALAN = false;
+        shared.RESETpos = true;
+    }
+
+    if (target) {
+        const float speed = distance(position(), target->transform().position()) > 4.f ? 1.f : 20.f;
+        tambahanSPEEDlookat = speed;
+        tambahanSPEEDlookatZ = speed;
+    }
+}
+
+void PlayerControlFps::BTNJUMP() {
+    if (!bisaloncat) return;
+    if (anim) anim->setBool("jump", true);
+    if (rb) rb->setVelocity({0, TinggiLoncatan, 0});
+    startRoutine("jumpturun", jumpturun());
+    sedang_di_TANAHANIM = false;
+    IsGround = false;
+    object().setParent(nullptr);
+    object().transform().setLocalScale({1, 1, 1});
+    bisaloncat = false;
+}
+
+Routine PlayerControlFps::jumpturun() {
+    co_await wait(0.5);
+    if (!highjump && rb) rb->setVelocity({0, TinggiLoncatan / -1.5f, 0});
+}
+
+Routine PlayerControlFps::aktifkanbool() {
+    co_await wait(1);
+    sudahkenaCHECKPOINT = false;
+}
+
+void PlayerControlFps::BTNATTACK() {
+    if (anim) anim->setTrigger("attack");
+}
+
+void PlayerControlFps::BTN_SHADOWONOFF(bool on) {
+    shadowON = on;
+    if (Object* o = LIGHT.get())
+        if (auto* light = o->get<Light>()) light->setShadows(on ? Shadows::Hard : Shadows::None);
+}
+
+void PlayerControlFps::BTN_GANTTI_CAMERA() {
+    if (cameranomor > 3) {
+        cameranomor = 0;
+        activate(maincamera1, true);
+    } else {
+        cameranomor += 1;
+        activate(maincamera1, cameranomor < 2);
+    }
+    activate(maincamera2, cameranomor == 2);
+    activate(maincamera3, cameranomor == 3);
+    activate(maincamera4, cameranomor == 4);
+}
+
 void PlayerControlFps::registerType(Registry& r) {
-    r.component<PlayerControlFps>("PlayerControlFps");
+    using P = PlayerControlFps;
+    r.component<P>("PlayerControlFps")
+        .field("speedAWAL", &P::speedAWAL)
+        .field("tambahanspeed", &P::tambahanspeed)
+        .field("iniEASY", &P::iniEASY)
+        .field("iniMEDIUM", &P::iniMEDIUM)
+        .field("iniHARD", &P::iniHARD)
+        .field("TinggiLoncatan", &P::TinggiLoncatan)
+        .field("bisaloncat", &P::bisaloncat)
+        .field("bisajalan", &P::bisajalan)
+        .field("highjump", &P::highjump)
+        .field("IsGround", &P::IsGround)
+        .field("sedang_di_TANAHANIM", &P::sedang_di_TANAHANIM)
+        .field("arahmaju", &P::arahmaju)
+        .field("arahkanan", &P::arahkanan)
+        .field("tambahanSPEEDlookat", &P::tambahanSPEEDlookat)
+        .field("tambahanSPEEDlookatZ", &P::tambahanSPEEDlookatZ)
+        .field("variableJoystick", &P::variableJoystick)
+        .field("CAMERA", &P::CAMERA)
+        .field("maincamera1", &P::maincamera1)
+        .field("maincamera2", &P::maincamera2)
+        .field("maincamera3", &P::maincamera3)
+        .field("maincamera4", &P::maincamera4)
+        .field("cameranomor", &P::cameranomor)
+        .field("SKYBOX", &P::SKYBOX)
+        .field("LIGHT", &P::LIGHT)
+        .field("shadowON", &P::shadowON)
+        .field("INI_LAVA_TOWER", &P::INI_LAVA_TOWER)
+        .field("LAVA_JURANG", &P::LAVA_JURANG)
+        .field("kejauhan_lava", &P::kejauhan_lava)
+        .field("posxAWAL", &P::posxAWAL)
+        .field("posyAWAL", &P::posyAWAL)
+        .field("poszAWAL", &P::poszAWAL)
+        .field("saveposX", &P::saveposX)
+        .field("saveposY", &P::saveposY)
+        .field("saveposZ", &P::saveposZ)
+        .field("saverotY", &P::saverotY)
+        .field("interval_checkpoint", &P::interval_checkpoint)
+        .field("sudahkenaCHECKPOINT", &P::sudahkenaCHECKPOINT)
+        .field("bisasuaratungtung", &P::bisasuaratungtung)
+        .field("PANEL_CONTROL", &P::PANEL_CONTROL)
+        .field("PANEL_CAMERAGAMEOVER", &P::PANEL_CAMERAGAMEOVER)
+        .field("PANEL_CAMERAWIN", &P::PANEL_CAMERAWIN)
+        .field("PANELNATIVEADS", &P::PANELNATIVEADS)
+        .field("PANELWIN", &P::PANELWIN)
+        .field("PANELGAMEOVER", &P::PANELGAMEOVER)
+        .field("efekCHECKPOINT", &P::efekCHECKPOINT)
+        .field("CANVAS_CHECKPOINT_REWARD", &P::CANVAS_CHECKPOINT_REWARD)
+        .field("SuaraDAPETUANG", &P::SuaraDAPETUANG)
+        .field("suaraTERIMAKASIH", &P::suaraTERIMAKASIH)
+        .field("suara_tungtungtung", &P::suara_tungtungtung)
+        .field("animmatisekali", &P::animmatisekali)
+        .field("cuman_sekali", &P::cuman_sekali)
+        .op("BTNJUMP", &P::BTNJUMP)
+        .op("BTNATTACK", &P::BTNATTACK)
+        .op("BTN_SHADOWONOFF", &P::BTN_SHADOWONOFF)
+        .op("BTN_GANTTI_CAMERA", &P::BTN_GANTTI_CAMERA)
+        .op("PLAYERrestartgame", &P::PLAYERrestartgame)
+        .op("SHOWINTER", &P::SHOWINTER);
+
     Record& s = shared;
     const std::string owner = "PlayerControlFps";
     r.shared(owner, "BANGKIT", &s.BANGKIT);
@@ -21,6 +358,9 @@ void PlayerControlFps::registerType(Registry& r) {
     r.shared(owner, "targetLOOKAT", &s.targetLOOKAT);
     r.shared(owner, "animJALAN", &s.animJALAN);
     r.shared(owner, "RESETpos", &s.RESETpos);
+    r.shared(owner, "iniEASYstatic", &s.iniEASYstatic);
+    r.shared(owner, "iniMEDIUMstatic", &s.iniMEDIUMstatic);
+    r.shared(owner, "iniHARDstatic", &s.iniHARDstatic);
     r.record(owner, [] { shared = Record{}; });
 }
 

@@ -1,12 +1,22 @@
-// PlayerControlFps: the runner. This file holds its shared record, which the menus,
-// checkpoints, HUD and shop read and write.
+// PlayerControlFps: the runner of the obstacle courses. It faces a look target that the
+// stick and keys push around, walks along its own forward direction by moving its
+// position, jumps, switches cameras and shadows, and reacts to the tagged objects of the
+// level: ground, moving platforms, checkpoints, ravines, enemies, pickups and the goal.
+// Movement lives in player_control_fps.cpp, contacts, deaths, revive, finish and
+// restart in player_contacts.cpp.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/math.h"
 
 namespace lompat {
 
 class Registry;
+class Rigidbody;
+class Animator;
+class SphereCollider;
+class Joystick;
+class Template;
 
 class PlayerControlFps : public Component {
 public:
@@ -17,10 +27,92 @@ public:
         ObjectRef targetLOOKAT;           // the look target
         bool animJALAN = false;           // walking
         bool RESETpos = false;            // look-target reset request
+        bool iniEASYstatic = false, iniMEDIUMstatic = false, iniHARDstatic = false;
     };
     static Record shared;
 
+    // Movement and jumping.
+    float speedAWAL = 5.f;
+    float tambahanspeed = 5.f;
+    bool iniEASY = false, iniMEDIUM = false, iniHARD = false;
+    Rigidbody* rb = nullptr;
+    Animator* anim = nullptr;
+    float TinggiLoncatan = 9.f;
+    bool bisaloncat = true;
+    bool bisajalan = true;
+    bool highjump = false;
+    bool IsGround = false;
+    bool sedang_di_TANAHANIM = false;
+    SphereCollider* sphere_detect = nullptr;
+    float arahmaju = 0, arahkanan = 0;
+    float tambahanSPEEDlookat = 0, tambahanSPEEDlookatZ = 0;
+    ObjectRef variableJoystick;
+    ObjectRef CAMERA;
+    ObjectRef maincamera1, maincamera2, maincamera3, maincamera4;
+    int cameranomor = 1;
+    ObjectRef SKYBOX;
+    ObjectRef LIGHT;
+    bool shadowON = false;
+    bool INI_LAVA_TOWER = false;
+    ObjectRef LAVA_JURANG;
+    int kejauhan_lava = 20;
+    float posxAWAL = 0, posyAWAL = 0, poszAWAL = 0;
+    float saveposX = 0, saveposY = 0, saveposZ = 0, saverotY = 0;
+    int interval_checkpoint = 1;
+    bool sudahkenaCHECKPOINT = true;
+    bool bisasuaratungtung = true;
+
+    // Contacts, deaths and finish.
+    ObjectRef PANEL_CONTROL, PANEL_CAMERAGAMEOVER, PANEL_CAMERAWIN, PANELNATIVEADS, PANELWIN;
+    const Template* PANELGAMEOVER = nullptr;
+    const Template* efekCHECKPOINT = nullptr;
+    const Template* CANVAS_CHECKPOINT_REWARD = nullptr;
+    const Template* SuaraDAPETUANG = nullptr;
+    const Template* suaraTERIMAKASIH = nullptr;
+    const Template* suara_tungtungtung = nullptr;
+    bool animmatisekali = false;
+    bool cuman_sekali = false;
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+    void onPhysicsStep() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+    void onCollisionEnter(Collision& collision) override;
+
+    // Buttons.
+    void BTNJUMP();
+    void BTNATTACK();
+    void BTN_SHADOWONOFF(bool on);
+    void BTN_GANTTI_CAMERA();
+    void PLAYERrestartgame();
+    void SHOWINTER();
+
+    Routine jumpturun();
+    Routine aktifkanbool();
+    Routine delaysuaratungtung();
+    Routine sekali_aja();
+
     static void registerType(Registry& registry);
+
+private:
+    enum class Death { TimeOut, Falling, Enemy };
+    // Movement.
+    void moveLava(float factor);
+    void faceLookTarget();
+    void stickAndKeys(float dt);
+    // Contacts.
+    void land();
+    void reachCheckpoint();
+    void finish();
+    void finishCommon();
+    void die(Death kind);
+    void dropPlatform();
+    void revive();
+    void spawnAtRunner(const Template* t);
+    Vec3 position() const;
+    void place(Vec3 p);
 };
 
 }  // namespace lompat

@@ -1,0 +1,100 @@
+// Media components and their registration.
+#include "engine/media/media.h"
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/scene_io/registry.h"
+
+namespace lompat {
+
+void Animator::put(Table& t, std::string_view name, bool value) {
+    auto it = t.find(name);
+    if (it != t.end()) it->second = value;
+    else t.emplace(std::string(name), value);
+}
+
+bool Animator::look(const Table& t, std::string_view name) {
+    auto it = t.find(name);
+    return it != t.end() && it->second;
+}
+
+Shadows Light::shadows() const {
+    if (shadowMode == "Hard") return Shadows::Hard;
+    if (shadowMode == "Soft") return Shadows::Soft;
+    return Shadows::None;
+}
+
+void Light::setShadows(Shadows s) {
+    static const std::string names[] = {"None", "Hard", "Soft"};
+    shadowMode = names[static_cast<int>(s)];
+}
+
+void MeshRenderer::setFloat(std::string_view name, float value) {
+    auto it = floats_.find(name);
+    if (it != floats_.end()) it->second = value;
+    else floats_.emplace(std::string(name), value);
+}
+
+float MeshRenderer::getFloat(std::string_view name, float fallback) const {
+    auto it = floats_.find(name);
+    return it != floats_.end() ? it->second : fallback;
+}
+
+void AudioSource::onActivate() {
+    if (playOnAwake) play();
+}
+
+void PathMover::onCreate() {
+    origin_ = object().transform().localPosition();
+    if (points.size() % 3 != 0)
+        Log::line(std::string("PathMover on ").append(object().path()).append(": points must be x, y, z triples"));
+    target_ = count() > 1 ? 1 : 0;
+}
+
+Vec3 PathMover::point(std::size_t i) const { return origin_ + Vec3{points[3 * i], points[3 * i + 1], points[3 * i + 2]}; }
+
+void PathMover::onPhysicsStep() {
+    if (count() < 2 || speed <= 0) return;
+    Transform& t = object().transform();
+    float budget = speed * static_cast<float>(world().time().deltaTime);
+    // Several points may be passed in one step when they lie close together.
+    for (int guard = 0; guard < 64 && budget > 0; ++guard) {
+        Vec3 here = t.localPosition();
+        Vec3 goal = point(target_);
+        float left = distance(here, goal);
+        if (left > budget) {
+            t.setLocalPosition(moveTowards(here, goal, budget));
+            return;
+        }
+        t.setLocalPosition(goal);
+        budget -= left;
+        const std::size_t n = count();
+        if (pingPong) {
+            if (target_ + 1 >= n) direction_ = -1;
+            else if (target_ == 0) direction_ = 1;
+            target_ = static_cast<std::size_t>(static_cast<long>(target_) + direction_);
+        } else {
+            target_ = (target_ + 1) % n;
+        }
+    }
+}
+
+void registerMedia(Registry& r) {
+    r.component<Animator>("Animator").field("controller", &Animator::controller).field("speed", &Animator::speed);
+    r.component<Camera>("Camera")
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("depth", &Camera::depth);
+    r.component<Light>("Light").field("color", &Light::color).field("intensity", &Light::intensity).field("shadowMode", &Light::shadowMode);
+    r.component<MeshRenderer>("MeshRenderer").field("mesh", &MeshRenderer::mesh).field("color", &MeshRenderer::color);
+    r.component<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake);
+    r.component<PathMover>("PathMover").field("points", &PathMover::points).field("speed", &PathMover::speed).field("pingPong", &PathMover::pingPong);
+}
+
+}  // namespace lompat

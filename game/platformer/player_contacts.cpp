@@ -1,0 +1,237 @@
+// The runner's contacts with the tagged objects of a level, its three deaths, the revive,
+// the two ways to finish and the restart.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/media/media.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/pref_store.h"
+#include "game/ads/admob_full_setting.h"
+#include "game/platformer/player_control_fps.h"
+#include "game/stall/player_inventory.h"
+#include "game/state/player_save.h"
+#include "game/state/pref_keys.h"
+
+namespace lompat {
+
+namespace {
+
+void activate(const ObjectRef& ref, bool on) {
+    if (Object* o = ref.get()) o->setActive(on);
+}
+
+void addCoins(World& w, int coins) {
+    PlayerInventory::shared.UANG += coins;
+    w.prefs().setInt("UANG", PlayerInventory::shared.UANG);
+}
+
+}  // namespace
+
+void PlayerControlFps::spawnAtRunner(const Template* t) {
+    if (t) world().spawn(*t, position(), object().transform().rotation());
+}
+
+void PlayerControlFps::onTriggerEnter(Collider& other) {
+    const std::string& tag = other.tag();
+    if (tag == "FINISH" || tag == "Finish") {
+        if (!shared.PLAYERSUDAHFINISH) finish();
+    } else if (tag == "TANAHANIM") {
+        sedang_di_TANAHANIM = true;
+        object().setParent(&other.object());
+        land();
+    } else if (tag == "TANAH") {
+        land();
+        if (rb) {
+            rb->setVelocity({0, 0, 0});
+            rb->setAngularVelocity({0, 0, 0});
+        }
+    } else if (tag == "TANAH_SKILL") {
+        land();
+    } else if (tag == "enemy") {
+        place({saveposX, saveposY, saveposZ});
+    } else if (tag == "CHECKPOINT") {
+        reachCheckpoint();
+    } else if (tag == "jurang") {
+        if (!IsGround) die(Death::Falling);
+    } else if (tag == "TIMER") {
+        world().destroy(other.object());
+        spawnAtRunner(SuaraDAPETUANG);
+        PlayerSave::shared.timerGAMEOVER += 10;
+    } else if (tag == "ENEMY") {
+        die(Death::Enemy);
+    } else if (tag == "TUNGTUNG") {
+        if (bisasuaratungtung) {
+            spawnAtRunner(suara_tungtungtung);
+            bisasuaratungtung = false;
+            startRoutine("delaysuaratungtung", delaysuaratungtung());
+        }
+    }
+}
+
+void PlayerControlFps::onTriggerExit(Collider& other) {
+    const std::string& tag = other.tag();
+    if (tag == "TANAH" || tag == "TANAHANIM" || tag == "TANAH_SKILL") IsGround = false;
+}
+
+void PlayerControlFps::onCollisionEnter(Collision& collision) {
+    if (!collision.compareTag("TUNGTUNG") || cuman_sekali) return;
+    world().destroy(collision.object());
+    spawnAtRunner(suaraTERIMAKASIH);
+    PlayerSave::shared.scoreTUNGTUNG += 1;
+    cuman_sekali = true;
+    startRoutine("sekali_aja", sekali_aja());
+}
+
+void PlayerControlFps::land() {
+    highjump = false;
+    if (anim) anim->setBool("jump", false);
+    bisaloncat = true;
+    kejauhan_lava = 10;
+    IsGround = true;
+}
+
+void PlayerControlFps::reachCheckpoint() {
+    World& w = world();
+    PrefStore& prefs = w.prefs();
+    addCoins(w, 1);
+
+    const Vec3 p = position();
+    saveposX = p.x, saveposY = p.y, saveposZ = p.z;
+    saverotY = object().transform().eulerAngles().y;
+    prefs.setFloat(sceneKey("saveposX", w), saveposX);
+    prefs.setFloat(sceneKey("saveposY", w), saveposY);
+    prefs.setFloat(sceneKey("saveposZ", w), saveposZ);
+    prefs.setFloat(sceneKey("saverotY", w), saverotY);
+
+    if (sudahkenaCHECKPOINT) return;
+    PlayerSave::shared.LEVELBERAPASEKARANG += 1;
+    prefs.setInt("LEVELBERAPASEKARANG", PlayerSave::shared.LEVELBERAPASEKARANG);
+    if (interval_checkpoint < 0) {
+        spawnAtRunner(efekCHECKPOINT);
+        interval_checkpoint += 1;
+    } else {
+        spawnAtRunner(CANVAS_CHECKPOINT_REWARD);
+        interval_checkpoint = 0;
+    }
+    prefs.setInt("interval_checkpoint", interval_checkpoint);
+    startRoutine("aktifkanbool", aktifkanbool());
+    sudahkenaCHECKPOINT = true;
+}
+
+void PlayerControlFps::finishCommon() {
+    World& w = world();
+    PrefStore& prefs = w.prefs();
+    PlayerSave::Record& s = PlayerSave::shared;
+    if (iniEASY) addCoins(w, 10);
+    if (iniMEDIUM) addCoins(w, 25);
+    if (iniHARD) addCoins(w, 50);
+    prefs.setInt(sceneKey("save", w), 100);
+    // Best minutes, seconds and deaths are separate minima.
+    if (s.detik < s.saveHIGHSCOREdetik) {
+        s.saveHIGHSCOREdetik = s.detik;
+        prefs.setInt(sceneKey("saveHIGHSCOREdetik", w), s.saveHIGHSCOREdetik);
+    }
+    if (s.saveSCOREtimer < s.saveHIGHSCOREtimer) {
+        s.saveHIGHSCOREtimer = s.saveSCOREtimer;
+        prefs.setInt(sceneKey("saveHIGHSCOREtimer", w), s.saveHIGHSCOREtimer);
+    }
+    if (s.saveDEAD < s.saveHIGHSCOREDEAD) {
+        s.saveHIGHSCOREDEAD = s.saveDEAD;
+        prefs.setInt(sceneKey("saveHIGHSCOREDEAD", w), s.saveHIGHSCOREDEAD);
+    }
+    shared.PLAYERSUDAHFINISH = true;
+}
+
+void PlayerControlFps::finish() {
+    finishCommon();
+    activate(PANELWIN, true);
+}
+
+void PlayerControlFps::dropPlatform() {
+    sedang_di_TANAHANIM = false;
+    object().setParent(nullptr);
+    object().transform().setLocalScale({1, 1, 1});
+}
+
+void PlayerControlFps::die(Death kind) {
+    dropPlatform();
+    if (animmatisekali) return;
+    World& w = world();
+    if (PANELGAMEOVER) w.spawn(*PANELGAMEOVER, position(), object().transform().rotation());
+    if (kind != Death::Falling) {
+        activate(PANEL_CAMERAGAMEOVER, true);
+        activate(PANEL_CONTROL, false);
+    }
+    activate(PANELNATIVEADS, true);
+    bisajalan = false;
+    if (anim) anim->setTrigger("dead");
+    PlayerSave::shared.saveDEAD += 1;
+    w.prefs().setInt(sceneKey("saveDEAD", w), PlayerSave::shared.saveDEAD);
+    animmatisekali = true;
+}
+
+void PlayerControlFps::revive() {
+    World& w = world();
+    if (Object* timer = w.findWithTag("TIMER")) w.destroy(*timer);
+    PlayerSave::shared.timerGAMEOVER = 59;
+    activate(PANEL_CONTROL, true);
+    activate(PANEL_CAMERAGAMEOVER, false);
+    if (animmatisekali && anim) {
+        anim->resetTrigger("dead");
+        anim->setTrigger("hidup");
+    }
+    moveLava(std::clamp(static_cast<float>(w.time().deltaTime) * 2000.f, 0.f, 1.f));
+    object().setParent(nullptr);
+    activate(PANELNATIVEADS, false);
+    animmatisekali = false;
+    bisaloncat = true;
+    bisajalan = true;
+    place({saveposX, saveposY + 2, saveposZ});
+    SHOWINTER();
+    shared.RESETpos = true;
+    shared.BANGKIT = false;
+}
+
+void PlayerControlFps::SHOWINTER() {
+    ADMOBFULLSETTING::Record& ads = ADMOBFULLSETTING::shared;
+    if (ads.admob_inter_isload) ADMOBFULLSETTING::debug("\ninterval inter = 0 showw admob inter");
+    else if (ads.unityads_inter_isreadytoshow) ADMOBFULLSETTING::debug("\ninterval inter = 1 showw unity inter");
+    else ADMOBFULLSETTING::debug("\ninterval inter = 2 admob & unity is not ready");
+    ads.SHOW_INTER = true;
+}
+
+void PlayerControlFps::PLAYERrestartgame() {
+    World& w = world();
+    PrefStore& prefs = w.prefs();
+    PlayerSave::Record& s = PlayerSave::shared;
+    s.scoreTUNGTUNG = 0;
+    posxAWAL = prefs.getFloat(sceneKey("posxAWAL", w), posxAWAL);
+    posyAWAL = prefs.getFloat(sceneKey("posyAWAL", w), posyAWAL);
+    poszAWAL = prefs.getFloat(sceneKey("poszAWAL", w), poszAWAL);
+    place({posxAWAL, posyAWAL, poszAWAL});
+    const Vec3 p = position();
+    saveposX = p.x, saveposY = p.y, saveposZ = p.z;
+    prefs.setFloat(sceneKey("saveposX", w), saveposX);
+    prefs.setFloat(sceneKey("saveposY", w), saveposY);
+    prefs.setFloat(sceneKey("saveposZ", w), saveposZ);
+    s.saveDEAD = 0;
+    s.saveSCOREtimer = 0;
+    s.detik = 0;
+    prefs.setInt(sceneKey("detik", w), s.detik);
+    prefs.setInt(sceneKey("saveSCOREtimer", w), s.saveSCOREtimer);
+    prefs.setInt(sceneKey("saveDEAD", w), s.saveDEAD);
+    shared.PLAYERSUDAHFINISH = false;
+}
+
+Routine PlayerControlFps::delaysuaratungtung() {
+    co_await wait(world().random().range(4, 7));
+    bisasuaratungtung = true;
+}
+
+Routine PlayerControlFps::sekali_aja() {
+    co_await wait(1);
+    cuman_sekali = false;
+}
+
+}  // namespace lompat

@@ -1,0 +1,174 @@
+// The HUD texts, their clocks and countdowns.
+#include "game/platformer/ui_text.h"
+
+#include <charconv>
+
+#include "engine/core/world.h"
+#include "engine/platform/pref_store.h"
+#include "engine/scene_io/registry.h"
+#include "engine/ui/ui.h"
+#include "game/platformer/player_control_fps.h"
+#include "game/stall/player_inventory.h"
+#include "game/state/player_save.h"
+#include "game/state/pref_keys.h"
+
+namespace lompat {
+
+namespace {
+
+// Texts are rebuilt every frame; this keeps that free of allocation.
+class Line {
+public:
+    Line& add(std::string_view s) {
+        for (char c : s)
+            if (length_ < sizeof buffer_) buffer_[length_++] = c;
+        return *this;
+    }
+    Line& add(int n) {
+        auto [end, ec] = std::to_chars(buffer_ + length_, buffer_ + sizeof buffer_, n);
+        if (ec == std::errc()) length_ = static_cast<std::size_t>(end - buffer_);
+        return *this;
+    }
+    std::string_view view() const { return {buffer_, length_}; }
+
+private:
+    char buffer_[96];
+    std::size_t length_ = 0;
+};
+
+void write(Text* text, std::string_view s) {
+    if (text && text->text != s) text->text.assign(s);
+}
+
+}  // namespace
+
+std::string_view clockText(int minutes, int seconds) {
+    thread_local Line line;
+    line = Line{};
+    if (minutes < 10) line.add("0");
+    line.add(minutes).add(seconds < 10 ? ":0" : ":").add(seconds);
+    return line.view();
+}
+
+void UItext::show(std::string_view s) { write(text, s); }
+
+void UItext::onActivate() {
+    text = object().get<Text>();
+    if (iniTIMER) startRoutine("mulaitimer", mulaitimer());
+    if (iniSENSITIVE) {
+        slider = object().getInChildren<Slider>();
+        if (slider) slider->setValue(PlayerSave::shared.speedsensitivetambahan);
+    }
+    if (initextREVIVE) {
+        hitungmundur = 4;
+        startRoutine("mulairevive", mulairevive());
+    }
+}
+
+void UItext::onFrame() {
+    const PlayerSave::Record& s = PlayerSave::shared;
+    if (saveDEAD) show(Line().add("Total Death : ").add(s.saveDEAD).view());
+    if (saveSCOREtimer) show(clockText(s.saveSCOREtimer, s.detik));
+    if (iniTUNGTUNG_TIMERGAMEOVER)
+        show(Line().add(s.timerGAMEOVER < 10 ? "00:0" : "00:").add(s.timerGAMEOVER).view());
+    if (iniJUMLAHMUSUH) show(Line().add(s.jumlahMUSUH).view());
+    if (saveHIGHSCOREDEAD) show(Line().add("Total Death : ").add(s.saveHIGHSCOREDEAD).view());
+    if (saveHIGHSCOREtimer) show(clockText(s.saveHIGHSCOREtimer, s.saveHIGHSCOREdetik));
+    if (iniUANG) {
+        show(Line().add(PlayerInventory::shared.UANG).add(" :").view());
+        if (world().input().getKeyDown(Key::P)) PlayerInventory::shared.UANG += 100;
+    }
+    if (iniTUNGTUNG) show(Line().add(s.scoreTUNGTUNG).view());
+    if (initextREVIVE) show(Line().add("revive in ").add(hitungmundur).view());
+    if (initext_LEVELBERAPA) show(Line().add("LEVEL ").add(s.LEVELBERAPASEKARANG).view());
+    if (iniTIMER) {
+        minutes = s.timer / 60;
+        seconds = s.timer % 60;
+        show(Line().add("0").add(minutes).add(seconds >= 10 ? ":" : ":0").add(seconds).view());
+    }
+    if (iniSENSITIVE && slider) {
+        static const std::string key = "speedsensitivetambahan";
+        PlayerSave::shared.speedsensitivetambahan = slider->value;
+        world().prefs().setFloat(key, slider->value);
+    }
+}
+
+Routine UItext::mulaitimer() {
+    co_await wait(1);
+    if (PlayerSave::shared.timer > 0) {
+        PlayerSave::shared.timer -= 1;
+        stopRoutine("mulaitimer");
+        startRoutine("mulaitimer", mulaitimer());
+    }
+}
+
+Routine UItext::mulairevive() {
+    co_await wait(1);
+    if (hitungmundur > 0) {
+        hitungmundur -= 1;
+        if (hitungmundur == 0) {
+            PlayerControlFps::shared.BANGKIT = true;
+            hitungmundur = 4;
+        }
+    }
+    stopRoutine("mulairevive");
+    startRoutine("mulairevive", mulairevive());
+}
+
+void UItext::registerType(Registry& r) {
+    r.component<UItext>("UItext")
+        .field("minutes", &UItext::minutes)
+        .field("seconds", &UItext::seconds)
+        .field("hitungmundur", &UItext::hitungmundur)
+        .field("saveDEAD", &UItext::saveDEAD)
+        .field("saveSCOREtimer", &UItext::saveSCOREtimer)
+        .field("iniTUNGTUNG_TIMERGAMEOVER", &UItext::iniTUNGTUNG_TIMERGAMEOVER)
+        .field("iniJUMLAHMUSUH", &UItext::iniJUMLAHMUSUH)
+        .field("saveHIGHSCOREDEAD", &UItext::saveHIGHSCOREDEAD)
+        .field("saveHIGHSCOREtimer", &UItext::saveHIGHSCOREtimer)
+        .field("iniUANG", &UItext::iniUANG)
+        .field("iniTUNGTUNG", &UItext::iniTUNGTUNG)
+        .field("initextREVIVE", &UItext::initextREVIVE)
+        .field("initext_LEVELBERAPA", &UItext::initext_LEVELBERAPA)
+        .field("iniTIMER", &UItext::iniTIMER)
+        .field("iniSENSITIVE", &UItext::iniSENSITIVE);
+}
+
+void UItexttimerscore::onActivate() {
+    text = object().get<Text>();
+    startRoutine("MULAITIMER", MULAITIMER());
+}
+
+void UItexttimerscore::onFrame() {
+    if (!world().input().getKeyDown(Key::Q)) return;
+    World& w = world();
+    PlayerSave::Record& s = PlayerSave::shared;
+    s.saveHIGHSCOREDEAD = s.saveHIGHSCOREtimer = s.saveHIGHSCOREdetik = 1000;
+    w.prefs().setInt(sceneKey("saveHIGHSCOREtimer", w), s.saveHIGHSCOREtimer);
+    w.prefs().setInt(sceneKey("saveHIGHSCOREdetik", w), s.saveHIGHSCOREdetik);
+    w.prefs().setInt(sceneKey("saveHIGHSCOREDEAD", w), s.saveHIGHSCOREDEAD);
+}
+
+Routine UItexttimerscore::MULAITIMER() {
+    co_await wait(1);
+    World& w = world();
+    PlayerSave::Record& s = PlayerSave::shared;
+    if (s.timerGAMEOVER > 0) s.timerGAMEOVER -= 1;
+    write(text, clockText(s.saveSCOREtimer, s.detik));
+    if (!PlayerControlFps::shared.PLAYERSUDAHFINISH) {
+        if (s.detik >= 59) {
+            s.detik = 0;
+            s.saveSCOREtimer += 1;
+        } else {
+            s.detik += 1;
+        }
+        w.prefs().setInt(sceneKey("detik", w), s.detik);
+        w.prefs().setInt(sceneKey("saveSCOREtimer", w), s.saveSCOREtimer);
+    }
+    stopRoutine("MULAITIMER");
+    startRoutine("MULAITIMER", MULAITIMER());
+}
+
+void UItexttimerscore::registerType(Registry& r) { r.component<UItexttimerscore>("UItexttimerscore"); }
+
+}  // namespace lompat
