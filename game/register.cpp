@@ -6,6 +6,7 @@
 #include "game/platformer/player_ui.h"
 #include "game/platformer/ui_text.h"
 #include "game/stall/player_inventory.h"
+#include "game/state/mainmenu.h"
 #include "game/state/player_save.h"
 
 namespace lompat {
@@ -19,6 +20,7 @@ void registerGame(Registry& r) {
     playerUi::registerType(r);
     playerShopUnlock::registerType(r);
     PlayerInventory::registerType(r);
+    mainmenu::registerType(r);
 }
 
 }  // namespace lompat

@@ -43,6 +43,12 @@ float MeshRenderer::getFloat(std::string_view name, float fallback) const {
 
 void AudioSource::onActivate() {
     if (playOnAwake) play();
+    if (destroyAfter > 0) startRoutine("expire", expire());
+}
+
+Routine AudioSource::expire() {
+    co_await wait(destroyAfter);
+    world().destroy(object());
 }
 
 void PathMover::onCreate() {
@@ -93,7 +99,8 @@ void registerMedia(Registry& r) {
         .field("clip", &AudioSource::clip)
         .field("volume", &AudioSource::volume)
         .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake);
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("destroyAfter", &AudioSource::destroyAfter);
     r.component<PathMover>("PathMover").field("points", &PathMover::points).field("speed", &PathMover::speed).field("pingPong", &PathMover::pingPong);
 }
 

@@ -73,12 +73,14 @@ public:
     float volume = 1.f;
     bool loop = false;
     bool playOnAwake = true;
+    float destroyAfter = 0;  // a one-shot sound object removes itself after this long; 0 keeps it
 
     void onActivate() override;
     void play() { ++plays_; playing_ = true; }
     void stop() { playing_ = false; }
     bool isPlaying() const { return playing_ && live(); }
     int plays() const { return plays_; }
+    Routine expire();
 
 private:
     int plays_ = 0;

@@ -1,0 +1,96 @@
+// The menu and panel buttons.
+#include "game/state/mainmenu.h"
+
+#include "engine/core/world.h"
+#include "engine/platform/os.h"
+#include "engine/platform/settings.h"
+#include "engine/scene_io/registry.h"
+#include "game/ads/admob_full_setting.h"
+#include "game/platformer/player_control_fps.h"
+
+namespace lompat {
+
+mainmenu::Record mainmenu::shared;
+
+void mainmenu::onActivate() {
+    if (GANTIsceneotomatis) startRoutine("gantidelayotomatis", gantidelayotomatis());
+}
+
+void mainmenu::GANTI_SCENE() {
+    startRoutine("gantidelay", gantidelay());
+    gantiscene = true;
+    restart = false;
+}
+
+void mainmenu::RESTART_SCENE() {
+    startRoutine("gantidelay", gantidelay());
+    gantiscene = false;
+    restart = true;
+}
+
+// The flags are read when the delay ends, so the last press within it decides.
+Routine mainmenu::gantidelay() {
+    co_await wait(0.15);
+    if (gantiscene) world().loadScene(gantiscenestring);
+    if (restart) world().loadScene(world().activeScene().buildIndex);
+}
+
+Routine mainmenu::gantidelayotomatis() {
+    co_await wait(2.5);
+    world().loadScene(gantiscenestring);
+}
+
+void mainmenu::GANTI_MAP1() { world().loadScene(MAP1); }
+void mainmenu::GANTI_MAP2() { world().loadScene(MAP2); }
+void mainmenu::GANTI_MAP3() { world().loadScene(MAP3); }
+void mainmenu::GANTI_MAP4() { world().loadScene(MAP4); }
+
+void mainmenu::KLIK_TRYAGAIN_BANGKIT() {
+    PlayerControlFps::shared.BANGKIT = true;
+    world().destroy(object());
+}
+
+void mainmenu::KLIK_TAPTOCONTINUE() {
+    ADMOBFULLSETTING::shared.SHOW_INTER = true;
+    world().destroy(object());
+}
+
+void mainmenu::KLIK_DESTROY_THIS() { world().destroy(object()); }
+void mainmenu::SHOWINTER() { ADMOBFULLSETTING::shared.SHOW_INTER = true; }
+void mainmenu::SHOW_INTERVAL_INTER() { ADMOBFULLSETTING::shared.SHOW_INTER = true; }
+
+void mainmenu::RATEUS() {
+    world().os().openUrl(world().settings().get("storeDetailsPrefix").append(world().os().packageIdentifier));
+}
+
+void mainmenu::EXIT() { world().os().quit(); }
+
+void mainmenu::registerType(Registry& r) {
+    using M = mainmenu;
+    r.component<M>("mainmenu")
+        .field("gantiscenestring", &M::gantiscenestring)
+        .field("MAP1", &M::MAP1)
+        .field("MAP2", &M::MAP2)
+        .field("MAP3", &M::MAP3)
+        .field("MAP4", &M::MAP4)
+        .field("GANTIsceneotomatis", &M::GANTIsceneotomatis)
+        .field("gantiscene", &M::gantiscene)
+        .field("restart", &M::restart)
+        .op("GANTI_SCENE", &M::GANTI_SCENE)
+        .op("RESTART_SCENE", &M::RESTART_SCENE)
+        .op("GANTI_MAP1", &M::GANTI_MAP1)
+        .op("GANTI_MAP2", &M::GANTI_MAP2)
+        .op("GANTI_MAP3", &M::GANTI_MAP3)
+        .op("GANTI_MAP4", &M::GANTI_MAP4)
+        .op("KLIK_TRYAGAIN_BANGKIT", &M::KLIK_TRYAGAIN_BANGKIT)
+        .op("KLIK_TAPTOCONTINUE", &M::KLIK_TAPTOCONTINUE)
+        .op("KLIK_DESTROY_THIS", &M::KLIK_DESTROY_THIS)
+        .op("SHOWINTER", &M::SHOWINTER)
+        .op("SHOW_INTERVAL_INTER", &M::SHOW_INTERVAL_INTER)
+        .op("RATEUS", &M::RATEUS)
+        .op("EXIT", &M::EXIT);
+    r.shared("mainmenu", "intervalINTER", &shared.intervalINTER);
+    r.record("mainmenu", [] { shared = Record{}; });
+}
+
+}  // namespace lompat

@@ -1,0 +1,47 @@
+// mainmenu: the button handler of menus and in-level panels. It changes or reloads the
+// scene after a short delay, raises the revive request, asks for interstitials, opens
+// the store page and quits.
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace lompat {
+
+class Registry;
+
+class mainmenu : public Component {
+public:
+    struct Record {
+        int intervalINTER = 0;  // interstitial cadence counter of the menus
+    };
+    static Record shared;
+
+    std::string gantiscenestring;
+    std::string MAP1, MAP2, MAP3, MAP4;
+    bool GANTIsceneotomatis = false;
+    bool gantiscene = false, restart = false;
+
+    void onActivate() override;
+
+    void GANTI_SCENE();
+    void RESTART_SCENE();
+    void GANTI_MAP1();
+    void GANTI_MAP2();
+    void GANTI_MAP3();
+    void GANTI_MAP4();
+    void KLIK_TRYAGAIN_BANGKIT();
+    void KLIK_TAPTOCONTINUE();
+    void KLIK_DESTROY_THIS();
+    void SHOWINTER();
+    void SHOW_INTERVAL_INTER();
+    void RATEUS();
+    void EXIT();
+
+    Routine gantidelay();
+    Routine gantidelayotomatis();
+
+    static void registerType(Registry& registry);
+};
+
+}  // namespace lompat
