@@ -11,6 +11,7 @@ namespace lompat {
 void registerGame(Registry& r) {
     PlayerSave::registerType(r);
     ADMOBFULLSETTING::registerType(r);
+    TEXTDEBUG::registerType(r);
     PlayerControlFps::registerType(r);
     PlayerInventory::registerType(r);
 }
