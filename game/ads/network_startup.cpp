@@ -25,6 +25,29 @@ bool hasConsentWord(const std::string& line) {
            contains(line, "CONSENTAKTIF");
 }
 
+// The four formats in the order the completions walk them: the unit id, the serving flags,
+// the debug lines, the primary request and the secondary placement loaded on completion.
+using R = ADMOBFULLSETTING::Record;
+struct Format {
+    std::string R::*id;
+    bool R::*primary;
+    bool R::*secondary;
+    const char* primaryLine;
+    const char* secondaryLine;
+    void (ADMOBFULLSETTING::*request)();
+    std::string R::*placement;
+};
+const Format kFormats[] = {
+    {&R::InterAdUnitID, &R::ADMOBinter, &R::UNITYADSinter, "\n admob inter aktif  ", "\n unityads inter aktif",
+     &ADMOBFULLSETTING::req_ADMOB_INTER, &R::_unityadsinterAdUnitId_UTAMA},
+    {&R::BannerAdUnitID, &R::ADMOBbanner, &R::UNITYADSbanner, "\n admob banner aktif  ", "\n unityads banner aktif",
+     nullptr, nullptr},
+    {&R::NativeAdUnitID, &R::ADMOBnative, &R::UNITYADSnative, "\n admob native aktif  ", "\n unityads native aktif",
+     nullptr, nullptr},
+    {&R::RewardAdUnitID, &R::ADMOBreward, &R::UNITYADSreward, "\n admob reward aktif  ", "\n unityads reward aktif",
+     &ADMOBFULLSETTING::req_ADMOB_REWARD, &R::_unityadsrewardAdUnitId},
+};
+
 }  // namespace
 
 // Platform callbacks arrive through the main-thread queue; the manager they were meant
@@ -107,27 +130,12 @@ void ADMOBFULLSETTING::onPrimaryInitialized(const std::optional<AdapterStates>& 
         Log::line(std::string("Adapter ").append(name).append(" is ").append(numberText(state)));
     debug(std::string("\n").append(s.App_ID));
     debug("\n admob sdk instal complete ");
-    if (isPrimaryId(s.InterAdUnitID)) {
-        req_ADMOB_INTER();
-        s.ADMOBinter = true;
-        s.UNITYADSinter = false;
-        debug("\n admob inter aktif  ");
-    }
-    if (isPrimaryId(s.BannerAdUnitID)) {
-        s.ADMOBbanner = true;
-        s.UNITYADSbanner = false;
-        debug("\n admob banner aktif  ");
-    }
-    if (isPrimaryId(s.NativeAdUnitID)) {
-        s.ADMOBnative = true;
-        s.UNITYADSnative = false;
-        debug("\n admob native aktif  ");
-    }
-    if (isPrimaryId(s.RewardAdUnitID)) {
-        req_ADMOB_REWARD();
-        s.ADMOBreward = true;
-        s.UNITYADSreward = false;
-        debug("\n admob reward aktif  ");
+    for (const Format& f : kFormats) {
+        if (!isPrimaryId(s.*f.id)) continue;  // a format of the other network keeps its flags
+        if (f.request) (this->*f.request)();
+        s.*f.primary = true;
+        s.*f.secondary = false;
+        debug(f.primaryLine);
     }
     for (const auto& [name, state] : *status) {
         if (state == 0) Log::line(std::string("Adapter: ").append(name).append(" not ready."));
@@ -161,23 +169,11 @@ void ADMOBFULLSETTING::OnInitializationComplete() {
     debug("\n unityads initialization complete");
     s.unityads_instal_complete = true;
     SecondaryAdNetwork& net = world().ads().secondary();
-    if (isSecondaryId(s.InterAdUnitID)) {
-        net.load(s._unityadsinterAdUnitId_UTAMA);
-        s.UNITYADSinter = true;
-        debug("\n unityads inter aktif");
-    }
-    if (isSecondaryId(s.BannerAdUnitID)) {
-        s.UNITYADSbanner = true;
-        debug("\n unityads banner aktif");
-    }
-    if (isSecondaryId(s.NativeAdUnitID)) {
-        s.UNITYADSnative = true;
-        debug("\n unityads native aktif");
-    }
-    if (isSecondaryId(s.RewardAdUnitID)) {
-        net.load(s._unityadsrewardAdUnitId);
-        s.UNITYADSreward = true;
-        debug("\n unityads reward aktif");
+    for (const Format& f : kFormats) {
+        if (!isSecondaryId(s.*f.id)) continue;
+        if (f.placement) net.load(s.*f.placement);
+        s.*f.secondary = true;
+        debug(f.secondaryLine);
     }
     if (refresh_admobinter > 0) {
         net.load(s._unityadsinterAdUnitId_UTAMA);

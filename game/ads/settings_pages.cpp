@@ -15,7 +15,13 @@ namespace lompat {
 
 namespace {
 constexpr int kLastRetry = 299;  // a counter above this processes the failed answer as a page
+
+// Logs a failed fetch with the count so far, then counts it.
+void countFailure(int& failures, std::string_view line) {
+    ADMOBFULLSETTING::debug(std::string(line).append(numberText(failures)));
+    ++failures;
 }
+}  // namespace
 
 void ADMOBFULLSETTING::buildMainPageAddress(const std::string& packageIdentifier) {
     urlSETTING_awal = urlSETTING;
@@ -51,8 +57,7 @@ Routine ADMOBFULLSETTING::runSETTING_DIALOG() {
 
     int& failures = shared.refreshBLOGDIALOG;
     if (request->error() && failures <= kLastRetry) {
-        debug(std::string("\n load web blog dialog error - refresh ").append(numberText(failures)));
-        ++failures;
+        countFailure(failures, "\n load web blog dialog error - refresh ");
         // The new run asks the address in force now; a change below counts from the next.
         startRoutine("runSETTING_DIALOG", runSETTING_DIALOG());
         if (failures == 30) {
@@ -167,8 +172,7 @@ Routine ADMOBFULLSETTING::runSETTING() {
 
     int& failures = shared.refreshBLOG;
     if (request->error() && failures <= kLastRetry) {
-        debug(std::string("\n load web blog error - refresh ").append(numberText(failures)));
-        ++failures;
+        countFailure(failures, "\n load web blog error - refresh ");
         startRoutine("runSETTING", runSETTING());
         MainPageAddresses forms = MainPageAddresses::of(package_urlSETTING);
         switch (failures) {
