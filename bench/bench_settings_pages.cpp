@@ -1,5 +1,6 @@
 // Reading a settings page: extracting, splitting and applying a 200-line page, for the
-// dialog page and the main page. Target: at most 50 microseconds each.
+// dialog page and the main page. Target: at most 50 microseconds each. And the ad
+// manager's steady frame, which must not allocate.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -68,6 +69,24 @@ void BM_ReadPage200(benchmark::State& state) {
     state.counters["lines"] = double(Dialog ? f.m->STRINGSETTING_dialog.size() : f.m->STRINGSETTING.size());
     Log::clear();
 }
+
+// The ad manager's frame step once the chain has run: counters, play clock, the stored
+// play seconds. A steady frame allocates nothing.
+void BM_AdManagerSteadyFrame(benchmark::State& state) {
+    Manager f;
+    ADMOBFULLSETTING::shared.INTERNETSUDAHAKTIF = true;
+    f.m->AKTIFKAN_REWARD = true;
+    // Past the start, the first stores and the offline probe's 500 retries.
+    for (int i = 0; i < 700; ++i) f.world.frame(1.0 / 60);
+    long long before = bench::allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        f.world.frame(1.0 / 60);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = double(bench::allocations.load() - before) / double(frames ? frames : 1);
+}
+BENCHMARK(BM_AdManagerSteadyFrame);
 
 BENCHMARK_TEMPLATE(BM_ReadPage200, true)->Name("BM_DialogPage200")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ReadPage200, false)->Name("BM_MainPage200")->Unit(benchmark::kMicrosecond);
