@@ -31,7 +31,9 @@ void App::start(const std::string& scene, bool empty) {
     os_.packageIdentifier = settings_.get("packageIdentifier");
     world_ = std::make_unique<World>();
     world_->setPrefs(prefs_.get());
-    world_->setHttp(&http_);
+    if (options_.realHttp && !curl_) curl_ = std::make_unique<CurlHttp>(httpLimitsFrom(settings_), pagesDir());
+    world_->setHttp(curl_ ? static_cast<HttpClient*>(curl_.get()) : &http_);
+    world_->setAds(&ads_);
     world_->setOs(&os_);
     world_->setSettings(&settings_);
     world_->setSceneProvider(&scenes_);

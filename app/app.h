@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/platform/ad_networks.h"
+#include "engine/platform/curl_http.h"
 #include "engine/platform/http.h"
 #include "engine/platform/os.h"
 #include "engine/platform/pref_store.h"
@@ -20,6 +22,8 @@ namespace lompat {
 struct AppOptions {
     std::string contentDir = LOMPAT_CONTENT_DIR;
     std::string prefsPath;  // empty: a store in memory only
+    // Real requests over the network (and the bundled pages) instead of the scripted table.
+    bool realHttp = false;
 };
 
 class App {
@@ -44,6 +48,9 @@ public:
     SceneLibrary& scenes() { return scenes_; }
     Settings& settings() { return settings_; }
     ScriptedHttp& http() { return http_; }
+    AdSimulators& ads() { return ads_; }
+    // The folder of the bundled settings pages ("file://pages/NAME").
+    std::string pagesDir() const { return options_.contentDir + "/pages"; }
     Os& os() { return os_; }
     PrefStore& prefs() { return *prefs_; }
     const AppOptions& options() const { return options_; }
@@ -56,6 +63,8 @@ private:
     SceneLibrary scenes_{registry_};
     Settings settings_;
     ScriptedHttp http_;
+    std::unique_ptr<CurlHttp> curl_;
+    AdSimulators ads_;
     Os os_;
     std::unique_ptr<PrefStore> prefs_;
     UiRouter router_;

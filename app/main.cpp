@@ -1,5 +1,7 @@
 // lompat: play the game, or run a scenario file headless.
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <iostream>
 
@@ -22,6 +24,7 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     lompat::AppOptions options;
     options.contentDir = contentDir;
     options.prefsPath = prefsPath.empty() ? lompat::PrefStore::defaultPath() : prefsPath;
+    options.realHttp = true;
     lompat::App app(options);
     std::vector<std::string> errors;
     if (!app.load(errors)) {
@@ -37,7 +40,11 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     std::cout << "playing " << app.world().activeScene().name << " headless for " << seconds << " s (store "
               << options.prefsPath << ")\n";
     std::uint64_t loads = app.world().sceneLoads();
+    // Frames keep the real pace, so network answers arrive as they would on a phone.
+    auto next = std::chrono::steady_clock::now();
     for (int frames = static_cast<int>(seconds * 60); frames > 0 && !app.os().quitRequested(); --frames) {
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
         app.frame(1.0 / 60);
         if (app.world().sceneLoads() != loads) {
             loads = app.world().sceneLoads();

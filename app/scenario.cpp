@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/scenario_ads.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
 
@@ -383,6 +384,12 @@ bool ScenarioRunner::parseExpr(const std::vector<Token>& t, Expr& e, std::string
         if (w == "text") return arg(K::Text);
         if (w == "interactable") return arg(K::Interactable);
         if (w == "fetches") return arg(K::Fetches);
+        if (w == "adcalls") {
+            e.kind = K::AdCalls;
+            if (t.size() > 2) return error = "adcalls takes at most one argument", false;
+            if (t.size() == 2) e.arg = t[1].text;
+            return true;
+        }
         if (w == "count") {
             if (!arg(K::Count)) return false;
             if (!e.arg.starts_with("tag:")) return error = "count takes tag:TAG", false;
@@ -500,15 +507,17 @@ bool ScenarioRunner::parseLine(int number, const std::string& raw) {
     } else if (v == "setting") {
         if (n != 2) return refuse("expected: setting NAME VALUE");
     } else if (v == "http") {
-        if (n == 1 && a[0].text == "offline") {
+        if (n == 1 && (a[0].text == "offline" || a[0].text == "bundled")) {
         } else if (n == 3 && oneOf(a[1].text, {"text", "file", "fail"})) {
             if (a[1].text == "file" && !fs::is_regular_file(relative(a[2].text))) return refuse("no file " + a[2].text);
         } else if (n == 3 && a[1].text == "status") {
             long long code;
             if (!toInt(a[2].text, code) || code < 100 || code > 599) return refuse("expected a status code from 100 to 599");
         } else {
-            return refuse("expected: http URL text \"...\" | file PATH | status CODE | fail \"error\", or http offline");
+            return refuse("expected: http URL text \"...\" | file PATH | status CODE | fail \"error\", or http offline|bundled");
         }
+    } else if (v == "ads") {
+        if (!parseAdsCommand(a, error)) return refuse(error);
     } else if (v == "pause") {
         if (n != 1 || !oneOf(a[0].text, {"on", "off"})) return refuse("expected: pause on|off");
     } else if (v == "print") {
@@ -588,6 +597,16 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
             return true;
         }
         case K::Fetches: out = Value::num(app_.http().fetches(e.arg)); return true;
+        case K::AdCalls: {
+            if (e.source != "adcalls") {
+                out = Value::num(app_.ads().count(e.arg));
+                return true;
+            }
+            std::string s;
+            for (auto& call : app_.ads().calls()) append(s, "\n", call);
+            out = Value::str(s);
+            return true;
+        }
         case K::Opened: {
             std::string s;
             for (auto& u : app_.os().opened()) append(s, "\n", u);
@@ -776,6 +795,8 @@ bool ScenarioRunner::execute(const Command& c) {
     } else if (v == "http") {
         if (a[0].text == "offline") {
             app_.http().setOffline();
+        } else if (a[0].text == "bundled") {
+            app_.http().serveBundled(app_.pagesDir(), httpLimitsFrom(app_.settings()).maxBody);
         } else {
             ScriptedHttp::Answer answer;
             const std::string& kind = a[1].text;
@@ -794,6 +815,8 @@ bool ScenarioRunner::execute(const Command& c) {
             }
             app_.http().script(a[0].text, std::move(answer));
         }
+    } else if (v == "ads") {
+        runAdsCommand(app_.ads(), a);
     } else if (v == "pause") {
         ensureStarted();
         app_.pause(a[0].text == "on");

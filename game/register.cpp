@@ -14,6 +14,7 @@ namespace lompat {
 void registerGame(Registry& r) {
     PlayerSave::registerType(r);
     ADMOBFULLSETTING::registerType(r);
+    TEXTDEBUG::registerType(r);
     PlayerControlFps::registerType(r);
     UItext::registerType(r);
     UItexttimerscore::registerType(r);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/platform/ad_networks.h"
 #include "engine/platform/http.h"
 #include "engine/platform/os.h"
 #include "engine/platform/pref_store.h"
@@ -61,10 +62,13 @@ World::World()
       ownHttp_(std::make_unique<ScriptedHttp>()),
       ownOs_(std::make_unique<Os>()),
       ownSettings_(std::make_unique<Settings>()),
+      ownAds_(std::make_unique<AdSimulators>()),
       prefs_(ownPrefs_.get()),
       http_(ownHttp_.get()),
       os_(ownOs_.get()),
-      settings_(ownSettings_.get()) {
+      settings_(ownSettings_.get()),
+      ads_(ownAds_.get()) {
+    ads_->bind(*this);
     destroyQueue_.reserve(64);
 }
 
@@ -72,6 +76,10 @@ void World::setPrefs(PrefStore* p) { prefs_ = p ? p : ownPrefs_.get(); }
 void World::setHttp(HttpClient* h) { http_ = h ? h : ownHttp_.get(); }
 void World::setOs(Os* o) { os_ = o ? o : ownOs_.get(); }
 void World::setSettings(Settings* s) { settings_ = s ? s : ownSettings_.get(); }
+void World::setAds(AdServices* a) {
+    ads_ = a ? a : ownAds_.get();
+    ads_->bind(*this);
+}
 
 World::~World() {
     while (!sceneRoots_.empty()) destroyNow(*sceneRoots_.back());

@@ -23,6 +23,7 @@ class PrefStore;
 class HttpClient;
 class Os;
 class Settings;
+class AdServices;
 
 struct SceneInfo {
     std::string name;
@@ -150,10 +151,13 @@ public:
     HttpClient& http() { return *http_; }
     Os& os() { return *os_; }
     Settings& settings() { return *settings_; }
+    // Ad networks, consent and review (simulators unless an app sets others).
+    AdServices& ads() { return *ads_; }
     void setPrefs(PrefStore* p);
     void setHttp(HttpClient* h);
     void setOs(Os* o);
     void setSettings(Settings* s);
+    void setAds(AdServices* a);
 
     // Engine services.
     void setPhysics(PhysicsBackend* p) { physics_ = p; }
@@ -197,10 +201,12 @@ private:
     std::unique_ptr<HttpClient> ownHttp_;
     std::unique_ptr<Os> ownOs_;
     std::unique_ptr<Settings> ownSettings_;
+    std::unique_ptr<AdServices> ownAds_;
     PrefStore* prefs_;
     HttpClient* http_;
     Os* os_;
     Settings* settings_;
+    AdServices* ads_;
     Time time_;
     Input input_;
     Random random_;

@@ -2,6 +2,10 @@
 #include "engine/platform/http.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cctype>
+#include <cstring>
 
 namespace lompat {
 
@@ -29,6 +33,57 @@ int HttpClient::fetches(std::string_view pattern) const {
                                           [&](const std::string& u) { return urlMatches(pattern, u); }));
 }
 
+bool isWebAddress(std::string_view url) {
+    std::size_t rest;
+    if (url.starts_with("http://")) rest = 7;
+    else if (url.starts_with("https://")) rest = 8;
+    else return false;
+    if (url.size() == rest) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+void readBundledPage(const std::string& pagesDir, const std::string& url, std::size_t maxBody, HttpRequest& request) {
+    constexpr std::string_view prefix = "file://pages/";
+    if (!std::string_view(url).starts_with(prefix)) return request.fail("not a bundled page: " + url);
+    std::string_view name = std::string_view(url).substr(prefix.size());
+    // Folders of plain names only: no empty part, no part that starts with a dot.
+    bool ok = !name.empty();
+    bool partStart = true;
+    for (unsigned char c : name) {
+        if (c == '/') {
+            if (partStart) ok = false;
+            partStart = true;
+            continue;
+        }
+        if (partStart && c == '.') ok = false;
+        partStart = false;
+        if (!(std::isalnum(c) || c == '.' || c == '_' || c == '-')) ok = false;
+    }
+    if (partStart) ok = false;
+    if (!ok) return request.fail("not a bundled page: " + url);
+    std::string path = pagesDir;
+    path.append("/").append(name);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return request.fail(std::string("cannot read ").append(url).append(": ").append(std::strerror(errno)));
+    std::string body;
+    char buffer[16384];
+    bool tooBig = false;
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
+        if (body.size() + n > maxBody) {
+            tooBig = true;
+            break;
+        }
+        body.append(buffer, n);
+    }
+    bool readError = std::ferror(f) != 0;
+    std::fclose(f);
+    if (tooBig) return request.fail(std::string("body larger than ").append(std::to_string(maxBody)).append(" bytes"));
+    if (readError) return request.fail(std::string("cannot read ").append(url));
+    request.succeed(200, std::move(body));
+}
+
 void ScriptedHttp::script(const std::string& pattern, Answer answer) {
     std::erase_if(table_, [&](const auto& e) { return e.first == pattern; });
     table_.emplace_back(pattern, std::move(answer));
@@ -43,7 +98,9 @@ std::shared_ptr<HttpRequest> ScriptedHttp::get(const std::string& url) {
     if (!hit)
         for (auto it = table_.rbegin(); it != table_.rend() && !hit; ++it)
             if (urlMatches(it->first, url)) hit = &it->second;
-    if (!hit) {
+    if (!hit && !pagesDir_.empty() && url.starts_with("file://")) {
+        readBundledPage(pagesDir_, url, maxBody_, *request);
+    } else if (!hit) {
         request->fail("offline");
     } else if (hit->kind == Answer::Kind::Fail) {
         request->fail(hit->body);

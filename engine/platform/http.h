@@ -53,6 +53,23 @@ private:
 // True when the address matches a pattern as fetches() reads it.
 bool urlMatches(std::string_view pattern, std::string_view url);
 
+// An http or https address with no spaces or control characters: the only kind of
+// address taken from a downloaded page that may be requested or opened.
+bool isWebAddress(std::string_view url);
+
+// Limits of every request; defaults as in content/settings.json.
+struct HttpLimits {
+    double connectTimeout = 10;         // seconds
+    double totalTimeout = 30;           // seconds
+    std::size_t maxBody = 4194304;      // bytes; a longer body fails the request
+};
+
+// The bundled pages behind "file://pages/NAME": read from the folder `pagesDir` with the
+// body cap. NAME is made of plain names (letters, digits, ".", "_", "-") joined by "/";
+// a part that is empty or starts with a dot is refused, so ".." and hidden files can
+// never be reached and an address can never leave the folder.
+void readBundledPage(const std::string& pagesDir, const std::string& url, std::size_t maxBody, HttpRequest& request);
+
 // The scripted backend that scenarios and tests use: each address answers as scripted;
 // an unscripted address fails with "offline" (the default) or a set fallback.
 class ScriptedHttp : public HttpClient {
@@ -64,11 +81,23 @@ public:
     };
     // The latest script for a pattern wins; exact addresses before patterns.
     void script(const std::string& pattern, Answer answer);
-    void setOffline() { table_.clear(); }
+    // Forgets the scripted answers and stops serving the bundled pages.
+    void setOffline() {
+        table_.clear();
+        pagesDir_.clear();
+    }
+    // Unscripted "file://pages/..." addresses are read from this folder (at once, on the
+    // calling thread, so scripted runs stay frame-exact).
+    void serveBundled(std::string pagesDir, std::size_t maxBody) {
+        pagesDir_ = std::move(pagesDir);
+        maxBody_ = maxBody;
+    }
     std::shared_ptr<HttpRequest> get(const std::string& url) override;
 
 private:
     std::vector<std::pair<std::string, Answer>> table_;
+    std::string pagesDir_;
+    std::size_t maxBody_ = HttpLimits{}.maxBody;
 };
 
 }  // namespace lompat

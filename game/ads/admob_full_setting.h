@@ -1,17 +1,36 @@
-// ADMOBFULLSETTING: the ad manager. This file holds its shared record, which every scene's
-// components read and write without a reference to the ad manager.
+// ADMOBFULLSETTING: the ad manager. One persistent object that owns the record every ad
+// step shares, runs the start-up chain (internet check, dialog page, main page, network
+// start), carries out the show and hide requests other components post in its shared
+// flags, runs the interval counters and the play clock, and keeps the debug text.
+//
+// The class is split over files by concern:
+//   admob_full_setting.cpp  registration, creation and start, frame step, scene loads,
+//                           debug console, TEXTDEBUG
+//   settings_pages.cpp      the two settings-page routines and their line tables
+//   network_startup.cpp     ADS_ACTIVE and the start of both ad networks
+//   pending_operations.cpp  serving, banner, review and dialog operations still to come
 #pragma once
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/platform/ad_networks.h"
 
 namespace lompat {
 
 class Registry;
+class HttpRequest;
+class Template;
 
 class ADMOBFULLSETTING : public Component {
 public:
+    // Shared fields: any component reads and writes them without a reference to the ad
+    // manager. Absent strings of the original are empty strings here.
     struct Record {
         bool SHOW_INTER = false;                    // request: show an interstitial
         bool admob_inter_isload = false;            // a primary interstitial is loaded
@@ -19,13 +38,216 @@ public:
         std::string Debugtext;                      // the running debug log
         float detik_interval = 40.f;                // seconds since the last interstitial
         float detik_interval_inter = 40.f;          // minimum seconds between interstitials
+
+        // Life and internet check.
+        bool created = false;
+        bool INTERNETSUDAHAKTIF = false;
+        bool CHECKINTERNETstatic = false;
+        int refreshCHECKINTERNET = 0;
+        int count_internet_OFFLINE = 1;
+
+        // Settings pages.
+        std::vector<std::string> STRINGSETTINGstatic, STRINGSETTING_dialogstatic;
+        int refreshBLOG = 0;
+        int refreshBLOGDIALOG = 0;
+        bool WEB_BLOG_AKTIF = false;
+        bool KEBANNED = false;
+
+        // Network choice and units.
+        bool ADMOBinter = false, ADMOBbanner = false, ADMOBnative = false, ADMOBreward = false;
+        bool UNITYADSinter = false, UNITYADSbanner = false, UNITYADSnative = false, UNITYADSreward = false;
+        std::string App_ID;
+        std::string InterAdUnitID, BannerAdUnitID, NativeAdUnitID, RewardAdUnitID;
+        std::string InterAdUnitID_original, BannerAdUnitID_original, NativeAdUnitID_original, RewardAdUnitID_original;
+        // InterAdUnitID_backup1..8, BannerAdUnitID_backup1..5, RewardAdUnitID_backup1..6:
+        // element 0 is backup 1.
+        std::array<std::string, 8> InterAdUnitID_backup;
+        std::array<std::string, 5> BannerAdUnitID_backup;
+        std::array<std::string, 6> RewardAdUnitID_backup;
+        int interval_inter_backup = 1, interval_banner_backup = 1, interval_native_backup = 1, interval_reward_backup = 1;
+        bool interval_admob_backup_langsungNOL = false;
+        std::string _gameIdUnity;  // the built-in id (setting secondaryGameId) until a main page sets it
+        std::string _unityadsinterAdUnitId_UTAMA = "Interstitial_Android";
+        std::string _unityadsinterAdUnitId = "Interstitial_Android";
+        std::string _unityadsinterAdUnitId2 = "Interstitial_Android2";
+        std::string _unityadsinterAdUnitId1_backup = "Interstitial_Android1_backup";
+        std::string _unityadsinterAdUnitId2_backup = "Interstitial_Android2_backup";
+        std::string _unityadsbannerAdUnitId = "Banner_Android";
+        std::string _unityadsnativeAdUnitId = "Native_Android";
+        std::string _unityadsrewardAdUnitId = "Rewarded_Android";
+        bool unityads_instal_complete = false;
+        std::optional<bool> _isInitialized;  // absent: not started; false: starting; true: started
+        bool CONSENT_AKTIF = false;
+        bool hybrid_native_banner = false, aktifkan_banner_unityads = false;
+        bool HPK_ADREQUEST = false, HPK_ADREQUEST_HYBRID = false, HPK_ADREQUEST_ALL = false;
+        int interval_hpk_hybrid = 0;
+        // hpk_1_inter..hpk_10_inter, hpk_1_banner..hpk_5_banner, hpk_1_native..hpk_5_native:
+        // element 0 is number 1.
+        std::array<std::string, 10> hpk_inter;
+        std::array<std::string, 5> hpk_banner;
+        std::array<std::string, 5> hpk_native;
+        std::string FULL_HPK_inter, FULL_HPK_banner, FULL_HPK_native;
+        int nomorhpk_inter = 1, nomorhpk_banner = 1, nomorhpk_native = 1;
+        bool unityads_reward_isready = false;
+        bool REWARD_ISLOAD = false;
+        bool NATIVE_REFRESH = false, DAPETREWARD = false;
+
+        // Requests from other components.
+        bool SHOW_Banner_TOP = false, SHOW_Banner_BOTTOM = false, HIDE_Banner = false;
+        bool SHOW_REWARD = false;
+        bool posisi__LEFT = false, posisi__CENTER = false, posisi__RIGHT = false;
+        bool size__SMALL = false, size__NORMAL = false, size__BIG = false;
+
+        // Timers.
+        float detik_bermain = 0;
+        float menit_bermain = 0;
+        float count_REWARD = 30;
+
+        // Dialogs, consent, rating, review.
+        std::string JUDUL_SEMUA_DIALOG;
+        std::string URL_SEMUA_DIALOG = "http://";
+        std::string urlPRIVACYstatic;
+        int npaValue = 1;
+        int SAVE_SUDAH_RATE = 0;
+        int count_REFRESH_SCENE = 0;
+        bool IKLAN_TEXT_AKTIF = false;
+        int IKLAN_TEXT_interval = 1;
+        std::string link_YOUTUBE;  // the built-in channel (setting videoChannel) until a dialog page sets it
+
+        // Daily and quest.
+        int SAVE_Tanggal = 0;
+        std::string SAVE_Tanggal_string;
     };
     static Record shared;
 
     // Appends one piece of the debug log ("\n" starts a line).
     static void debug(std::string_view text) { shared.Debugtext.append(text); }
 
+    // ---- Instance fields (scene values and state of the one ad manager) ----
+    bool MODE_TEST = false;
+    bool test_iklan_admob = false, test_iklan_unity = false;
+
+    std::shared_ptr<HttpRequest> www;  // the latest request of the check and both page routines
+    int internetharusaktifsave = 0;
+    const Template* internetnotif = nullptr;
+    bool dialoginternetaktifsekali = false;
+
+    std::string urlSETTING = "http://";
+    std::string urlSETTING_awal;
+    std::string package_urlSETTING, package_urlSETTINGreplace, package_urlSETTINGmax39;
+    std::string urlSETTING_DIALOG = "http://";
+    std::string _backup_urlSETTING = "http://";
+    std::string _backup_urlSETTING_DIALOG = "http://";
+    std::string splitters = "\n";  // every character of it separates lines
+    std::string texttosplit, texttosplitdialog;
+    std::vector<std::string> STRINGSETTING, STRINGSETTING_dialog;
+
+    ConsentController* _consentController = nullptr;  // the platform's, set on creation
+    bool BACKUP_ADS_LOADED = false;
+    std::shared_ptr<PrimaryAd> bannerView, interstitial, rewardedAd;
+    int refresh_admobinter = 0, refresh_admobreward = 0;
+    int hybridinterval = 0;
+    bool iklan_HYBRID_INTER = false;
+    int nomor_unityadsinter = 0, refresh_unityinter_error = 0, refresh_unityreward = 0;
+    bool BANNER_TOP_POSITION = false;
+
+    bool AKTIFKAN_REWARD = false;
+    ObjectRef PANEL_readyREWARD, PANEL_TERIMAREWARD;
+
+    std::string urlGAMBAR;
+    int randomdialogGAMBAR = 1;
+    bool dialog_biasa_aktif = false, dialog_khusus_aktif = false, dialog_banned_aktif = false;
+    ObjectRef Panel_Dialog_Gambar, dialogGAMBAR;
+    const Template* PANEL_GDPR = nullptr;
+    std::string urlPRIVACY = "http://";
+    const Template* PANELRATEUS = nullptr;
+    int count_INAPP_REVIEW = 0;
+    ReviewService* _reviewManager = nullptr;
+    std::optional<int> _playReviewInfo;
+
+    bool AKTIF_DAILY_REWARD = false;
+    const Template* PANEL_DAILY_CHECK_REWARD = nullptr;
+    bool QUEST_JAM_AKTIF = false;
+    ObjectRef Btn_questjam;
+
+    int tambahan_textlenght = 0;
+    int count_debug = 0;
+    ObjectRef PANEL_DEBUG;
+    bool DEBUG_sudah_aktif = false, DEBUG_sudah_destroy = false;
+
+    // ---- Life cycle (admob_full_setting.cpp) ----
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+    void onSceneLoaded(const SceneInfo& scene) override;
+    void OnSceneLoaded(const SceneInfo& scene);
+    Routine checkINTERNET();
+    void KLIK_REFRESH_SCENE();
+    void KLIK_SHOW_INSPECTOR();
+    void KLIK_CLEAR_TEXT();
+    void KLIK_SHOW_ALL_HTTPTEXT();
+
+    // ---- Settings pages (settings_pages.cpp) ----
+    Routine runSETTING_DIALOG();
+    Routine runSETTING();
+    // Builds urlSETTING from the scene's base address and the package identifier.
+    void buildMainPageAddress(const std::string& packageIdentifier);
+    // Extracts, splits, tests and applies a page body; true when it was valid. The
+    // routines call these; the start of other routines and ADS_ACTIVE stay with them.
+    bool takeDialogPage(std::string_view body);
+    bool takeMainPage(std::string_view body);
+
+    // ---- Network start-up (network_startup.cpp) ----
+    void ADS_ACTIVE();
+    void REQ_BACKUP_ADS();
+    void KLIK_OpenAdInspector();
+    // The secondary network's initialisation listener.
+    void OnInitializationComplete();
+    void OnInitializationFailed(int kind, const std::string& message);
+
+    // ---- Operations of the serving, banner, dialog and review work still to come
+    // (pending_operations.cpp): called at their moments, bodies not built yet ----
+    void INTER_SHOW();
+    void REWARD_SHOW();
+    void BANNER_SHOW_TOP_xx();
+    void BANNER_SHOW_BOTTOM_xx();
+    void BANNER_HIDE_xx();
+    void APP_REVIEW_REQUEST();
+    void SHOW_DIALOG_IMAGE_ADS();
+    void req_ADMOB_INTER();
+    void req_ADMOB_REWARD();
+
     static void registerType(Registry& registry);
+
+private:
+    void InitializeGoogleMobileAds();
+    void InitializeGoogleMobileAdsConsent();
+    void onPrimaryInitialized(const std::optional<AdapterStates>& status);
+    void startSecondaryNetwork();
+    void applyDialogLines();
+    void applyMainLines();
+    // The fallback of both ladders: every format to the secondary network for now.
+    void fallBackToSecondary();
+    // An invalid page of either kind: the primary network counts as barred.
+    void markPageUseless();
+    void spawnHere(const Template* t);
+    // Runs f on this manager if it still exists when a platform callback arrives.
+    template <class F>
+    auto guarded(F f);
+
+    bool duplicate_ = false;   // a later copy: destroyed at the end of this frame, does nothing
+    bool subscribed_ = false;  // scene loads are handled from the start step on
+};
+
+// TEXTDEBUG: on a text element, shows the ad manager's debug text every frame.
+class TEXTDEBUG : public Component {
+public:
+    void onStart() override;
+    void onFrame() override;
+    static void registerType(Registry& registry);
+
+private:
+    class Text* text_ = nullptr;
 };
 
 }  // namespace lompat

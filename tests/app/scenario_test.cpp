@@ -181,7 +181,7 @@ TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
         "expect pref KEY == 3\n"
         "expect pref F == 2.5\n"
         "expect pref S == none\n"
-        "expect fetches http://probe.test/ == 0\n"
+        "expect fetches http://never.test/ == 0\n"
         "expect opened == \"\"\n"
         "expect log contains \"\"\n"
         "expect scene == \"level1\"\n"

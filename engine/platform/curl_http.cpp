@@ -1,0 +1,137 @@
+// HTTP over libcurl on one worker thread.
+#include "engine/platform/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <cmath>
+
+#include "engine/platform/settings.h"
+
+namespace lompat {
+
+namespace {
+
+struct Sink {
+    std::string body;
+    std::size_t cap;
+    bool tooBig = false;
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    std::size_t n = size * count;
+    if (sink->body.size() + n > sink->cap) {
+        sink->tooBig = true;
+        return 0;  // stops the transfer: memory stays within the cap
+    }
+    sink->body.append(data, n);
+    return n;
+}
+
+// libcurl wants one global set-up per process before any thread uses it.
+void curlOnce() {
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)ready;
+}
+
+long millis(double seconds) { return seconds > 0 ? static_cast<long>(std::lround(seconds * 1000)) : 0; }
+
+}  // namespace
+
+HttpLimits httpLimitsFrom(const Settings& s) {
+    HttpLimits l;
+    l.connectTimeout = s.number("httpConnectTimeout", l.connectTimeout);
+    l.totalTimeout = s.number("httpTotalTimeout", l.totalTimeout);
+    double cap = s.number("httpMaxBody", static_cast<double>(l.maxBody));
+    if (cap >= 0 && cap < 1e12) l.maxBody = static_cast<std::size_t>(cap);
+    return l;
+}
+
+CurlHttp::CurlHttp(HttpLimits limits, std::string pagesDir) : limits_(limits), pagesDir_(std::move(pagesDir)) {
+    curlOnce();
+    worker_ = std::thread([this] { run(); });
+}
+
+CurlHttp::~CurlHttp() {
+    std::deque<std::shared_ptr<HttpRequest>> left;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        left.swap(queue_);
+    }
+    wake_.notify_all();
+    worker_.join();
+    for (auto& r : left) r->fail("cancelled");
+}
+
+std::shared_ptr<HttpRequest> CurlHttp::get(const std::string& url) {
+    record(url);
+    auto request = std::make_shared<HttpRequest>(url);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(request);
+    }
+    wake_.notify_one();
+    return request;
+}
+
+void CurlHttp::run() {
+    for (;;) {
+        std::shared_ptr<HttpRequest> next;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            next = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        perform(*next);
+    }
+}
+
+void CurlHttp::perform(HttpRequest& request) {
+    const std::string& url = request.url();
+    if (url.starts_with("file://")) {
+        if (pagesDir_.empty()) return request.fail("no bundled pages");
+        return readBundledPage(pagesDir_, url, limits_.maxBody, request);
+    }
+    if (!isWebAddress(url)) return request.fail("not an http or https address: " + url);
+
+    CURL* curl = curl_easy_init();
+    if (!curl) return request.fail("cannot start a request");
+    Sink sink{{}, limits_.maxBody};
+    char errorText[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, millis(limits_.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, millis(limits_.totalTimeout));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are not alone in this process
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBody));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "lompat");
+    CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+
+    if (sink.tooBig || code == CURLE_FILESIZE_EXCEEDED) {
+        sink.body = std::string();
+        return request.fail(std::string("body larger than ").append(std::to_string(limits_.maxBody)).append(" bytes"),
+                            static_cast<int>(status));
+    }
+    if (code != CURLE_OK) {
+        std::string why = errorText[0] ? errorText : curl_easy_strerror(code);
+        return request.fail(std::move(why), static_cast<int>(status));
+    }
+    if (status >= 400)
+        return request.fail(std::string("HTTP status ").append(std::to_string(status)), static_cast<int>(status),
+                            std::move(sink.body));
+    request.succeed(static_cast<int>(status), std::move(sink.body));
+}
+
+}  // namespace lompat

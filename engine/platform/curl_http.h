@@ -1,0 +1,46 @@
+// The real HTTP client: GETs over libcurl on one worker thread. Requests queue up and are
+// polled through their done flag; each has the connect and total timeouts and the body
+// cap of HttpLimits. "file://pages/NAME" reads a bundled page with the same cap, so the
+// game runs with no network. Only http, https and bundled pages are served: no other
+// scheme, and redirects only to http or https.
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/platform/http.h"
+
+namespace lompat {
+
+class CurlHttp : public HttpClient {
+public:
+    // pagesDir: the folder of the bundled pages (content/pages); empty serves none.
+    explicit CurlHttp(HttpLimits limits = {}, std::string pagesDir = {});
+    // Requests still waiting fail with "cancelled"; the one in flight ends at its timeout.
+    ~CurlHttp() override;
+    CurlHttp(const CurlHttp&) = delete;
+    CurlHttp& operator=(const CurlHttp&) = delete;
+
+    std::shared_ptr<HttpRequest> get(const std::string& url) override;
+
+private:
+    void run();
+    void perform(HttpRequest& request);
+
+    HttpLimits limits_;
+    std::string pagesDir_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<HttpRequest>> queue_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+// Limits from the settings httpConnectTimeout, httpTotalTimeout and httpMaxBody.
+class Settings;
+HttpLimits httpLimitsFrom(const Settings& settings);
+
+}  // namespace lompat
