@@ -380,7 +380,16 @@ bool ScenarioRunner::parseExpr(const std::vector<Token>& t, Expr& e, std::string
         if (w == "pref") return arg(K::Pref);
         if (w == "active") return arg(K::Active);
         if (w == "exists") return arg(K::Exists);
-        if (w == "position") return arg(K::Position);
+        if (w == "position") {
+            // "position PATH" is the vector; "position PATH y" one coordinate of it.
+            if (t.size() == 3 && (t[2].text == "x" || t[2].text == "y" || t[2].text == "z")) {
+                e.kind = K::Position;
+                e.path = e.arg = t[1].text;
+                e.field = t[2].text;
+                return true;
+            }
+            return arg(K::Position);
+        }
         if (w == "text") return arg(K::Text);
         if (w == "interactable") return arg(K::Interactable);
         if (w == "fetches") return arg(K::Fetches);
@@ -637,7 +646,8 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
         case K::Active: out = Value::boolean(o->activeInHierarchy()); return true;
         case K::Position: {
             Vec3 p = o->transform().position();
-            out = Value::vec({p.x, p.y, p.z});
+            if (e.field.empty()) out = Value::vec({p.x, p.y, p.z});
+            else out = Value::num(e.field == "x" ? p.x : e.field == "y" ? p.y : p.z);
             return true;
         }
         case K::Text: {

@@ -174,6 +174,7 @@ TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
         "expect Thing:PlayerSave.countPlayTime == true\n"
         "expect tag:Tester:PlayerSave.countPlayTime == true\n"
         "expect position Thing == 1 2 3\n"
+        "expect position Thing y == 2\n"
         "expect active Thing/Child == true\n"
         "expect exists Nothing == false\n"
         "expect count tag:Tester == 1\n"
