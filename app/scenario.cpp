@@ -531,11 +531,18 @@ bool ScenarioRunner::parseLine(int number, const std::string& raw) {
         if (n != 1 || !oneOf(a[0].text, {"on", "off"})) return refuse("expected: pause on|off");
     } else if (v == "print") {
         if (!parseExpr(a, c.expr, error)) return refuse(error);
-    } else if (v == "expect") {
-        std::size_t at = 1;
+    } else if (v == "expect" || v == "until") {
+        // until SECONDS EXPR OP VALUE: the same expectation, met within that much game time.
+        std::size_t from = 0;
+        if (v == "until") {
+            if (n < 1 || !isNum(a[0]) || std::stod(a[0].text) <= 0) return refuse("expected: until SECONDS EXPR OP VALUE");
+            c.limit = std::stod(a[0].text);
+            from = 1;
+        }
+        std::size_t at = from + 1;
         while (at < n && (a[at].quoted || !isOp(a[at].text))) ++at;
-        if (at >= n || at + 1 >= n) return refuse("expected: expect EXPR OP VALUE (OP: == != < <= > >= contains)");
-        std::vector<Token> lhs(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(at));
+        if (at >= n || at + 1 >= n) return refuse("expected: " + v + (from ? " SECONDS" : "") + " EXPR OP VALUE (OP: == != < <= > >= contains)");
+        std::vector<Token> lhs(a.begin() + static_cast<std::ptrdiff_t>(from), a.begin() + static_cast<std::ptrdiff_t>(at));
         std::vector<Token> rhs(a.begin() + static_cast<std::ptrdiff_t>(at) + 1, a.end());
         if (!parseExpr(lhs, c.expr, error)) return refuse(error);
         c.op = a[at].text;
@@ -839,6 +846,19 @@ bool ScenarioRunner::execute(const Command& c) {
         if (!evaluate(c.expr, found, error)) return fail(c, error);
         if (!compare(found, c.op, c.expected))
             return fail(c, "expected: " + c.expr.source + " " + c.op + " " + c.expected.show() + "\n  found:    " + found.show());
+    } else if (v == "until") {
+        const double start = world().time().time;
+        Value found;
+        for (;;) {
+            if (!evaluate(c.expr, found, error)) return fail(c, error);
+            if (compare(found, c.op, c.expected)) break;
+            if (world().time().time - start >= c.limit - 1e-9)
+                return fail(c, "expected within " + a[0].text + " s: " + c.expr.source + " " + c.op + " " + c.expected.show() +
+                                   "\n  found:    " + found.show());
+            const double before = world().time().time;
+            runFrame();
+            if (world().time().time <= before) return fail(c, "game time does not pass (time scale 0?)");
+        }
     } else if (v == "pref") {
         PrefStore& p = app_.prefs();
         if (a[0].text == "delete") p.deleteKey(a[1].text);

@@ -46,6 +46,7 @@ struct Command {
     Expr expr;           // print, expect
     std::string op;      // expect
     Value expected;      // expect
+    double limit = 0;    // until: game seconds allowed
 };
 
 // Splits a line into words; "..." is one word with \n, \t, \" and \\ escapes.

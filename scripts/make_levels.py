@@ -31,7 +31,7 @@ COURSES = {
     ]),
     "level3": dict(difficulty="iniHARD", width=4, pieces=[
         ("ground", -2, 8), ("ground", 10.5, 16), ("checkpoint", 13),
-        ("mover", 17.5, 20.5, dict(points=[0, 0, 0, 3, 0, 0, -3, 0, 0], speed=2.5)),
+        ("mover", 17.5, 20.5, dict(points=[0, 0, 0, 1.2, 0, 0, -1.2, 0, 0], speed=2.5)),
         ("ground", 22, 27), ("spikes", 25), ("checkpoint", 26),
         ("ground", 29.5, 34), ("timer", 32),
         ("mover", 35.5, 38.5, dict(points=[0, 0, 0, 0, 0, 2, 0, 0, -1], speed=1.5)),
@@ -130,7 +130,7 @@ def course_objects(course):
                 comp("BoxCollider", isTrigger=True, size=[width, 3, 0.5]),
                 comp("MeshRenderer", mesh="flag", color=[1, 0.85, 0.1])]))
         elif kind == "timer":
-            out.append(obj("TimePickup", "TIMER", [1, 1.2, piece[1]], components=[
+            out.append(obj("TimePickup", "TIMER", [0.4, 1.2, piece[1]], components=[
                 comp("SphereCollider", isTrigger=True, radius=0.6), comp("MeshRenderer", mesh="sphere", color=[0.2, 0.6, 1])]))
         elif kind == "tungtung":
             out.append(obj("TungTung", "TUNGTUNG", [width / 2 - 0.8, 1.0, piece[1]], components=[

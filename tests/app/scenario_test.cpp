@@ -95,6 +95,9 @@ TEST(ScenarioLines, MalformedLinesAreRefusedWithFileAndLine) {
         "step two",
         "fps 0",
         "wait",
+        "until scene == \"x\"",
+        "until 0 scene == \"x\"",
+        "until 5 scene",
         "key press Space",
         "key tap Hyper",
         "pointer down 10",
@@ -163,6 +166,7 @@ TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
         "contact exit Thing Wall\n"
         "contact collide Thing Wall\n"
         "set PlayerSave.timer 99\n"
+        "until 2 PlayerSave.timer == 99\n"
         "set Thing PlayerSave.countPlayTime true\n"
         "call Thing PlayerSave.MULAIAKTIFPLAYERPREF\n"
         "deactivate Thing/Child\n"
@@ -202,6 +206,17 @@ TEST(ScenarioLines, AFailedExpectNamesLineExpectedAndFound) {
     EXPECT_NE(r.err.str().find("t.scn:3: expect PlayerSave.timer == 170"), std::string::npos) << r.err.str();
     EXPECT_NE(r.err.str().find("found:    180"), std::string::npos) << r.err.str();
     EXPECT_EQ(r.err.str().find("t.scn:4"), std::string::npos) << "the run stops at the first failure";
+}
+
+TEST(ScenarioLines, UntilRunsFramesUntilTheExpectationHoldsOrTimeRunsOut) {
+    ScenarioRun r;
+    // The play clock's seconds reach 2 after two seconds; 5 never comes within 3.
+    ASSERT_TRUE(r.runner.parseText("scene level1\nuntil 3 PlayerSave.detik == 2\nexpect PlayerSave.detik == 2\n"
+                                   "until 3 PlayerSave.detik == 9\n"));
+    EXPECT_FALSE(r.runner.run());
+    EXPECT_NE(r.err.str().find("t.scn:4: until 3 PlayerSave.detik == 9"), std::string::npos) << r.err.str();
+    EXPECT_NE(r.err.str().find("expected within 3 s"), std::string::npos) << r.err.str();
+    EXPECT_NE(r.err.str().find("found:    5"), std::string::npos) << r.err.str();
 }
 
 TEST(ScenarioLines, RuntimeErrorsFailTheRun) {
