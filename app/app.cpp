@@ -38,6 +38,8 @@ void App::start(const std::string& scene, bool empty) {
     world_->setSettings(&settings_);
     world_->setSceneProvider(&scenes_);
     world_->setPointerRouter(&router_);
+    physics_ = std::make_unique<PhysicsWorld>();
+    world_->setPhysics(physics_.get());
     std::string first = scene;
     if (first.empty() && scenes_.sceneCount() > 0) first = scenes_.sceneName(0);
     world_->loadSceneNow(first, empty);
@@ -45,6 +47,7 @@ void App::start(const std::string& scene, bool empty) {
 
 void App::quit() {
     world_.reset();
+    physics_.reset();
     if (prefs_) prefs_->flush();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/ad_networks.h"
 #include "engine/platform/curl_http.h"
 #include "engine/platform/http.h"
@@ -44,6 +45,7 @@ public:
     void pause(bool paused);
 
     World& world() { return *world_; }
+    PhysicsWorld& physics() { return *physics_; }
     Registry& registry() { return registry_; }
     SceneLibrary& scenes() { return scenes_; }
     Settings& settings() { return settings_; }
@@ -68,6 +70,7 @@ private:
     Os os_;
     std::unique_ptr<PrefStore> prefs_;
     UiRouter router_;
+    std::unique_ptr<PhysicsWorld> physics_;  // outlives the world, which detaches it
     std::unique_ptr<World> world_;
 };
 

@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the one command to run.
 set -euo pipefail
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
-          libglm-dev nlohmann-json3-dev libcli11-dev
+          libglm-dev nlohmann-json3-dev libcli11-dev libbullet-dev
           libcurl4-openssl-dev libcpp-httplib-dev pkg-config)
 missing=()
 for p in "${packages[@]}"; do

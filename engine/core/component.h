@@ -33,6 +33,9 @@ enum CallbackBit : std::uint32_t {
     kOnPointerUp = 1u << 13,
     kOnPause = 1u << 14,
     kOnSceneLoaded = 1u << 15,
+    // Not a callback: the physics backend is told when the component goes live or dead.
+    // Set for types that declare `static constexpr bool physicsTracked = true`.
+    kPhysicsTracked = 1u << 16,
 };
 constexpr std::uint32_t kPointerCallbacks = kOnPointerDown | kOnDrag | kOnPointerUp;
 constexpr std::uint32_t kSteppedCallbacks = kOnStart | kOnPhysicsStep | kOnFrame | kOnLateFrame;
@@ -123,6 +126,7 @@ constexpr std::uint32_t callbackMaskOf() {
     LOMPAT_CB(onPause, kOnPause)
     LOMPAT_CB(onSceneLoaded, kOnSceneLoaded)
 #undef LOMPAT_CB
+    if constexpr (requires { requires T::physicsTracked; }) m |= kPhysicsTracked;
     return m;
 }
 

@@ -9,6 +9,7 @@ namespace lompat {
 // reports collision starts. A disabled collider reports nothing.
 class Collider : public Component {
 public:
+    static constexpr bool physicsTracked = true;  // the physics backend sees it go live and dead
     bool isTrigger = false;
     Vec3 center{0, 0, 0};
 

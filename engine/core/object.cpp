@@ -48,11 +48,19 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 void Transform::setPosition(Vec3 world) {
     const Object* p = owner_.parent();
     localPosition_ = p ? p->transform().inverseTransformPoint(world) : world;
+    touch();
 }
 
 void Transform::setRotation(Quat world) {
     const Object* p = owner_.parent();
     localRotation_ = p ? glm::inverse(p->transform().rotation()) * world : world;
+    touch();
+}
+
+std::uint64_t Transform::chainStamp() const {
+    std::uint64_t s = stamp_;
+    for (const Object* p = owner_.parent(); p; p = p->parent()) s = std::max(s, p->transform().stamp_);
+    return s;
 }
 
 Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)) {}
@@ -89,6 +97,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
         auto keep = [](float world, float by) { return by != 0 ? world / by : world; };
         transform_.setLocalScale({keep(scale.x, parentScale.x), keep(scale.y, parentScale.y), keep(scale.z, parentScale.z)});
     }
+    transform_.touch();
     world_.reparented(*this, old);
 }
 

@@ -45,11 +45,20 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q;
+        touch();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     Vec3 localEulerAngles() const { return toEuler(localRotation_); }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = fromEuler(e); }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(fromEuler(e)); }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -66,8 +75,22 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
 
+    // Change stamps, for observers such as the physics bridge (there are no change
+    // notifications). Every change of a local value or of the parent takes a fresh stamp
+    // from one counter that only grows, so "the world pose may have changed since stamp S"
+    // is `chainStamp() > S`, with S read from `currentStamp()` after the observer's look.
+    std::uint64_t stamp() const { return stamp_; }
+    // The newest stamp of this transform and its parents.
+    std::uint64_t chainStamp() const;
+    static std::uint64_t currentStamp() { return counter_; }
+
 private:
+    friend class Object;
+    void touch() { stamp_ = ++counter_; }
+    inline static std::uint64_t counter_ = 0;
+
     Object& owner_;
+    std::uint64_t stamp_ = 0;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
@@ -153,9 +176,9 @@ private:
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     Object* parent_ = nullptr;
+    Transform transform_{*this};  // next to parent_: world poses read both
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    Transform transform_{*this};
     ObjectSlot* slot_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/ad_networks.h"
@@ -84,6 +85,21 @@ void World::setAds(AdServices* a) {
 World::~World() {
     while (!sceneRoots_.empty()) destroyNow(*sceneRoots_.back());
     while (!keptRoots_.empty()) destroyNow(*keptRoots_.back());
+    if (physics_) std::exchange(physics_, nullptr)->detached(*this);
+}
+
+void World::setPhysics(PhysicsBackend* p) {
+    if (p == physics_) return;
+    if (physics_) std::exchange(physics_, nullptr)->detached(*this);
+    if (!p) return;
+    physics_ = p;
+    p->attached(*this);
+    forEachObject([p](Object& o) {
+        for (std::size_t i = 0; i < o.components().size(); ++i) {
+            Component& c = *o.components()[i];
+            if (c.live() && (c.callbacks() & kPhysicsTracked)) p->componentLive(c);
+        }
+    });
 }
 
 Object& World::newObject(std::string name, Object* parent) {
@@ -209,7 +225,10 @@ void World::reparented(Object& object, Object* oldParent) {
         object.kept_ = false;
     }
     if (!object.parent_) sceneRoots_.push_back(&object);
-    if (object.awake_) refreshTree(object);
+    if (object.awake_) {
+        if (physics_) physics_->reparented(object);
+        refreshTree(object);
+    }
 }
 
 void World::refreshTree(Object& o) {
@@ -233,6 +252,7 @@ void World::refresh(Component& c) {
 
 void World::goLive(Component& c) {
     c.live_ = true;
+    if (physics_ && (c.callbacks_ & kPhysicsTracked)) physics_->componentLive(c);
     if (!c.started_) {
         if (c.callbacks_ & kSteppedCallbacks) startQueue_.add(&c);
         else c.started_ = true;
@@ -249,6 +269,7 @@ void World::goLive(Component& c) {
 
 void World::goDead(Component& c) {
     c.live_ = false;
+    if (physics_ && (c.callbacks_ & kPhysicsTracked)) physics_->componentDead(c);
     if (!c.started_) startQueue_.remove(&c);
     if (c.inSteps_) {
         c.inSteps_ = false;

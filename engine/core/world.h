@@ -66,6 +66,16 @@ public:
     virtual ~PhysicsBackend() = default;
     // One fixed step; contact events are delivered through the world before it returns.
     virtual void step(World& world, double dt) = 0;
+
+    // Registration hooks, called by the world on the main thread. Only components whose
+    // type carries kPhysicsTracked (colliders, rigid bodies) are reported. A dead
+    // component may be destroyed right after its hook returns: forget it there.
+    virtual void attached(World&) {}  // before the live tracked components are reported
+    virtual void detached(World&) {}  // another backend is set, or the world is going
+    virtual void componentLive(Component&) {}
+    virtual void componentDead(Component&) {}
+    // An awake object got another parent (its subtree's world poses and owners may change).
+    virtual void reparented(Object&) {}
 };
 
 // Routes this frame's pointer events to UI elements (step 7).
@@ -160,7 +170,9 @@ public:
     void setAds(AdServices* a);
 
     // Engine services.
-    void setPhysics(PhysicsBackend* p) { physics_ = p; }
+    // Reports every live tracked component to the new backend; nullptr: no physics.
+    void setPhysics(PhysicsBackend* p);
+    PhysicsBackend* physics() const { return physics_; }
     void setPointerRouter(PointerRouter* r) { pointerRouter_ = r; }
     // Thread-safe: f runs on the main thread at the start of the next frame.
     void post(std::function<void()> f);

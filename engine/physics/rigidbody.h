@@ -13,6 +13,7 @@ class Registry;
 
 class Rigidbody : public Component {
 public:
+    static constexpr bool physicsTracked = true;  // the physics backend sees it go live and dead
     float mass = 1.f;
     bool isKinematic = false;  // moved only by its transform, never by forces or gravity
     bool useGravity = true;

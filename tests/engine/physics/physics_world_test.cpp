@@ -1,0 +1,477 @@
+// The Bullet bridge driven through a world: falling and resting, triggers and collisions
+// with their order, switched-off colliders, kinematic and moving bodies, riding a parent,
+// teleports, compound bodies, clean-up and determinism.
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace lompat {
+namespace {
+
+std::vector<std::string> events;
+
+// Writes "self enter other", "self exit other" and "self hit other" for its object.
+class Recorder : public Component {
+public:
+    std::function<void(Collider&)> onEnter;  // runs after the entry is written down
+    Collision last;
+    void onTriggerEnter(Collider& other) override {
+        events.push_back(object().name() + " enter " + other.object().name());
+        if (onEnter) onEnter(other);
+    }
+    void onTriggerExit(Collider& other) override { events.push_back(object().name() + " exit " + other.object().name()); }
+    void onCollisionEnter(Collision& c) override {
+        last = c;
+        events.push_back(object().name() + " hit " + c.object().name());
+    }
+};
+
+// Moves its object by position in every physics step, as the game's moving platforms do.
+class Mover : public Component {
+public:
+    Vec3 perStep{0, 0, 0};
+    void onPhysicsStep() override { object().transform().translate(perStep); }
+};
+
+int count(const std::string& e) {
+    int n = 0;
+    for (auto& x : events) n += x == e;
+    return n;
+}
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events.clear();
+        Log::clear();
+    }
+
+    // One frame of 0.02 s: exactly one physics step.
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) world.frame(0.02);
+    }
+
+    Object& make(const std::string& name, Vec3 at, Object* parent = nullptr) {
+        Object& o = world.createObject(name, parent);
+        o.transform().setPosition(at);
+        o.add<Recorder>();
+        return o;
+    }
+    BoxCollider& box(Object& o, Vec3 size, bool trigger = false) {
+        auto& b = o.add<BoxCollider>();
+        b.size = size;
+        b.isTrigger = trigger;
+        return b;
+    }
+    // A 20 x 1 x 20 ground whose top is at y = 0, with a trigger 0.2 higher.
+    Object& ground(bool withTrigger = true) {
+        Object& g = make("Ground", {0, -0.5f, 0});
+        box(g, {20, 1, 20});
+        if (withTrigger) box(g, {20, 1.4f, 20}, true);
+        return g;
+    }
+    Object& fallingBox(const std::string& name, Vec3 at) {
+        Object& o = make(name, at);
+        o.add<Rigidbody>();
+        box(o, {1, 1, 1});
+        return o;
+    }
+
+    World world;
+    PhysicsWorld physics{world};
+};
+
+TEST_F(PhysicsTest, ABodyFallsOntoTheGroundEntersItsTriggerOnceAndRests) {
+    ground();
+    Object& b = fallingBox("Box", {0, 3, 0});
+    steps(45);
+    EXPECT_EQ(count("Box enter Ground"), 1);
+    EXPECT_EQ(count("Ground enter Box"), 1);
+    EXPECT_EQ(count("Box hit Ground"), 1);
+    EXPECT_EQ(count("Ground hit Box"), 1);
+    steps(200);  // rests, then sleeps: nothing more
+    EXPECT_EQ(count("Box enter Ground"), 1);
+    EXPECT_EQ(count("Box hit Ground"), 1);
+    EXPECT_EQ(count("Box exit Ground"), 0);
+    EXPECT_NEAR(b.transform().position().y, 0.5f, 1e-3);
+    EXPECT_TRUE(physics.asleep(*b.get<Rigidbody>()));
+    // Leaving: one exit, from sleep.
+    b.get<Rigidbody>()->setVelocity({0, 8, 0});
+    steps(10);
+    EXPECT_EQ(count("Box exit Ground"), 1);
+    EXPECT_EQ(count("Ground exit Box"), 1);
+    steps(100);  // falls back: a second entry
+    EXPECT_EQ(count("Box enter Ground"), 2);
+    EXPECT_EQ(count("Box exit Ground"), 1);
+}
+
+TEST_F(PhysicsTest, ACollisionStartReportsPointNormalAndImpactVelocity) {
+    ground(false);
+    Object& b = fallingBox("Box", {2, 2, 0});
+    steps(40);
+    ASSERT_EQ(count("Box hit Ground"), 1);
+    const Collision& onBox = b.get<Recorder>()->last;
+    EXPECT_NEAR(onBox.normal.y, 1, 1e-4);  // from the ground towards the box
+    EXPECT_NEAR(onBox.point.y, 0, 0.1);  // within the first step's penetration
+    EXPECT_NEAR(onBox.point.x, 2, 0.6);
+    EXPECT_GT(onBox.relativeVelocity.y, 4);  // the ground comes up at the falling box
+    const Collision& onGround = world.find("Ground")->get<Recorder>()->last;
+    EXPECT_NEAR(onGround.normal.y, -1, 1e-4);
+    EXPECT_LT(onGround.relativeVelocity.y, -4);
+    EXPECT_EQ(&onGround.object(), &b);
+}
+
+TEST_F(PhysicsTest, ADynamicBoxLandsAndStaysOnAStaticBox) {
+    Object& base = make("Base", {0, 1, 0});
+    box(base, {2, 2, 2});  // top at y = 2
+    Object& b = fallingBox("Box", {0.3f, 5, 0});
+    steps(300);
+    Vec3 p = b.transform().position();
+    EXPECT_NEAR(p.y, 2.5f, 1e-3);
+    EXPECT_NEAR(p.x, 0.3f, 1e-2);
+    EXPECT_NEAR(b.get<Rigidbody>()->velocity().y, 0, 1e-3);
+}
+
+TEST_F(PhysicsTest, GravityFallsAsExpectedAndVelocityIsSynced) {
+    Object& b = fallingBox("Box", {0, 100, 0});
+    steps(50);  // one second
+    EXPECT_NEAR(b.get<Rigidbody>()->velocity().y, -9.81f, 1e-3);
+    EXPECT_NEAR(b.transform().position().y, 100 - 0.5f * 9.81f, 0.15f);
+}
+
+TEST_F(PhysicsTest, KinematicAndGravityFreeBodiesDoNotFall) {
+    Object& k = fallingBox("Kinematic", {0, 5, 0});
+    k.get<Rigidbody>()->isKinematic = true;
+    Object& f = fallingBox("Floating", {3, 5, 0});
+    f.get<Rigidbody>()->useGravity = false;
+    steps(50);
+    EXPECT_EQ(k.transform().position(), Vec3(0, 5, 0));
+    EXPECT_EQ(f.transform().position(), Vec3(3, 5, 0));
+    // Switched on later, gravity takes hold.
+    f.get<Rigidbody>()->useGravity = true;
+    steps(10);
+    EXPECT_LT(f.transform().position().y, 4.9f);
+}
+
+TEST_F(PhysicsTest, SetVelocityUpwardMakesABodyRiseAndAnImpulseAddsToIt) {
+    ground(false);
+    Object& b = fallingBox("Box", {0, 0.5f, 0});
+    steps(20);
+    float rest = b.transform().position().y;
+    b.get<Rigidbody>()->setVelocity({0, 5, 0});
+    steps(10);  // 0.2 s: up about 0.8
+    EXPECT_GT(b.transform().position().y, rest + 0.6f);
+    EXPECT_GT(b.get<Rigidbody>()->velocity().y, 2.5f);
+    // addImpulse: a velocity change of impulse / mass.
+    Object& c = fallingBox("Puck", {5, 10, 0});
+    c.get<Rigidbody>()->useGravity = false;
+    c.get<Rigidbody>()->mass = 2;
+    steps(1);
+    c.get<Rigidbody>()->addImpulse({4, 0, 0});
+    steps(1);
+    EXPECT_NEAR(c.get<Rigidbody>()->velocity().x, 2, 1e-5);
+}
+
+TEST_F(PhysicsTest, ATeleportMovesTheBodyAndKeepsItsVelocity) {
+    Object& b = fallingBox("Box", {0, 50, 0});
+    b.get<Rigidbody>()->useGravity = false;
+    b.get<Rigidbody>()->setVelocity({1, 0, 0});
+    steps(5);
+    b.transform().setPosition({10, 20, 30});
+    steps(1);
+    EXPECT_NEAR(b.transform().position().x, 10.02f, 1e-4);
+    EXPECT_NEAR(b.transform().position().y, 20, 1e-4);
+    EXPECT_NEAR(b.get<Rigidbody>()->velocity().x, 1, 1e-5);
+    // A teleport into a trigger is seen in that step.
+    Object& zone = make("Zone", {-20, 0, 0});
+    box(zone, {4, 4, 4}, true);
+    steps(1);
+    b.transform().setPosition({-20, 0, 0});
+    steps(1);
+    EXPECT_EQ(count("Box enter Zone"), 1);
+}
+
+TEST_F(PhysicsTest, ABodyParentedToAMovingPlatformRidesAlong) {
+    Object& platform = make("Platform", {0, 0, 0});
+    box(platform, {4, 1, 4});  // top at 0.5
+    auto& mover = platform.add<Mover>();
+    Object& rider = fallingBox("Rider", {0, 1.2f, 0});
+    steps(50);  // lands on the still platform
+    ASSERT_NEAR(rider.transform().position().y, 1.0f, 1e-3);
+    rider.setParent(&platform);
+    mover.perStep = {0.05f, 0, 0};  // 2.5 units per second
+    steps(40);
+    Vec3 p = rider.transform().position();
+    EXPECT_NEAR(platform.transform().position().x, 2.0f, 1e-4);
+    EXPECT_NEAR(p.x, 2.0f, 0.02f);  // carried by the parent, not dragged twice
+    EXPECT_NEAR(p.y, 1.0f, 2e-3);
+    // Unparented, it stays behind as the platform moves on, and then falls off.
+    rider.setParent(nullptr);
+    steps(20);
+    EXPECT_NEAR(rider.transform().position().x, 2.0f, 0.05f);
+    steps(80);
+    EXPECT_LT(rider.transform().position().y, 0.5f);
+}
+
+TEST_F(PhysicsTest, AStaticColliderMovedByItsTransformPushesBodies) {
+    ground(false);
+    Object& wall = make("Wall", {-3, 1, 0});
+    box(wall, {1, 2, 4});
+    wall.add<Mover>().perStep = {0.04f, 0, 0};
+    Object& b = fallingBox("Box", {0, 0.5f, 0});
+    steps(100);  // the wall has come from -3 to +1
+    EXPECT_GT(b.transform().position().x, 1.4f);
+    EXPECT_GE(count("Box hit Wall"), 1);
+}
+
+TEST_F(PhysicsTest, ASwitchedOffColliderGivesNoEventsAndNoCollisionsUntilSwitchedOn) {
+    Object& g = ground();
+    auto& solid = *g.get<BoxCollider>();
+    Object& b = fallingBox("Box", {0, 3, 0});
+    solid.setEnabled(false);
+    for (auto& c : g.components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->isTrigger) col->setEnabled(false);
+    steps(60);
+    EXPECT_TRUE(events.empty());
+    EXPECT_LT(b.transform().position().y, -3);  // fell through
+    b.transform().setPosition({0, 3, 0});
+    b.get<Rigidbody>()->setVelocity({0, 0, 0});
+    solid.setEnabled(true);
+    steps(60);
+    EXPECT_EQ(count("Box hit Ground"), 1);
+    EXPECT_EQ(count("Box enter Ground"), 0);  // the trigger is still off
+    EXPECT_NEAR(b.transform().position().y, 0.5f, 1e-3);
+}
+
+TEST_F(PhysicsTest, AColliderSwitchedOffWhileInsideLeavesWithoutAnExitAndReentersWhenBack) {
+    Object& zone = make("Zone", {0, 0, 0});
+    auto& trigger = box(zone, {4, 4, 4}, true);
+    Object& b = fallingBox("Box", {0, 0, 0});
+    b.get<Rigidbody>()->useGravity = false;
+    steps(2);
+    EXPECT_EQ(count("Box enter Zone"), 1);
+    trigger.setEnabled(false);
+    steps(5);
+    EXPECT_EQ(count("Box exit Zone"), 0);
+    trigger.setEnabled(true);
+    steps(1);
+    EXPECT_EQ(count("Box enter Zone"), 2);
+    // Deactivating the body's object works the same way.
+    b.setActive(false);
+    steps(3);
+    b.setActive(true);
+    steps(1);
+    EXPECT_EQ(count("Box enter Zone"), 3);
+    EXPECT_EQ(count("Box exit Zone"), 0);
+}
+
+TEST_F(PhysicsTest, AColliderSwitchedOffByAnEarlierHandlerOfTheSameStepGetsNothing) {
+    Object& zone = make("Zone", {0, 0, 0});
+    box(zone, {4, 4, 4}, true);
+    Object& first = fallingBox("First", {0, 0, 0});
+    Object& second = fallingBox("Second", {0.5f, 0, 0});
+    for (Object* o : {&first, &second}) o->get<Rigidbody>()->useGravity = false;
+    // The zone's pairs come in creation order: First's entry runs first and switches
+    // Second's collider off before Second's entry is delivered.
+    zone.get<Recorder>()->onEnter = [&](Collider& other) {
+        if (&other.object() == &first) second.get<BoxCollider>()->setEnabled(false);
+    };
+    steps(1);
+    EXPECT_EQ(count("Zone enter First"), 1);
+    EXPECT_EQ(count("Zone enter Second"), 0);
+    EXPECT_EQ(count("Second enter Zone"), 0);
+}
+
+TEST_F(PhysicsTest, DestroyingAnObjectWhileInsideGivesNoEventsAndRemovesItsBodies) {
+    Object& zone = make("Zone", {0, 0, 0});
+    box(zone, {4, 4, 4}, true);
+    Object& b = fallingBox("Box", {0, 0, 0});
+    b.get<Rigidbody>()->useGravity = false;
+    steps(1);
+    std::size_t withBox = physics.bodyCount();
+    world.destroy(b);
+    steps(3);
+    EXPECT_EQ(physics.bodyCount(), withBox - 1);
+    EXPECT_EQ(count("Zone exit Box"), 0);
+    EXPECT_EQ(physics.touchingPairs(), 0u);
+}
+
+TEST_F(PhysicsTest, TwoStaticTriggersDoNotReportEachOther) {
+    Object& a = make("A", {0, 0, 0});
+    box(a, {2, 2, 2}, true);
+    Object& b = make("B", {0.5f, 0, 0});
+    box(b, {2, 2, 2}, true);
+    box(b, {1, 1, 1});
+    steps(5);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PhysicsTest, ExitsComeBeforeEntriesBeforeCollisionsAndEachKindInCreationOrder) {
+    ground(false);
+    Object& zoneA = make("ZoneA", {-10, 5, 0});
+    box(zoneA, {2, 2, 2}, true);
+    Object& zoneB = make("ZoneB", {10, 5, 0});
+    box(zoneB, {2, 2, 2}, true);
+    // Bodies made in reverse order of their zones, to show the order is by sequence.
+    Object& toB = fallingBox("ToB", {30, 5, 0});
+    Object& toA = fallingBox("ToA", {-30, 5, 0});
+    Object& leaving = fallingBox("Leaving", {10, 5, 0});
+    Object& lander = fallingBox("Lander", {0, 3, 0});
+    for (Object* o : {&toB, &toA, &leaving}) o->get<Rigidbody>()->useGravity = false;
+    lander.get<Rigidbody>()->useGravity = false;
+    steps(1);
+    ASSERT_EQ(count("Leaving enter ZoneB"), 1);
+    events.clear();
+    // All in one step: Leaving exits ZoneB, ToA and ToB enter, Lander is put on the ground.
+    leaving.transform().setPosition({50, 5, 0});
+    toA.transform().setPosition({-10, 5, 0});
+    toB.transform().setPosition({10, 5, 0});
+    lander.transform().setPosition({0, 0.5f, 0});
+    lander.get<Rigidbody>()->setVelocity({0, -1, 0});
+    steps(1);
+    std::vector<std::string> expected = {"ZoneB exit Leaving", "Leaving exit ZoneB", "ZoneA enter ToA", "ToA enter ZoneA",
+                                         "ZoneB enter ToB",    "ToB enter ZoneB",    "Ground hit Lander", "Lander hit Ground"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(PhysicsTest, ChildCollidersWithoutTheirOwnRigidbodyArePartOfTheParentsBody) {
+    ground(false);
+    Object& body = make("Body", {0, 3, 0});
+    body.add<Rigidbody>().freezeRotation = true;
+    Object& foot = make("Foot", {0, -1, 0}, &body);
+    box(foot, {1, 1, 1});
+    foot.transform().setLocalPosition({0, -1, 0});
+    steps(150);
+    // The body rests on its child's box: the foot's bottom is on the ground.
+    EXPECT_NEAR(foot.transform().position().y, 0.5f, 1e-3);
+    EXPECT_NEAR(body.transform().position().y, 1.5f, 1e-3);
+    EXPECT_EQ(count("Foot hit Ground"), 1);  // reported on the collider's own object
+    // A trigger on a child follows the body and never touches the body itself.
+    Object& sensor = make("Sensor", {0, 0, 0}, &body);
+    box(sensor, {3, 3.4f, 3}, true);
+    sensor.transform().setLocalPosition({0, 0, 0});
+    steps(2);
+    EXPECT_EQ(count("Sensor enter Foot"), 0);
+    EXPECT_EQ(count("Sensor enter Body"), 0);
+    EXPECT_EQ(count("Sensor enter Ground"), 1);
+}
+
+TEST_F(PhysicsTest, ShapesFollowFieldChangesAndScale) {
+    ground(false);
+    Object& s = make("Ball", {0, 3, 0});
+    s.add<Rigidbody>();
+    auto& sphere = s.add<SphereCollider>();
+    steps(100);
+    EXPECT_NEAR(s.transform().position().y, 0.5f, 1e-3);
+    sphere.radius = 1;
+    steps(100);
+    EXPECT_NEAR(s.transform().position().y, 1.0f, 1e-3);
+    s.transform().setLocalScale({2, 2, 2});
+    steps(100);
+    EXPECT_NEAR(s.transform().position().y, 2.0f, 1e-3);
+    // A capsule along z lies on its side; center offsets the shape.
+    Object& c = make("Capsule", {5, 3, 0});
+    c.add<Rigidbody>().freezeRotation = true;
+    auto& cap = c.add<CapsuleCollider>();
+    cap.direction = 2;
+    cap.center = {0, 0.5f, 0};
+    steps(100);
+    EXPECT_NEAR(c.transform().position().y, 0.0f, 1e-3);
+}
+
+TEST_F(PhysicsTest, MeshCollidersUseBuiltInMeshesAndABoxForUnknownOnes) {
+    Object& floor = make("Floor", {0, 0, 0});
+    floor.add<MeshCollider>().mesh = "plane";
+    Object& cube = make("Cube", {0, 3, 0});
+    cube.add<Rigidbody>();
+    cube.add<MeshCollider>().mesh = "cube";
+    Object& odd = make("Odd", {3, 3, 0});
+    odd.transform().setLocalScale({1, 2, 1});
+    odd.add<Rigidbody>().freezeRotation = true;
+    odd.add<MeshCollider>().mesh = "statue";
+    steps(150);
+    EXPECT_NEAR(cube.transform().position().y, 0.5f, 1e-3);
+    EXPECT_NEAR(odd.transform().position().y, 1.0f, 1e-3);
+    int lines = 0;
+    for (auto& l : Log::lines()) lines += l.find("no built-in mesh \"statue\"") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(PhysicsTest, ABodyAddedToAWorldAlreadyRunningIsPickedUpAndRemovedWithItsComponent) {
+    World other;
+    Object& g = other.createObject("G");
+    g.add<BoxCollider>().size = {10, 1, 10};
+    Object& b = other.createObject("B");
+    b.transform().setPosition({0, 2, 0});
+    b.add<Rigidbody>();
+    b.add<BoxCollider>();
+    {
+        PhysicsWorld late(other);  // registers what is already live
+        for (int i = 0; i < 100; ++i) other.frame(0.02);
+        EXPECT_NEAR(b.transform().position().y, 1.0f, 1e-3);
+        EXPECT_EQ(late.bodyCount(), 2u);
+    }
+    EXPECT_EQ(other.physics(), nullptr);
+    other.frame(0.02);  // no physics, no crash
+}
+
+TEST_F(PhysicsTest, ASceneLoadRemovesEveryBodyOfTheOldScene) {
+    ground();
+    fallingBox("Box", {0, 3, 0});
+    steps(30);
+    EXPECT_GT(physics.bodyCount(), 0u);
+    world.loadSceneNow("next", true);
+    EXPECT_EQ(physics.bodyCount(), 0u);
+    EXPECT_EQ(physics.touchingPairs(), 0u);
+    steps(2);
+    EXPECT_EQ(physics.bodyCount(), 0u);
+}
+
+// The same inputs give bit-identical poses.
+std::vector<Vec3> simulate() {
+    World w;
+    PhysicsWorld p(w);
+    Object& g = w.createObject("G");
+    g.transform().setPosition({0, -0.5f, 0});
+    g.add<BoxCollider>().size = {30, 1, 30};
+    std::vector<Object*> bodies;
+    for (int i = 0; i < 40; ++i) {
+        Object& o = w.createObject("B" + std::to_string(i));
+        o.transform().setPosition({float(i % 5) * 0.7f, 1.f + float(i) * 0.9f, float(i % 3) * 0.4f});
+        o.transform().setEulerAngles({float(i * 7), float(i * 13), 0});
+        o.add<Rigidbody>();
+        if (i % 2) o.add<SphereCollider>();
+        else o.add<BoxCollider>();
+        bodies.push_back(&o);
+    }
+    for (int f = 0; f < 300; ++f) {
+        if (f == 100) bodies[3]->get<Rigidbody>()->setVelocity({2, 6, 0});
+        if (f == 150) bodies[8]->transform().setPosition({0, 10, 0});
+        w.frame(0.02);
+    }
+    std::vector<Vec3> out;
+    for (Object* o : bodies) {
+        out.push_back(o->transform().position());
+        out.push_back(o->transform().eulerAngles());
+    }
+    return out;
+}
+
+TEST_F(PhysicsTest, TwoRunsWithTheSameInputsGiveBitIdenticalPoses) {
+    std::vector<Vec3> a = simulate();
+    std::vector<Vec3> b = simulate();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)), 0);
+}
+
+}  // namespace
+}  // namespace lompat
