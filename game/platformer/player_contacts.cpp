@@ -17,10 +17,6 @@ namespace lompat {
 
 namespace {
 
-void activate(const ObjectRef& ref, bool on) {
-    if (Object* o = ref.get()) o->setActive(on);
-}
-
 void addCoins(World& w, int coins) {
     PlayerInventory::shared.UANG += coins;
     w.prefs().setInt("UANG", PlayerInventory::shared.UANG);

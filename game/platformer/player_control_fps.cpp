@@ -20,14 +20,6 @@ namespace lompat {
 
 PlayerControlFps::Record PlayerControlFps::shared;
 
-namespace {
-
-void activate(const ObjectRef& ref, bool on) {
-    if (Object* o = ref.get()) o->setActive(on);
-}
-
-}  // namespace
-
 Vec3 PlayerControlFps::position() const { return object().transform().position(); }
 
 void PlayerControlFps::place(Vec3 p) { object().transform().setPosition(p); }
@@ -57,7 +49,7 @@ void PlayerControlFps::onStart() {
 
     interval_checkpoint = prefs.getInt("interval_checkpoint", 1);
 
-    int* skills[] = {&shared.save_skill1, &shared.save_skill2, &shared.save_skill3, &shared.save_skill4, &shared.save_skill5};
+    const auto skills = skillCharges();
     for (int i = 0; i < 5; ++i) {
         *skills[i] = 2;
         *skills[i] = prefs.getInt(numberKey("save_skill", i + 1), 2);
@@ -128,7 +120,7 @@ void PlayerControlFps::onFrame() {
     if (sphere_detect) sphere_detect->setEnabled(sedang_di_TANAHANIM);
 
     if (in.getKeyDown(Key::Z)) {
-        int* skills[] = {&shared.save_skill1, &shared.save_skill2, &shared.save_skill3, &shared.save_skill4, &shared.save_skill5};
+        const auto skills = skillCharges();
         for (int i = 0; i < 5; ++i) {
             *skills[i] = 100;
             w.prefs().setInt(numberKey("save_skill", i + 1), 100);

@@ -5,6 +5,8 @@
 // Movement lives in player_control_fps.cpp, contacts, deaths, revive, finish and
 // restart in player_contacts.cpp.
 #pragma once
+#include <array>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
@@ -98,6 +100,13 @@ public:
 
 private:
     enum class Death { TimeOut, Falling, Enemy };
+    // A scene reference left empty is skipped.
+    static void activate(const ObjectRef& ref, bool on) {
+        if (Object* o = ref.get()) o->setActive(on);
+    }
+    static std::array<int*, 5> skillCharges() {
+        return {&shared.save_skill1, &shared.save_skill2, &shared.save_skill3, &shared.save_skill4, &shared.save_skill5};
+    }
     // Movement.
     void moveLava(float factor);
     void faceLookTarget();
