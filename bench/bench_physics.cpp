@@ -2,6 +2,7 @@
 // with the bridge, side by side with bare Bullet stepping the same bodies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -55,7 +56,7 @@ struct Bare {
         gi.m_friction = BulletBodyDefaults::friction;
         bodies.push_back(std::make_unique<btRigidBody>(gi));
         bullet.world->addRigidBody(bodies.back().get());
-        // Unity's default angular drag of 0.05 as the bridge turns it into Bullet damping.
+        // The default angular drag of 0.05 as the bridge turns it into Bullet damping.
         float angularDamping = 1.f - std::pow(1.f - 0.05f * float(kStep), 1.f / float(kStep));
         for (int i = 0; i < kBodies; ++i) {
             btCollisionShape* shape = i % 2 ? static_cast<btCollisionShape*>(&sphereShape) : &boxShape;
@@ -135,6 +136,7 @@ void BM_PhysicsBridgeAgainstBareBullet(benchmark::State& state) {
     }
     using Clock = std::chrono::steady_clock;
     double bridgeSeconds = 0, bareSeconds = 0;
+    double bridgeBest = 1e9, bareBest = 1e9;  // the quickest block: robust to a busy machine
     long long before = bench::allocations.load();
     long long bulletBefore = bulletAllocations.load();
     // Each iteration steps both worlds for a block of steps, one world after the other,
@@ -154,8 +156,12 @@ void BM_PhysicsBridgeAgainstBareBullet(benchmark::State& state) {
         }
         auto t2 = Clock::now();
         k += kBlock;
-        bridgeSeconds += std::chrono::duration<double>(t1 - t0).count() / kBlock;
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count() / kBlock;
+        double bridge = std::chrono::duration<double>(t1 - t0).count() / kBlock;
+        double plain = std::chrono::duration<double>(t2 - t1).count() / kBlock;
+        bridgeSeconds += bridge;
+        bareSeconds += plain;
+        bridgeBest = std::min(bridgeBest, bridge);
+        bareBest = std::min(bareBest, plain);
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / kBlock);
     }
     double n = static_cast<double>(state.iterations());
@@ -163,6 +169,9 @@ void BM_PhysicsBridgeAgainstBareBullet(benchmark::State& state) {
     state.counters["bridge_us"] = bridgeSeconds / n * 1e6;
     state.counters["bullet_us"] = bareSeconds / n * 1e6;
     state.counters["ratio"] = bridgeSeconds / bareSeconds;
+    state.counters["best_bridge_us"] = bridgeBest * 1e6;
+    state.counters["best_bullet_us"] = bareBest * 1e6;
+    state.counters["best_ratio"] = bridgeBest / bareBest;
     state.counters["awake"] = bridged.awake();
     state.counters["bare_awake"] = bare.awake();
     state.counters["pairs"] = static_cast<double>(bridged.physics.touchingPairs());

@@ -10,8 +10,8 @@ namespace lompat {
 class Collider : public Component {
 public:
     static constexpr bool physicsTracked = true;  // the physics backend sees it go live and dead
-    bool isTrigger = false;
     Vec3 center{0, 0, 0};
+    bool isTrigger = false;  // after center: the two share a cache line, read in every step
 
     const std::string& tag() const { return object().tag(); }
     bool compareTag(std::string_view t) const { return object().compareTag(t); }

@@ -10,7 +10,7 @@ namespace lompat {
 // Per-body material and sleep settings the bridge gives every body.
 struct BulletBodyDefaults {
     // Bullet multiplies the two frictions of a contact: sqrt(0.6) on both sides gives
-    // Unity's default combined friction of 0.6.
+    // the usual game-engine default of 0.6 for the pair.
     static constexpr float friction = 0.7745967f;
     static constexpr float restitution = 0.f;
     static constexpr float linearSleepingThreshold = 0.1f;   // m/s

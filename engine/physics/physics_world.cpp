@@ -29,7 +29,7 @@
 namespace lompat {
 namespace {
 
-// Shapes closer than this touch (Unity's default contact offset).
+// Shapes closer than this touch (the usual default contact offset).
 constexpr float kContactOffset = 0.01f;
 constexpr float kMinExtent = 1e-4f;
 constexpr float kMinMass = 1e-4f;
@@ -63,7 +63,6 @@ struct ColliderRec {
     float radius = 0, height = 0;
     std::uint64_t seq = 0;  // the collider's creation sequence: the stable id of pairs
     Body* body = nullptr;
-    std::uint64_t awakeStep = 0;  // the last step its body was awake in
     std::string mesh;
 };
 
@@ -78,6 +77,7 @@ struct Body {
     bool kick = false;          // not dynamic: awake for the coming step (built or moved)
     bool freeze = false;
     int state = -1;  // not dynamic: the activation state last given to Bullet
+    std::uint32_t slot = 0;  // index in Impl::awakeAt, reused once the body is gone
     ColliderRec* single = nullptr;  // the collider of a body that is not compound
     std::uint64_t singleSeq = 0;
     Rigidbody* rb = nullptr;    // the solid body of an object with a Rigidbody
@@ -113,6 +113,7 @@ struct Pair {
     int point = 0;
     bool trigger = false;
     bool swapped = false;  // a is on the manifold's body 1
+    std::uint32_t sa = 0, sb = 0;  // slots of ra's and rb's bodies, kNoSlot once moved
     bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool same(const Pair& o) const { return a == o.a && b == o.b; }
 };
@@ -210,7 +211,7 @@ std::unique_ptr<btCollisionShape> makeShape(ColliderRec& r, Vec3 scale, Vec3& sh
         case Kind::Other: return boxShape(Vec3(1, 1, 1), scale);
         case Kind::Mesh: break;
     }
-    // The built-in meshes, at the sizes of Unity's primitives.
+    // The built-in meshes, at the usual primitive sizes (cube 1, plane 10 x 10, ...).
     Vec3 s = glm::abs(scale);
     if (r.mesh == "cube") return boxShape(Vec3(1, 1, 1), scale);
     if (r.mesh == "sphere") return sphereShape(0.5f, scale);
@@ -234,7 +235,7 @@ std::unique_ptr<btCollisionShape> makeShape(ColliderRec& r, Vec3 scale, Vec3& sh
     return boxShape(Vec3(1, 1, 1), scale);
 }
 
-// Unity's drag takes (drag x step) of the velocity off each step; Bullet's damping d
+// A body's drag takes (drag x step) of the velocity off each step; Bullet's damping d
 // keeps (1 - d)^dt of it.
 float dampingFor(float drag, float dt) {
     float keep = std::clamp(1.f - std::max(drag, 0.f) * dt, 0.f, 1.f);
@@ -260,6 +261,8 @@ struct OverlapFilter : btOverlapFilterCallback {
         return !(b0 && b1 && b0->owner && b0->owner == b1->owner);
     }
 };
+
+constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
 // Marks the bridge's collision objects (user index), so that the contact callbacks,
 // which Bullet keeps for the whole process, leave other Bullet worlds alone.
@@ -314,6 +317,8 @@ struct PhysicsWorld::Impl {
     std::vector<Hit> hits;
     std::vector<Body*> active;  // awake when the last step's collision detection ran
     std::uint64_t steps = 0;
+    std::vector<std::uint64_t> awakeAt;  // by body slot: the last step the body was awake in
+    std::vector<std::uint32_t> freeSlots;
 
     Impl() {
         gContactStartedCallback = manifoldStarted;
@@ -331,6 +336,9 @@ struct PhysicsWorld::Impl {
         colliders.clear();
         rigidbodies.clear();
         solids.clear();
+        awakeAt.clear();
+        freeSlots.clear();
+        active.clear();
         for (auto* v : {&previous, &pairs, &dropped, &fresh, &merged, &exits, &enters}) v->clear();
         hits.clear();
     }
@@ -350,6 +358,14 @@ struct PhysicsWorld::Impl {
         b->object = object;
         b->trigger = trigger;
         b->seq = nextBodySeq++;
+        if (freeSlots.empty()) {
+            b->slot = static_cast<std::uint32_t>(awakeAt.size());
+            awakeAt.push_back(0);
+        } else {
+            b->slot = freeSlots.back();
+            freeSlots.pop_back();
+            awakeAt[b->slot] = 0;
+        }
         Body& ref = *b;
         bodies.push_back(std::move(b));
         markDirty(ref);
@@ -371,6 +387,7 @@ struct PhysicsWorld::Impl {
 
     void removeBody(Body& b) {
         if (b.bt) bullet.world->removeRigidBody(b.bt.get());
+        freeSlots.push_back(b.slot);
         if (!b.trigger) {
             auto it = solids.find(b.object);
             if (it != solids.end() && it->second == &b) solids.erase(it);
@@ -391,6 +408,11 @@ struct PhysicsWorld::Impl {
         for (auto*& p : b->built)
             if (p == &r) p = nullptr;
         if (b->single == &r) b->single = nullptr;
+        // Its pairs name the body it leaves: they are looked at afresh.
+        for (Pair& p : previous) {
+            if (p.ra == &r) p.sa = kNoSlot;
+            if (p.rb == &r) p.sb = kNoSlot;
+        }
         markDirty(*b);
         removeIfEmpty(*b);
     }
@@ -670,8 +692,10 @@ struct PhysicsWorld::Impl {
 
     void markAwake(Body& b) {
         active.push_back(&b);
-        for (ColliderRec* r : b.colliders) r->awakeStep = steps;
+        awakeAt[b.slot] = steps;
     }
+
+    bool awakeSlot(std::uint32_t s) const { return s == kNoSlot || awakeAt[s] == steps; }
 
     static void wake(Body& b) {
         b.bt->activate();
@@ -779,7 +803,7 @@ struct PhysicsWorld::Impl {
         pairs.clear();
         dropped.clear();
         for (const Pair& p : previous)
-            (p.ra->awakeStep != steps && p.rb->awakeStep != steps ? pairs : dropped).push_back(p);
+            (awakeSlot(p.sa) || awakeSlot(p.sb) ? dropped : pairs).push_back(p);
         fresh.clear();
         btDispatcher& d = *bullet.dispatcher;
         if (active.size() * 4 > static_cast<std::size_t>(d.getNumManifolds())) {
@@ -866,6 +890,8 @@ struct PhysicsWorld::Impl {
             if (same && same->distance <= dist) continue;
             p.ra = p.swapped ? r1 : r0;
             p.rb = p.swapped ? r0 : r1;
+            p.sa = p.swapped ? b1->slot : b0->slot;
+            p.sb = p.swapped ? b0->slot : b1->slot;
             p.manifold = m;
             p.point = j;
             p.distance = dist;

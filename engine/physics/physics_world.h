@@ -14,7 +14,7 @@
 // - Contacts after each step: trigger exits, trigger entries, collision starts, each
 //   kind ordered by the colliders' creation sequence. A trigger pair needs a Rigidbody
 //   on one side; a collision needs a dynamic one. A collider switched off, deactivated
-//   or destroyed leaves its pairs silently (no exit), as in Unity.
+//   or destroyed leaves its pairs silently (no exit), as the usual game engines do.
 #pragma once
 #include <cstddef>
 #include <memory>

@@ -85,6 +85,18 @@ protected:
         box(o, {1, 1, 1});
         return o;
     }
+    // A dynamic unit box without gravity: it stays where it is put.
+    Object& floatingBox(const std::string& name, Vec3 at) {
+        Object& o = fallingBox(name, at);
+        o.get<Rigidbody>()->useGravity = false;
+        return o;
+    }
+    // A static trigger cube.
+    Object& zone(const std::string& name, Vec3 at, float size = 4) {
+        Object& z = make(name, at);
+        box(z, {size, size, size}, true);
+        return z;
+    }
 
     World world;
     PhysicsWorld physics{world};
@@ -172,8 +184,7 @@ TEST_F(PhysicsTest, SetVelocityUpwardMakesABodyRiseAndAnImpulseAddsToIt) {
     EXPECT_GT(b.transform().position().y, rest + 0.6f);
     EXPECT_GT(b.get<Rigidbody>()->velocity().y, 2.5f);
     // addImpulse: a velocity change of impulse / mass.
-    Object& c = fallingBox("Puck", {5, 10, 0});
-    c.get<Rigidbody>()->useGravity = false;
+    Object& c = floatingBox("Puck", {5, 10, 0});
     c.get<Rigidbody>()->mass = 2;
     steps(1);
     c.get<Rigidbody>()->addImpulse({4, 0, 0});
@@ -182,8 +193,7 @@ TEST_F(PhysicsTest, SetVelocityUpwardMakesABodyRiseAndAnImpulseAddsToIt) {
 }
 
 TEST_F(PhysicsTest, ATeleportMovesTheBodyAndKeepsItsVelocity) {
-    Object& b = fallingBox("Box", {0, 50, 0});
-    b.get<Rigidbody>()->useGravity = false;
+    Object& b = floatingBox("Box", {0, 50, 0});
     b.get<Rigidbody>()->setVelocity({1, 0, 0});
     steps(5);
     b.transform().setPosition({10, 20, 30});
@@ -192,8 +202,7 @@ TEST_F(PhysicsTest, ATeleportMovesTheBodyAndKeepsItsVelocity) {
     EXPECT_NEAR(b.transform().position().y, 20, 1e-4);
     EXPECT_NEAR(b.get<Rigidbody>()->velocity().x, 1, 1e-5);
     // A teleport into a trigger is seen in that step.
-    Object& zone = make("Zone", {-20, 0, 0});
-    box(zone, {4, 4, 4}, true);
+    zone("Zone", {-20, 0, 0});
     steps(1);
     b.transform().setPosition({-20, 0, 0});
     steps(1);
@@ -253,10 +262,8 @@ TEST_F(PhysicsTest, ASwitchedOffColliderGivesNoEventsAndNoCollisionsUntilSwitche
 }
 
 TEST_F(PhysicsTest, AColliderSwitchedOffWhileInsideLeavesWithoutAnExitAndReentersWhenBack) {
-    Object& zone = make("Zone", {0, 0, 0});
-    auto& trigger = box(zone, {4, 4, 4}, true);
-    Object& b = fallingBox("Box", {0, 0, 0});
-    b.get<Rigidbody>()->useGravity = false;
+    auto& trigger = *zone("Zone", {0, 0, 0}).get<BoxCollider>();
+    Object& b = floatingBox("Box", {0, 0, 0});
     steps(2);
     EXPECT_EQ(count("Box enter Zone"), 1);
     trigger.setEnabled(false);
@@ -275,14 +282,12 @@ TEST_F(PhysicsTest, AColliderSwitchedOffWhileInsideLeavesWithoutAnExitAndReenter
 }
 
 TEST_F(PhysicsTest, AColliderSwitchedOffByAnEarlierHandlerOfTheSameStepGetsNothing) {
-    Object& zone = make("Zone", {0, 0, 0});
-    box(zone, {4, 4, 4}, true);
-    Object& first = fallingBox("First", {0, 0, 0});
-    Object& second = fallingBox("Second", {0.5f, 0, 0});
-    for (Object* o : {&first, &second}) o->get<Rigidbody>()->useGravity = false;
+    Object& z = zone("Zone", {0, 0, 0});
+    Object& first = floatingBox("First", {0, 0, 0});
+    Object& second = floatingBox("Second", {0.5f, 0, 0});
     // The zone's pairs come in creation order: First's entry runs first and switches
     // Second's collider off before Second's entry is delivered.
-    zone.get<Recorder>()->onEnter = [&](Collider& other) {
+    z.get<Recorder>()->onEnter = [&](Collider& other) {
         if (&other.object() == &first) second.get<BoxCollider>()->setEnabled(false);
     };
     steps(1);
@@ -292,10 +297,8 @@ TEST_F(PhysicsTest, AColliderSwitchedOffByAnEarlierHandlerOfTheSameStepGetsNothi
 }
 
 TEST_F(PhysicsTest, DestroyingAnObjectWhileInsideGivesNoEventsAndRemovesItsBodies) {
-    Object& zone = make("Zone", {0, 0, 0});
-    box(zone, {4, 4, 4}, true);
-    Object& b = fallingBox("Box", {0, 0, 0});
-    b.get<Rigidbody>()->useGravity = false;
+    zone("Zone", {0, 0, 0});
+    Object& b = floatingBox("Box", {0, 0, 0});
     steps(1);
     std::size_t withBox = physics.bodyCount();
     world.destroy(b);
@@ -317,17 +320,13 @@ TEST_F(PhysicsTest, TwoStaticTriggersDoNotReportEachOther) {
 
 TEST_F(PhysicsTest, ExitsComeBeforeEntriesBeforeCollisionsAndEachKindInCreationOrder) {
     ground(false);
-    Object& zoneA = make("ZoneA", {-10, 5, 0});
-    box(zoneA, {2, 2, 2}, true);
-    Object& zoneB = make("ZoneB", {10, 5, 0});
-    box(zoneB, {2, 2, 2}, true);
+    zone("ZoneA", {-10, 5, 0}, 2);
+    zone("ZoneB", {10, 5, 0}, 2);
     // Bodies made in reverse order of their zones, to show the order is by sequence.
-    Object& toB = fallingBox("ToB", {30, 5, 0});
-    Object& toA = fallingBox("ToA", {-30, 5, 0});
-    Object& leaving = fallingBox("Leaving", {10, 5, 0});
-    Object& lander = fallingBox("Lander", {0, 3, 0});
-    for (Object* o : {&toB, &toA, &leaving}) o->get<Rigidbody>()->useGravity = false;
-    lander.get<Rigidbody>()->useGravity = false;
+    Object& toB = floatingBox("ToB", {30, 5, 0});
+    Object& toA = floatingBox("ToA", {-30, 5, 0});
+    Object& leaving = floatingBox("Leaving", {10, 5, 0});
+    Object& lander = floatingBox("Lander", {0, 3, 0});
     steps(1);
     ASSERT_EQ(count("Leaving enter ZoneB"), 1);
     events.clear();
@@ -341,6 +340,33 @@ TEST_F(PhysicsTest, ExitsComeBeforeEntriesBeforeCollisionsAndEachKindInCreationO
     std::vector<std::string> expected = {"ZoneB exit Leaving", "Leaving exit ZoneB", "ZoneA enter ToA", "ToA enter ZoneA",
                                          "ZoneB enter ToB",    "ToB enter ZoneB",    "Ground hit Lander", "Lander hit Ground"};
     EXPECT_EQ(events, expected);
+}
+
+TEST_F(PhysicsTest, AKinematicBodyMovedIntoAStaticTriggerEntersIt) {
+    zone("Zone", {0, 0, 0});
+    Object& k = floatingBox("Mover", {10, 0, 0});
+    k.get<Rigidbody>()->isKinematic = true;
+    steps(2);
+    k.transform().setPosition({1, 0, 0});
+    steps(1);
+    EXPECT_EQ(count("Mover enter Zone"), 1);
+    k.transform().setPosition({10, 0, 0});
+    steps(1);
+    EXPECT_EQ(count("Mover exit Zone"), 1);
+}
+
+TEST_F(PhysicsTest, ASolidColliderMadeATriggerLetsBodiesThroughAndReportsEntries) {
+    Object& g = ground(false);
+    Object& b = fallingBox("Box", {0, 0.5f, 0});
+    steps(20);
+    ASSERT_EQ(count("Box hit Ground"), 1);
+    g.get<BoxCollider>()->isTrigger = true;
+    steps(1);
+    EXPECT_EQ(count("Box enter Ground"), 1);
+    steps(60);
+    EXPECT_LT(b.transform().position().y, -2);  // fell through and out of the ground
+    EXPECT_EQ(count("Box exit Ground"), 1);
+    EXPECT_EQ(count("Box hit Ground"), 1);
 }
 
 TEST_F(PhysicsTest, ChildCollidersWithoutTheirOwnRigidbodyArePartOfTheParentsBody) {
@@ -445,7 +471,7 @@ std::vector<Vec3> simulate() {
     g.add<BoxCollider>().size = {30, 1, 30};
     std::vector<Object*> bodies;
     for (int i = 0; i < 40; ++i) {
-        Object& o = w.createObject("B" + std::to_string(i));
+        Object& o = w.createObject(std::string("B").append(std::to_string(i)));
         o.transform().setPosition({float(i % 5) * 0.7f, 1.f + float(i) * 0.9f, float(i % 3) * 0.4f});
         o.transform().setEulerAngles({float(i * 7), float(i * 13), 0});
         o.add<Rigidbody>();
