@@ -587,6 +587,13 @@ void ScenarioRunner::noteScene() {
     if (transcript_) out_ << "entered scene " << lastScene_ << " at " << numberText(std::round(w.time().time * 100) / 100) << " s\n";
 }
 
+bool ScenarioRunner::runTimedFrame(int& idleFrames) {
+    ensureStarted();
+    const double before = app_.world().time().time;
+    runFrame();
+    return app_.world().time().time > before || ++idleFrames <= 100000;
+}
+
 void ScenarioRunner::runFrame() {
     ensureStarted();
     app_.frame(1.0 / fps_);
@@ -711,12 +718,8 @@ bool ScenarioRunner::execute(const Command& c) {
         double seconds = num(0);
         double start = world().time().time;
         int idle = 0;
-        while (app_.world().time().time - start < seconds - 1e-9) {
-            double before = app_.world().time().time;
-            runFrame();
-            if (app_.world().time().time <= before && ++idle > 100000)
-                return fail(c, "game time does not pass (time scale 0?)");
-        }
+        while (app_.world().time().time - start < seconds - 1e-9)
+            if (!runTimedFrame(idle)) return fail(c, "game time does not pass (time scale 0?)");
     } else if (v == "key") {
         Key k = *keyFromName(a[1].text);
         Input& in = world().input();
@@ -848,6 +851,7 @@ bool ScenarioRunner::execute(const Command& c) {
             return fail(c, "expected: " + c.expr.source + " " + c.op + " " + c.expected.show() + "\n  found:    " + found.show());
     } else if (v == "until") {
         const double start = world().time().time;
+        int idle = 0;
         Value found;
         for (;;) {
             if (!evaluate(c.expr, found, error)) return fail(c, error);
@@ -855,9 +859,7 @@ bool ScenarioRunner::execute(const Command& c) {
             if (world().time().time - start >= c.limit - 1e-9)
                 return fail(c, "expected within " + a[0].text + " s: " + c.expr.source + " " + c.op + " " + c.expected.show() +
                                    "\n  found:    " + found.show());
-            const double before = world().time().time;
-            runFrame();
-            if (world().time().time <= before) return fail(c, "game time does not pass (time scale 0?)");
+            if (!runTimedFrame(idle)) return fail(c, "game time does not pass (time scale 0?)");
         }
     } else if (v == "pref") {
         PrefStore& p = app_.prefs();

@@ -77,6 +77,8 @@ private:
     bool fail(const Command& c, const std::string& what);
     void ensureStarted();
     void runFrame();
+    // A frame of a timed command; false once too many frames in a row let no game time pass.
+    bool runTimedFrame(int& idleFrames);
     void noteScene();
     std::string relative(const std::string& path) const;
 

@@ -8,16 +8,27 @@
 
 namespace lompat {
 
-void Animator::put(Table& t, std::string_view name, bool value) {
-    auto it = t.find(name);
-    if (it != t.end()) it->second = value;
-    else t.emplace(std::string(name), value);
+namespace {
+
+// Named parameters: a name is copied only the first time it is set.
+template <class V>
+void putNamed(std::map<std::string, V, std::less<>>& table, std::string_view name, V value) {
+    auto it = table.find(name);
+    if (it != table.end()) it->second = value;
+    else table.emplace(std::string(name), value);
 }
 
-bool Animator::look(const Table& t, std::string_view name) {
-    auto it = t.find(name);
-    return it != t.end() && it->second;
+template <class V>
+V findNamed(const std::map<std::string, V, std::less<>>& table, std::string_view name, V fallback) {
+    auto it = table.find(name);
+    return it != table.end() ? it->second : fallback;
 }
+
+}  // namespace
+
+void Animator::put(Table& t, std::string_view name, bool value) { putNamed(t, name, value); }
+
+bool Animator::look(const Table& t, std::string_view name) { return findNamed(t, name, false); }
 
 Shadows Light::shadows() const {
     if (shadowMode == "Hard") return Shadows::Hard;
@@ -30,16 +41,9 @@ void Light::setShadows(Shadows s) {
     shadowMode = names[static_cast<int>(s)];
 }
 
-void MeshRenderer::setFloat(std::string_view name, float value) {
-    auto it = floats_.find(name);
-    if (it != floats_.end()) it->second = value;
-    else floats_.emplace(std::string(name), value);
-}
+void MeshRenderer::setFloat(std::string_view name, float value) { putNamed(floats_, name, value); }
 
-float MeshRenderer::getFloat(std::string_view name, float fallback) const {
-    auto it = floats_.find(name);
-    return it != floats_.end() ? it->second : fallback;
-}
+float MeshRenderer::getFloat(std::string_view name, float fallback) const { return findNamed(floats_, name, fallback); }
 
 void AudioSource::onActivate() {
     if (playOnAwake) play();

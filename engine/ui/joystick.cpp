@@ -78,15 +78,18 @@ void Joystick::follow(Vec2 screen) {
         length = 1;
     }
     input_ = length < deadZone ? Vec2{0, 0} : offset;
+    placeKnob(input_ * radius * handleRange);
+}
+
+void Joystick::placeKnob(Vec2 anchored) {
     if (Object* h = handle.get())
-        if (auto* hr = h->get<RectTransform>()) hr->anchoredPosition = input_ * radius * handleRange;
+        if (auto* hr = h->get<RectTransform>()) hr->anchoredPosition = anchored;
 }
 
 void Joystick::release() {
     pointer_ = kNoPointer;
     input_ = Vec2{0, 0};
-    if (Object* h = handle.get())
-        if (auto* hr = h->get<RectTransform>()) hr->anchoredPosition = Vec2{0, 0};
+    placeKnob(Vec2{0, 0});
     if (kind() != JoystickKind::Fixed && background)
         if (RectTransform* r = pad()) r->anchoredPosition = restPosition_;
 }

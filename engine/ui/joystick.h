@@ -49,6 +49,7 @@ private:
     void follow(Vec2 screen);
     void moveRect(RectTransform& rect, Vec2 screenCenter);
     void release();
+    void placeKnob(Vec2 anchored);
     Vec2 input_{0, 0};
     Vec2 restPosition_{0, 0};
     int pointer_ = kNoPointer;

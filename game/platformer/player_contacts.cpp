@@ -92,12 +92,8 @@ void PlayerControlFps::reachCheckpoint() {
     PrefStore& prefs = w.prefs();
     addCoins(w, 1);
 
-    const Vec3 p = position();
-    saveposX = p.x, saveposY = p.y, saveposZ = p.z;
+    storeRespawnPoint();
     saverotY = object().transform().eulerAngles().y;
-    prefs.setFloat(sceneKey("saveposX", w), saveposX);
-    prefs.setFloat(sceneKey("saveposY", w), saveposY);
-    prefs.setFloat(sceneKey("saveposZ", w), saveposZ);
     prefs.setFloat(sceneKey("saverotY", w), saverotY);
 
     if (sudahkenaCHECKPOINT) return;
@@ -197,20 +193,30 @@ void PlayerControlFps::SHOWINTER() {
     ads.SHOW_INTER = true;
 }
 
+void PlayerControlFps::loadLevelStart() {
+    World& w = world();
+    posxAWAL = w.prefs().getFloat(sceneKey("posxAWAL", w), posxAWAL);
+    posyAWAL = w.prefs().getFloat(sceneKey("posyAWAL", w), posyAWAL);
+    poszAWAL = w.prefs().getFloat(sceneKey("poszAWAL", w), poszAWAL);
+}
+
+void PlayerControlFps::storeRespawnPoint() {
+    World& w = world();
+    const Vec3 p = position();
+    saveposX = p.x, saveposY = p.y, saveposZ = p.z;
+    w.prefs().setFloat(sceneKey("saveposX", w), saveposX);
+    w.prefs().setFloat(sceneKey("saveposY", w), saveposY);
+    w.prefs().setFloat(sceneKey("saveposZ", w), saveposZ);
+}
+
 void PlayerControlFps::PLAYERrestartgame() {
     World& w = world();
     PrefStore& prefs = w.prefs();
     PlayerSave::Record& s = PlayerSave::shared;
     s.scoreTUNGTUNG = 0;
-    posxAWAL = prefs.getFloat(sceneKey("posxAWAL", w), posxAWAL);
-    posyAWAL = prefs.getFloat(sceneKey("posyAWAL", w), posyAWAL);
-    poszAWAL = prefs.getFloat(sceneKey("poszAWAL", w), poszAWAL);
+    loadLevelStart();
     place({posxAWAL, posyAWAL, poszAWAL});
-    const Vec3 p = position();
-    saveposX = p.x, saveposY = p.y, saveposZ = p.z;
-    prefs.setFloat(sceneKey("saveposX", w), saveposX);
-    prefs.setFloat(sceneKey("saveposY", w), saveposY);
-    prefs.setFloat(sceneKey("saveposZ", w), saveposZ);
+    storeRespawnPoint();
     s.saveDEAD = 0;
     s.saveSCOREtimer = 0;
     s.detik = 0;

@@ -55,9 +55,8 @@ void PlayerControlFps::onStart() {
         *skills[i] = prefs.getInt(numberKey("save_skill", i + 1), 2);
     }
 
-    posxAWAL = prefs.getFloat(sceneKey("posxAWAL", w), 0);
-    posyAWAL = prefs.getFloat(sceneKey("posyAWAL", w), 0);
-    poszAWAL = prefs.getFloat(sceneKey("poszAWAL", w), 0);
+    posxAWAL = posyAWAL = poszAWAL = 0;
+    loadLevelStart();
     if (posxAWAL == 0 && posyAWAL == 0 && poszAWAL == 0) {
         const Vec3 p = position();
         posxAWAL = p.x, posyAWAL = p.y, poszAWAL = p.z;

@@ -120,6 +120,10 @@ private:
     void dropPlatform();
     void revive();
     void spawnAtRunner(const Template* t);
+    // The level start from the store, each value its own default where nothing is stored.
+    void loadLevelStart();
+    // The respawn point := the runner's position, stored under the scene's keys.
+    void storeRespawnPoint();
     Vec3 position() const;
     void place(Vec3 p);
 };

@@ -14,43 +14,31 @@
 
 namespace lompat {
 
-namespace {
+TextLine& TextLine::add(std::string_view s) {
+    for (char c : s)
+        if (length_ < sizeof buffer_) buffer_[length_++] = c;
+    return *this;
+}
 
-// Texts are rebuilt every frame; this keeps that free of allocation.
-class Line {
-public:
-    Line& add(std::string_view s) {
-        for (char c : s)
-            if (length_ < sizeof buffer_) buffer_[length_++] = c;
-        return *this;
-    }
-    Line& add(int n) {
-        auto [end, ec] = std::to_chars(buffer_ + length_, buffer_ + sizeof buffer_, n);
-        if (ec == std::errc()) length_ = static_cast<std::size_t>(end - buffer_);
-        return *this;
-    }
-    std::string_view view() const { return {buffer_, length_}; }
+TextLine& TextLine::add(int n) {
+    auto [end, ec] = std::to_chars(buffer_ + length_, buffer_ + sizeof buffer_, n);
+    if (ec == std::errc()) length_ = static_cast<std::size_t>(end - buffer_);
+    return *this;
+}
 
-private:
-    char buffer_[96];
-    std::size_t length_ = 0;
-};
-
-void write(Text* text, std::string_view s) {
+void setText(Text* text, std::string_view s) {
     if (text && text->text != s) text->text.assign(s);
 }
 
-}  // namespace
-
 std::string_view clockText(int minutes, int seconds) {
-    thread_local Line line;
-    line = Line{};
+    thread_local TextLine line;
+    line = TextLine{};
     if (minutes < 10) line.add("0");
     line.add(minutes).add(seconds < 10 ? ":0" : ":").add(seconds);
     return line.view();
 }
 
-void UItext::show(std::string_view s) { write(text, s); }
+void UItext::show(std::string_view s) { setText(text, s); }
 
 void UItext::onActivate() {
     text = object().get<Text>();
@@ -67,24 +55,24 @@ void UItext::onActivate() {
 
 void UItext::onFrame() {
     const PlayerSave::Record& s = PlayerSave::shared;
-    if (saveDEAD) show(Line().add("Total Death : ").add(s.saveDEAD).view());
+    if (saveDEAD) show(TextLine().add("Total Death : ").add(s.saveDEAD).view());
     if (saveSCOREtimer) show(clockText(s.saveSCOREtimer, s.detik));
     if (iniTUNGTUNG_TIMERGAMEOVER)
-        show(Line().add(s.timerGAMEOVER < 10 ? "00:0" : "00:").add(s.timerGAMEOVER).view());
-    if (iniJUMLAHMUSUH) show(Line().add(s.jumlahMUSUH).view());
-    if (saveHIGHSCOREDEAD) show(Line().add("Total Death : ").add(s.saveHIGHSCOREDEAD).view());
+        show(TextLine().add(s.timerGAMEOVER < 10 ? "00:0" : "00:").add(s.timerGAMEOVER).view());
+    if (iniJUMLAHMUSUH) show(TextLine().add(s.jumlahMUSUH).view());
+    if (saveHIGHSCOREDEAD) show(TextLine().add("Total Death : ").add(s.saveHIGHSCOREDEAD).view());
     if (saveHIGHSCOREtimer) show(clockText(s.saveHIGHSCOREtimer, s.saveHIGHSCOREdetik));
     if (iniUANG) {
-        show(Line().add(PlayerInventory::shared.UANG).add(" :").view());
+        show(TextLine().add(PlayerInventory::shared.UANG).add(" :").view());
         if (world().input().getKeyDown(Key::P)) PlayerInventory::shared.UANG += 100;
     }
-    if (iniTUNGTUNG) show(Line().add(s.scoreTUNGTUNG).view());
-    if (initextREVIVE) show(Line().add("revive in ").add(hitungmundur).view());
-    if (initext_LEVELBERAPA) show(Line().add("LEVEL ").add(s.LEVELBERAPASEKARANG).view());
+    if (iniTUNGTUNG) show(TextLine().add(s.scoreTUNGTUNG).view());
+    if (initextREVIVE) show(TextLine().add("revive in ").add(hitungmundur).view());
+    if (initext_LEVELBERAPA) show(TextLine().add("LEVEL ").add(s.LEVELBERAPASEKARANG).view());
     if (iniTIMER) {
         minutes = s.timer / 60;
         seconds = s.timer % 60;
-        show(Line().add("0").add(minutes).add(seconds >= 10 ? ":" : ":0").add(seconds).view());
+        show(TextLine().add("0").add(minutes).add(seconds >= 10 ? ":" : ":0").add(seconds).view());
     }
     if (iniSENSITIVE && slider) {
         static const std::string key = "speedsensitivetambahan";
@@ -154,7 +142,7 @@ Routine UItexttimerscore::MULAITIMER() {
     World& w = world();
     PlayerSave::Record& s = PlayerSave::shared;
     if (s.timerGAMEOVER > 0) s.timerGAMEOVER -= 1;
-    write(text, clockText(s.saveSCOREtimer, s.detik));
+    setText(text, clockText(s.saveSCOREtimer, s.detik));
     if (!PlayerControlFps::shared.PLAYERSUDAHFINISH) {
         if (s.detik >= 59) {
             s.detik = 0;

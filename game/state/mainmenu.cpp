@@ -57,7 +57,7 @@ void mainmenu::KLIK_TAPTOCONTINUE() {
 
 void mainmenu::KLIK_DESTROY_THIS() { world().destroy(object()); }
 void mainmenu::SHOWINTER() { ADMOBFULLSETTING::shared.SHOW_INTER = true; }
-void mainmenu::SHOW_INTERVAL_INTER() { ADMOBFULLSETTING::shared.SHOW_INTER = true; }
+void mainmenu::SHOW_INTERVAL_INTER() { SHOWINTER(); }
 
 void mainmenu::RATEUS() {
     world().os().openUrl(world().settings().get("storeDetailsPrefix").append(world().os().packageIdentifier));
