@@ -374,6 +374,7 @@ void World::loadSceneNow(std::string_view name, bool empty) {
 void World::performSceneLoad(const PendingScene& p) {
     while (!sceneRoots_.empty()) destroyNow(*sceneRoots_.front());
     ++sceneLoads_;
+    environment_ = Environment{};
     activeScene_.name = p.name;
     activeScene_.buildIndex = (scenes_ && !p.empty) ? scenes_->sceneIndex(p.name) : -1;
     std::size_t first = sceneRoots_.size();

@@ -30,6 +30,11 @@ struct SceneInfo {
     int buildIndex = -1;  // -1: not in the build list
 };
 
+// The scene's lighting environment; every scene load starts from these defaults.
+struct Environment {
+    Color ambientLight{0.2f, 0.2f, 0.2f};
+};
+
 struct Time {
     double time = 0;               // game time
     double deltaTime = 0;          // dt x scale; the fixed step inside physics steps
@@ -126,6 +131,7 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
+    Environment& environment() { return environment_; }
 
     // Objects.
     Object& createObject(std::string name, Object* parent = nullptr);
@@ -220,6 +226,7 @@ private:
     Settings* settings_;
     AdServices* ads_;
     Time time_;
+    Environment environment_;
     Input input_;
     Random random_;
     Scheduler scheduler_;
