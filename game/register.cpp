@@ -5,7 +5,10 @@
 #include "game/platformer/player_control_fps.h"
 #include "game/platformer/player_ui.h"
 #include "game/platformer/ui_text.h"
+#include "game/stall/day_clock.h"
 #include "game/stall/player_inventory.h"
+#include "game/stall/player_shop.h"
+#include "game/stall/serving.h"
 #include "game/state/mainmenu.h"
 #include "game/state/player_save.h"
 
@@ -21,6 +24,13 @@ void registerGame(Registry& r) {
     playerUi::registerType(r);
     playerShopUnlock::registerType(r);
     PlayerInventory::registerType(r);
+    PlayerShop::registerType(r);
+    SkinPlayer::registerType(r);
+    UIjamsiangmalam::registerType(r);
+    hsvcontrolmaterial::registerType(r);
+    BowlTray::registerType(r);
+    StallSeat::registerType(r);
+    StockText::registerType(r);
     mainmenu::registerType(r);
 }
 

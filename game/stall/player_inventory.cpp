@@ -30,12 +30,10 @@ constexpr Topping kToppings[] = {
     {"stokMIE", &R::stokMIE, &R::pakaiMIE, &R::sudahpakaiMIE},
 };
 
-constexpr const char* kStockKeys[] = {"stokBAKSO1", "stokBAKSO2", "stokBAKSO3", "stokBAKSO4", "stokBAKSO5", "stokBAKSO6"};
-
 void storeStocks(PrefStore& prefs) {
     R& s = PlayerInventory::shared;
     for (const Topping& t : kToppings) prefs.setInt(t.name, s.*t.stock);
-    for (int kind = 1; kind <= 6; ++kind) prefs.setInt(kStockKeys[kind - 1], *PlayerInventory::meatballStock(kind));
+    for (int kind = 1; kind <= 6; ++kind) prefs.setInt(PlayerInventory::meatballStockKey(kind), *PlayerInventory::meatballStock(kind));
 }
 
 }  // namespace
@@ -50,6 +48,11 @@ int* PlayerInventory::meatballStock(int kind) {
         case 6: return &shared.stokBAKSO6;
         default: return nullptr;
     }
+}
+
+const char* PlayerInventory::meatballStockKey(int kind) {
+    static constexpr const char* keys[] = {"stokBAKSO1", "stokBAKSO2", "stokBAKSO3", "stokBAKSO4", "stokBAKSO5", "stokBAKSO6"};
+    return kind >= 1 && kind <= 6 ? keys[kind - 1] : nullptr;
 }
 
 int PlayerInventory::payForBowl(World& world, int kind, int toppings) {
@@ -71,7 +74,7 @@ void PlayerInventory::onStart() {
     s.maksimalSKINPLAYER = p.getInt("maksimalSKINPLAYER", s.maksimalSKINPLAYER);
     for (int kind = 1; kind <= 6; ++kind) {
         int* stock = meatballStock(kind);
-        *stock = p.getInt(kStockKeys[kind - 1], *stock);
+        *stock = p.getInt(meatballStockKey(kind), *stock);
     }
     s.stokTOGE = p.getInt("stokTOGE", s.stokTOGE);
     s.stokBIHUN = p.getInt("stokBIHUN", s.stokBIHUN);

@@ -38,6 +38,8 @@ public:
     static constexpr std::array<int, 6> kStockPrice = {8000, 9000, 10500, 14000, 17000, 20000};
     // The stock of meatball kind 1..6; nullptr for any other kind.
     static int* meatballStock(int kind);
+    // Its store key ("stokBAKSO1"...); nullptr for any other kind.
+    static const char* meatballStockKey(int kind);
     // A correctly served bowl pays 1.25 times its kind's stock price plus 600 per ordered
     // topping; the money is stored at once. Returns what was paid.
     static int payForBowl(World& world, int kind, int toppings);

@@ -1,0 +1,116 @@
+// Bowls on their way to seats, taken seats, and the stock line.
+#include "game/stall/serving.h"
+
+#include <cmath>
+
+#include "engine/core/contact.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/colliders.h"
+#include "engine/scene_io/registry.h"
+#include "engine/ui/ui.h"
+#include "game/platformer/ui_text.h"
+#include "game/stall/player_inventory.h"
+
+namespace lompat {
+namespace {
+
+// A seat that a customer sits on carries this tag instead of "kursi".
+constexpr const char* kTakenSeat = "kursiterisi";
+
+}  // namespace
+
+void BowlTray::cook() {
+    if (waiting_) return;  // one bowl on the counter at a time: nothing cooked is thrown away
+    auto* stall = object().get<PlayerInventory>();
+    if (!stall) {
+        Log::line(std::string("BowlTray: no PlayerInventory on ").append(object().path()));
+        return;
+    }
+    stall->MULAI_MASAK();
+    Object* at = counter.get();
+    if (!bowl || !at) return;
+    waiting_ = &world().spawn(*bowl, at->transform().position(), at->transform().rotation());
+}
+
+void BowlTray::serveSeat(int n) {
+    if (!waiting_ || n < 1 || n > static_cast<int>(seats.size())) return;
+    Object* seat = seats[static_cast<std::size_t>(n - 1)].get();
+    if (!seat) return;
+    if (Object* old = flying_.get()) world().destroy(*old);
+    flying_ = waiting_;
+    waiting_ = ObjectRef();
+    destination_ = seat->transform().position();
+    lingered_ = 0;
+}
+
+// In physics steps, so the bowl's trigger sees every position it passes.
+void BowlTray::onPhysicsStep() {
+    Object* b = flying_.get();
+    if (!b) return;
+    float step = bowlSpeed * static_cast<float>(world().time().deltaTime);
+    Vec3 p = b->transform().position();
+    Vec3 to = destination_ - p;
+    float d = glm::length(to);
+    if (d > step) {
+        b->transform().setPosition(p + to * (step / d));
+        return;
+    }
+    if (d > 0) b->transform().setPosition(destination_);
+    lingered_ += static_cast<float>(world().time().deltaTime);
+    if (lingered_ >= bowlLinger) {
+        world().destroy(*b);
+        flying_ = ObjectRef();
+    }
+}
+
+void BowlTray::registerType(Registry& r) {
+    r.component<BowlTray>("BowlTray")
+        .field("bowl", &BowlTray::bowl)
+        .field("counter", &BowlTray::counter)
+        .field("seats", &BowlTray::seats)
+        .field("bowlSpeed", &BowlTray::bowlSpeed)
+        .field("bowlLinger", &BowlTray::bowlLinger)
+        .op("cook", &BowlTray::cook)
+        .op("serveSeat", &BowlTray::serveSeat);
+}
+
+void StallSeat::onCollisionEnter(Collision& c) {
+    Object& other = c.collider->object();
+    if (occupied_ || !other.component("NPCpembeli")) return;
+    sitter_ = &other;
+    occupied_ = true;
+    if (Object* s = seat.get()) s->setTag(kTakenSeat);
+}
+
+void StallSeat::onFrame() {
+    if (!occupied_) return;
+    // A destroyed sitter leaves an empty reference behind.
+    if (Object* sitter = sitter_.get()) {
+        Vec3 d = sitter->transform().position() - object().transform().position();
+        if (!sitter->destroyRequested() && std::hypot(d.x, d.z) <= leaveDistance) return;
+    }
+    sitter_ = ObjectRef();
+    occupied_ = false;
+    if (Object* s = seat.get()) s->setTag("kursi");
+}
+
+void StallSeat::registerType(Registry& r) {
+    r.component<StallSeat>("StallSeat").field("seat", &StallSeat::seat).field("leaveDistance", &StallSeat::leaveDistance);
+}
+
+void StockText::onActivate() { text_ = object().get<Text>(); }
+
+void StockText::onFrame() {
+    const PlayerInventory::Record& s = PlayerInventory::shared;
+    const int* meatballs = PlayerInventory::meatballStock(s.iniBAKSONOMORBERAPA);
+    TextLine line;
+    line.add("Bakso ").add(s.iniBAKSONOMORBERAPA).add(": ").add(meatballs ? *meatballs : 0);
+    line.add("  Toge ").add(s.stokTOGE).add("  Bihun ").add(s.stokBIHUN);
+    line.add("  Mie ").add(s.stokMIE).add("  Pangsit ").add(s.stokPANGSIT);
+    setText(text_, line.view());
+}
+
+void StockText::registerType(Registry& r) { r.component<StockText>("StockText"); }
+
+}  // namespace lompat

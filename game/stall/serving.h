@@ -1,0 +1,71 @@
+// Handing bowls over and keeping seats. BowlTray (on the stall, next to PlayerInventory)
+// cooks a bowl onto the counter and sends it to a seat when the player taps that seat's
+// button; the bowl is a trigger tagged "bakso" that serves the customer it reaches.
+// StallSeat (on a sitting surface) marks its seat target taken while a customer sits
+// there, so the customers still walking look for a free one.
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/math/math.h"
+
+namespace lompat {
+
+class Registry;
+class Template;
+class Text;
+
+class BowlTray : public Component {
+public:
+    const Template* bowl = nullptr;  // the bowl handed over: a trigger tagged "bakso"
+    ObjectRef counter;               // where a cooked bowl waits
+    std::vector<ObjectRef> seats;    // the seat targets, in the order of their buttons
+    float bowlSpeed = 8.f;           // units per second on the way to a seat
+    float bowlLinger = 0.1f;         // seconds a bowl stays at the seat before it is cleared
+
+    void onPhysicsStep() override;
+
+    // Cooks a bowl (PlayerInventory.MULAI_MASAK) unless one is still waiting.
+    void cook();
+    // Sends the waiting bowl to seat n (1 = the first seat).
+    void serveSeat(int n);
+    bool bowlWaiting() const { return static_cast<bool>(waiting_); }
+
+    static void registerType(Registry& registry);
+
+private:
+    ObjectRef waiting_, flying_;
+    Vec3 destination_{0, 0, 0};
+    float lingered_ = 0;
+};
+
+class StallSeat : public Component {
+public:
+    ObjectRef seat;            // the "kursi" target of this surface
+    float leaveDistance = 1.2f;  // a sitter this far from the surface has left
+
+    void onCollisionEnter(Collision& collision) override;
+    void onFrame() override;
+    bool taken() const { return occupied_; }
+
+    static void registerType(Registry& registry);
+
+private:
+    ObjectRef sitter_;
+    bool occupied_ = false;
+};
+
+// The stall's stock at a glance: meatballs of the chosen kind and the four toppings.
+class StockText : public Component {
+public:
+    void onActivate() override;
+    void onFrame() override;
+
+    static void registerType(Registry& registry);
+
+private:
+    Text* text_ = nullptr;
+};
+
+}  // namespace lompat

@@ -1,0 +1,82 @@
+// Cooking a bowl onto the counter and sending it to a seat.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "game/stall/serving.h"
+#include "stall_fixture.h"
+
+namespace lompat {
+namespace {
+
+using testing::CountingTemplate;
+using testing::StallWorld;
+
+TEST(BowlTray, CookingPreparesOneBowlOnTheCounter) {
+    StallWorld s;
+    CountingTemplate bowl{"bakso"};
+    Object& counter = s.world.createObject("Counter");
+    counter.transform().setPosition({0, 1, 0});
+    Object& stall = s.world.newObject("Stall");
+    stall.add<PlayerInventory>();
+    auto& tray = stall.add<BowlTray>();
+    tray.bowl = &bowl;
+    tray.counter = &counter;
+    s.world.wake(stall);
+    s.world.frame(0.02);
+    s.inv.pakaiMIE = true;
+    tray.cook();
+    EXPECT_EQ(bowl.copies, 1);
+    EXPECT_TRUE(tray.bowlWaiting());
+    EXPECT_EQ(s.inv.stokMIE, 14);
+    EXPECT_EQ(s.inv.stokBAKSO1, 9);
+    EXPECT_EQ(s.world.findWithTag("bakso")->transform().position(), Vec3(0, 1, 0));
+    tray.cook();  // the waiting bowl goes first: nothing more is cooked
+    EXPECT_EQ(bowl.copies, 1);
+    EXPECT_EQ(s.inv.stokMIE, 14);
+}
+
+TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
+    StallWorld s;
+    CountingTemplate bowl{"bakso"};
+    Object& counter = s.world.createObject("Counter");
+    counter.transform().setPosition({0, 1, 0});
+    Object& seat = s.world.createObject("Seat");
+    seat.transform().setPosition({4, 1, 0});
+    Object& stall = s.world.newObject("Stall");
+    stall.add<PlayerInventory>();
+    auto& tray = stall.add<BowlTray>();
+    tray.bowl = &bowl;
+    tray.counter = &counter;
+    tray.seats = {ObjectRef(&seat)};
+    tray.bowlSpeed = 8;
+    s.world.wake(stall);
+    s.world.frame(0.02);
+
+    tray.serveSeat(1);  // nothing cooked yet
+    tray.cook();
+    for (int bad : {0, 2, -1}) tray.serveSeat(bad);
+    EXPECT_TRUE(tray.bowlWaiting());
+    tray.serveSeat(1);
+    EXPECT_FALSE(tray.bowlWaiting());
+    Object* flying = s.world.findWithTag("bakso");
+    ASSERT_NE(flying, nullptr);
+    s.run(0.25);  // 2 units at 8 units per second
+    EXPECT_NEAR(flying->transform().position().x, 2.f, 0.161f);  // within one physics step
+    s.run(0.25);
+    EXPECT_NEAR(flying->transform().position().x, 4.f, 1e-4);
+    s.run(0.12);
+    EXPECT_EQ(s.world.findWithTag("bakso"), nullptr);
+    tray.cook();  // the counter is free again
+    EXPECT_TRUE(tray.bowlWaiting());
+}
+
+TEST(BowlTray, CookingWithoutTheStallComponentIsReported) {
+    StallWorld s;
+    auto& tray = s.make<BowlTray>();
+    tray.cook();
+    EXPECT_FALSE(tray.bowlWaiting());
+    EXPECT_NE(Log::joined().find("BowlTray: no PlayerInventory on Stall"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lompat

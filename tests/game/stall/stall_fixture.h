@@ -1,0 +1,58 @@
+// A stall built in code for the stall component, shop, clock and serving tests: the
+// shared records reset, an empty "stall" scene, and helpers to add components and run.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/platform/pref_store.h"
+#include "engine/scene_io/registry.h"
+#include "game/register.h"
+#include "game/stall/player_inventory.h"
+
+namespace lompat::testing {
+
+// Spawns an empty object named and tagged after it; counts its copies.
+class CountingTemplate : public Template {
+public:
+    explicit CountingTemplate(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const override { return name_; }
+    Object& build(World& w) const override {
+        ++copies;
+        Object& o = w.newObject(name_);
+        o.setTag(name_);
+        return o;
+    }
+    mutable int copies = 0;
+
+private:
+    std::string name_;
+};
+
+struct StallWorld {
+    Registry registry;
+    World world;
+    PlayerInventory::Record& inv = PlayerInventory::shared;
+
+    StallWorld() {
+        registerGame(registry);
+        registry.resetRecords();
+        world.loadSceneNow("stall", true);
+    }
+    // An awake object with component C (and set-up), plus any engine components first.
+    template <class C, class... Before>
+    C& make(const std::string& name = "Stall", const std::function<void(C&)>& set = nullptr) {
+        Object& o = world.newObject(name);
+        (o.add<Before>(), ...);
+        C& c = o.add<C>();
+        if (set) set(c);
+        world.wake(o);
+        return c;
+    }
+    void run(double seconds, double dt = 0.02) {
+        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5); i < n; ++i) world.frame(dt);
+    }
+    PrefStore& prefs() { return world.prefs(); }
+};
+
+}  // namespace lompat::testing
