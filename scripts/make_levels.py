@@ -5,10 +5,7 @@ commit both the script and the scenes it wrote.
 
 Courses run along +z. Ground tops sit at y = 0.5; the runner stands at y = 1.4.
 """
-import json
-import pathlib
-
-ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
+from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, text, write
 
 # Each piece: (kind, z_start, z_end, extra). Kinds: ground, mover, checkpoint, timer,
 # tungtung, spikes (death), pusher (back to the respawn point), goal.
@@ -42,55 +39,6 @@ COURSES = {
 }
 
 NEXT = {"level1": "level2", "level2": "level3", "level3": "mainmenu"}
-
-
-def obj(name, tag=None, position=None, rotation=None, components=(), children=(), active=True):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = position
-    if rotation is not None:
-        o["rotation"] = rotation
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def comp(kind, **fields):
-    return {"type": kind, **fields}
-
-
-def rect(anchor, position, size):
-    return comp("RectTransform", anchorMin=anchor, anchorMax=anchor, anchoredPosition=position, sizeDelta=size)
-
-
-def text(value, size=28):
-    return comp("Text", text=value, fontSize=size)
-
-
-def call(target, op, **extra):
-    return {"target": target, "op": op, **extra}
-
-
-def button(name, anchor, position, label, ops, size=(180, 90)):
-    return obj(name, components=[rect(anchor, position, list(size)), comp("Image"), comp("Button", onClick=ops)],
-               children=[obj("Label", components=[rect([0.5, 0.5], [0, 0], list(size)), text(label)])])
-
-
-def full_canvas(name, children, active=True, order=0):
-    return obj(name, active=active, components=[
-        comp("Canvas", sortOrder=order),
-        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], children=children)
-
-
-def panel(name, children, active=True):
-    return obj(name, active=active, components=[
-        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], children=children)
 
 
 def ground(index, z0, z1, width):
@@ -241,10 +189,6 @@ TEMPLATES = {
 # mainmenu components of the panels sit on their canvas roots.
 TEMPLATES["GameOverPanel"]["components"].append(comp("mainmenu"))
 TEMPLATES["CheckpointReward"]["components"].append(comp("mainmenu"))
-
-
-def write(path, data):
-    path.write_text(json.dumps(data, indent=1) + "\n")
 
 
 def main():

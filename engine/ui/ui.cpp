@@ -294,6 +294,11 @@ void registerUi(Registry& r) {
         .field("interactable", &Toggle::interactable)
         .field("onValueChanged", &Toggle::onValueChanged)
         .op("setIsOn", &Toggle::setIsOn);
+    r.component<PanelToggle>("PanelToggle")
+        .field("panel", &PanelToggle::panel)
+        .op("open", &PanelToggle::open)
+        .op("close", &PanelToggle::close)
+        .op("toggle", &PanelToggle::toggle);
 }
 
 }  // namespace lompat

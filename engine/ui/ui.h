@@ -153,6 +153,24 @@ public:
     }
 };
 
+// Shows, hides or flips a panel from a button: menus open and close their sub-panels
+// with it rather than with a component of their own.
+class PanelToggle : public Component {
+public:
+    ObjectRef panel;
+
+    void open() { set(true); }
+    void close() { set(false); }
+    void toggle() {
+        if (Object* p = panel.get()) p->setActive(!p->activeSelf());
+    }
+
+private:
+    void set(bool on) {
+        if (Object* p = panel.get()) p->setActive(on);
+    }
+};
+
 // Frame step 7: press, drag and release go to the topmost element under the pointer that
 // takes them; drag and release stay with the element that took the press.
 class UiRouter : public PointerRouter {

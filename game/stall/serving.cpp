@@ -1,6 +1,7 @@
 // Bowls on their way to seats, taken seats, and the stock line.
 #include "game/stall/serving.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/contact.h"
@@ -41,7 +42,12 @@ void BowlTray::serveSeat(int n) {
     flying_ = waiting_;
     waiting_ = ObjectRef();
     destination_ = seat->transform().position();
+    Vec3 from = flying_->transform().position();
+    above_ = {destination_.x, std::max(flightHeight, from.y), destination_.z};
+    overSeat_ = false;
     lingered_ = 0;
+    // Up to the flight height first, where the bowl starts below it.
+    if (from.y < above_.y) flying_->transform().setPosition({from.x, above_.y, from.z});
 }
 
 // In physics steps, so the bowl's trigger sees every position it passes.
@@ -50,13 +56,18 @@ void BowlTray::onPhysicsStep() {
     if (!b) return;
     float step = bowlSpeed * static_cast<float>(world().time().deltaTime);
     Vec3 p = b->transform().position();
-    Vec3 to = destination_ - p;
+    Vec3 target = overSeat_ ? destination_ : above_;
+    Vec3 to = target - p;
     float d = glm::length(to);
     if (d > step) {
         b->transform().setPosition(p + to * (step / d));
         return;
     }
-    if (d > 0) b->transform().setPosition(destination_);
+    b->transform().setPosition(target);
+    if (!overSeat_) {
+        overSeat_ = true;
+        return;
+    }
     lingered_ += static_cast<float>(world().time().deltaTime);
     if (lingered_ >= bowlLinger) {
         world().destroy(*b);
@@ -70,6 +81,7 @@ void BowlTray::registerType(Registry& r) {
         .field("counter", &BowlTray::counter)
         .field("seats", &BowlTray::seats)
         .field("bowlSpeed", &BowlTray::bowlSpeed)
+        .field("flightHeight", &BowlTray::flightHeight)
         .field("bowlLinger", &BowlTray::bowlLinger)
         .op("cook", &BowlTray::cook)
         .op("serveSeat", &BowlTray::serveSeat);

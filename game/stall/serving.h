@@ -1,6 +1,8 @@
 // Handing bowls over and keeping seats. BowlTray (on the stall, next to PlayerInventory)
 // cooks a bowl onto the counter and sends it to a seat when the player taps that seat's
-// button; the bowl is a trigger tagged "bakso" that serves the customer it reaches.
+// button; the bowl is a trigger tagged "bakso" that serves the customer it reaches. It
+// flies level at flightHeight to above the seat and then drops onto it, so it passes
+// over the heads of the customers sitting on the way.
 // StallSeat (on a sitting surface) marks its seat target taken while a customer sits
 // there, so the customers still walking look for a free one.
 #pragma once
@@ -22,6 +24,7 @@ public:
     ObjectRef counter;               // where a cooked bowl waits
     std::vector<ObjectRef> seats;    // the seat targets, in the order of their buttons
     float bowlSpeed = 8.f;           // units per second on the way to a seat
+    float flightHeight = 2.6f;       // world height of the level part of the flight
     float bowlLinger = 0.1f;         // seconds a bowl stays at the seat before it is cleared
 
     void onPhysicsStep() override;
@@ -36,7 +39,8 @@ public:
 
 private:
     ObjectRef waiting_, flying_;
-    Vec3 destination_{0, 0, 0};
+    Vec3 above_{0, 0, 0}, destination_{0, 0, 0};
+    bool overSeat_ = false;
     float lingered_ = 0;
 };
 

@@ -49,6 +49,7 @@ TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
     tray.counter = &counter;
     tray.seats = {ObjectRef(&seat)};
     tray.bowlSpeed = 8;
+    tray.flightHeight = 3;
     s.world.wake(stall);
     s.world.frame(0.02);
 
@@ -60,10 +61,15 @@ TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
     EXPECT_FALSE(tray.bowlWaiting());
     Object* flying = s.world.findWithTag("bakso");
     ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->transform().position(), Vec3(0, 3, 0));  // up to the flight height at once
     s.run(0.25);  // 2 units at 8 units per second
     EXPECT_NEAR(flying->transform().position().x, 2.f, 0.161f);  // within one physics step
-    s.run(0.25);
+    EXPECT_EQ(flying->transform().position().y, 3.f);
+    s.run(0.3);
     EXPECT_NEAR(flying->transform().position().x, 4.f, 1e-4);
+    EXPECT_GT(flying->transform().position().y, 2.f);
+    s.run(0.3);  // down onto the seat
+    EXPECT_EQ(flying->transform().position(), Vec3(4, 1, 0));
     s.run(0.12);
     EXPECT_EQ(s.world.findWithTag("bakso"), nullptr);
     tray.cook();  // the counter is free again

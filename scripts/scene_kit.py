@@ -1,0 +1,59 @@
+"""Small builders shared by the scene scripts: objects, components, UI pieces, and
+writing a scene or template file under content/."""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
+
+
+def obj(name, tag=None, position=None, rotation=None, components=(), children=(), active=True):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = position
+    if rotation is not None:
+        o["rotation"] = rotation
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(kind, **fields):
+    return {"type": kind, **fields}
+
+
+def rect(anchor, position, size):
+    return comp("RectTransform", anchorMin=anchor, anchorMax=anchor, anchoredPosition=position, sizeDelta=size)
+
+
+def text(value, size=28):
+    return comp("Text", text=value, fontSize=size)
+
+
+def call(target, op, **extra):
+    return {"target": target, "op": op, **extra}
+
+
+def button(name, anchor, position, label, ops, size=(180, 90)):
+    return obj(name, components=[rect(anchor, position, list(size)), comp("Image"), comp("Button", onClick=ops)],
+               children=[obj("Label", components=[rect([0.5, 0.5], [0, 0], list(size)), text(label)])])
+
+
+def full_canvas(name, children, active=True, order=0):
+    return obj(name, active=active, components=[
+        comp("Canvas", sortOrder=order),
+        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], children=children)
+
+
+def panel(name, children, active=True):
+    return obj(name, active=active, components=[
+        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], children=children)
+
+
+def write(path, data):
+    path.write_text(json.dumps(data, indent=1) + "\n")
