@@ -18,6 +18,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An object path, "tag:TAG" (the first active object with that tag) or "tag:TAG#N" (the
+// Nth, in scene order, from 1).
+Object* findObject(const World& world, std::string_view path) {
+    if (!path.starts_with("tag:")) return world.find(path);
+    std::string_view tag = path.substr(4);
+    std::size_t hash = tag.rfind('#');
+    long long nth = 1;
+    if (hash != std::string_view::npos) {
+        std::string_view digits = tag.substr(hash + 1);
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), nth);
+        if (ec != std::errc() || end != digits.data() + digits.size() || nth < 1) return nullptr;
+        tag = tag.substr(0, hash);
+    }
+    if (nth == 1) return world.findWithTag(tag);
+    Object* hit = nullptr;
+    world.forEachObject([&](Object& o) {
+        if (!hit && o.compareTag(tag) && o.activeInHierarchy() && !o.destroyed() && --nth == 0) hit = &o;
+    });
+    return hit;
+}
+
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* b = s.data();
@@ -188,7 +209,7 @@ bool fieldFromWords(FieldType t, const std::vector<Token>& w, std::size_t from, 
                 return true;
             }
             const std::string& p = w[from].text;
-            Object* o = p.starts_with("tag:") ? world->findWithTag(p.substr(4)) : world->find(p);
+            Object* o = findObject(*world, p);
             if (!o) return error = "no object at " + p, false;
             *static_cast<ObjectRef*>(address) = ObjectRef(o);
             return true;
@@ -603,7 +624,7 @@ void ScenarioRunner::runFrame() {
 Object* ScenarioRunner::resolve(const std::string& path, std::string& error) {
     ensureStarted();
     World& w = app_.world();
-    Object* o = path.starts_with("tag:") ? w.findWithTag(path.substr(4)) : w.find(path);
+    Object* o = findObject(w, path);
     if (!o) error = "no object at " + path;
     return o;
 }
@@ -645,7 +666,7 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
         case K::Scene: out = Value::str(w.activeScene().name); return true;
         case K::Count: out = Value::num(w.countWithTag(e.arg)); return true;
         case K::Exists:
-            out = Value::boolean((e.path.starts_with("tag:") ? w.findWithTag(e.path.substr(4)) : w.find(e.path)) != nullptr);
+            out = Value::boolean(findObject(w, e.path) != nullptr);
             return true;
         case K::Shared: {
             const SharedField* f = app_.registry().sharedField(e.type + "." + e.field);
