@@ -19,10 +19,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // An object path, "tag:TAG" (the first active object with that tag) or "tag:TAG#N" (the
-// Nth, in scene order, from 1).
+// Nth, in scene order, from 1), either followed by "/Child/..." for a part of it.
 Object* findObject(const World& world, std::string_view path) {
     if (!path.starts_with("tag:")) return world.find(path);
-    std::string_view tag = path.substr(4);
+    std::string_view tag = path.substr(4), rest;
+    if (std::size_t slash = tag.find('/'); slash != std::string_view::npos) {
+        rest = tag.substr(slash + 1);
+        tag = tag.substr(0, slash);
+    }
     std::size_t hash = tag.rfind('#');
     long long nth = 1;
     if (hash != std::string_view::npos) {
@@ -31,12 +35,15 @@ Object* findObject(const World& world, std::string_view path) {
         if (ec != std::errc() || end != digits.data() + digits.size() || nth < 1) return nullptr;
         tag = tag.substr(0, hash);
     }
-    if (nth == 1) return world.findWithTag(tag);
     Object* hit = nullptr;
-    world.forEachObject([&](Object& o) {
-        if (!hit && o.compareTag(tag) && o.activeInHierarchy() && !o.destroyed() && --nth == 0) hit = &o;
-    });
-    return hit;
+    if (nth == 1) {
+        hit = world.findWithTag(tag);
+    } else {
+        world.forEachObject([&](Object& o) {
+            if (!hit && o.compareTag(tag) && o.activeInHierarchy() && !o.destroyed() && --nth == 0) hit = &o;
+        });
+    }
+    return hit && !rest.empty() ? hit->findChild(rest) : hit;
 }
 
 bool toNumber(const std::string& s, double& out) {

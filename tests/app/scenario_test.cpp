@@ -219,6 +219,18 @@ TEST(ScenarioLines, UntilRunsFramesUntilTheExpectationHoldsOrTimeRunsOut) {
     EXPECT_NE(r.err.str().find("found:    5"), std::string::npos) << r.err.str();
 }
 
+TEST(ScenarioLines, TagPathsPickTheNthTaggedObjectAndItsParts) {
+    ScenarioRun r;
+    ASSERT_TRUE(r.runner.parseText(
+        "scene lot empty\nobject A\nobject B\nobject B/Part\nobject C\n"
+        "tag A crowd\ntag B crowd\ntag C crowd\nplace A 1 0 0\nplace B 2 0 0\nplace C 3 0 0\n"
+        "expect position tag:crowd x == 1\nexpect position tag:crowd#1 x == 1\nexpect position tag:crowd#3 x == 3\n"
+        "expect exists tag:crowd#2/Part == true\nexpect exists tag:crowd#1/Part == false\n"
+        "expect exists tag:crowd#4 == false\nexpect exists tag:crowd#0 == false\nexpect exists tag:crowd#x == false\n"
+        "deactivate A\nexpect position tag:crowd#2 x == 3\n"));
+    EXPECT_TRUE(r.runner.run()) << r.err.str();
+}
+
 TEST(ScenarioLines, RuntimeErrorsFailTheRun) {
     const char* cases[] = {"click Nowhere", "expect text PlayerSave == \"\"", "contact enter PlayerSave Canvas", "expect Ghost:PlayerSave.countPlayTime == true"};
     for (const char* line : cases) {
