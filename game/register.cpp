@@ -5,7 +5,9 @@
 #include "game/platformer/player_control_fps.h"
 #include "game/platformer/player_ui.h"
 #include "game/platformer/ui_text.h"
+#include "game/stall/npc_pembeli.h"
 #include "game/stall/player_inventory.h"
+#include "game/stall/summon_npc.h"
 #include "game/state/mainmenu.h"
 #include "game/state/player_save.h"
 
@@ -21,6 +23,10 @@ void registerGame(Registry& r) {
     playerUi::registerType(r);
     playerShopUnlock::registerType(r);
     PlayerInventory::registerType(r);
+    NPCpembeli::registerType(r);
+    SummonNPC::registerType(r);
+    NPCjalanbiasa::registerType(r);
+    randomBAJUnpc::registerType(r);
     mainmenu::registerType(r);
 }
 
