@@ -166,8 +166,7 @@ TEST(Customer, QueuesThreeAndAHalfSecondsOnAnotherCustomersBubbleOnlyBeforeOrder
     f.run(0.1);
     EXPECT_GT(StreetFixture::position(second).z, at.z);
 
-    NPCpembeli& third = f.customer();
-    StreetFixture::ordered(third);
+    NPCpembeli& third = f.orderedCustomer();
     f.enter(third, bubble);
     EXPECT_FALSE(third.sedangANTRI);
 }
@@ -224,8 +223,7 @@ TEST(Customer, OnlyTheOrderedKindWithExactlyTheOrderedToppingsIsEaten) {
     for (const ServeCase& s : cases) {
         SCOPED_TRACE(s.what);
         StreetFixture f;
-        NPCpembeli& c = f.customer();
-        f.collide(c, *f.seatSurface);
+        NPCpembeli& c = f.seatedCustomer();
         f.run(3);
         c.marah = s.marah;
         c.randomBAKSONOMOR = s.orderKind;
@@ -252,8 +250,7 @@ TEST(Customer, OnlyTheOrderedKindWithExactlyTheOrderedToppingsIsEaten) {
 
 TEST(Customer, AWrongBowlSoundsWhereTheCustomerStandsAndItMayBeServedAgain) {
     StreetFixture f;
-    NPCpembeli& c = f.customer({3, 0, 4});
-    StreetFixture::ordered(c);
+    NPCpembeli& c = f.orderedCustomer({3, 0, 4});
     inv().iniBAKSONOMORBERAPA = 2;
     f.enter(c, *f.bowl);
     ASSERT_EQ(f.customerTemplate.wrongOrderSound.copies, 1);
@@ -265,9 +262,7 @@ TEST(Customer, AWrongBowlSoundsWhereTheCustomerStandsAndItMayBeServedAgain) {
 
 TEST(Customer, AfterTheRightBowlTheCountdownGoesOnFromAHundredAndItLeavesHappyTenSecondsLater) {
     StreetFixture f;
-    NPCpembeli& c = f.customer();
-    StreetFixture::ordered(c);
-    f.collide(c, *f.seatSurface);
+    NPCpembeli& c = f.seatedCustomer();
     f.run(5);
     EXPECT_EQ(c.waktumenunggu, 70);
     f.enter(c, *f.bowl);
@@ -289,8 +284,7 @@ TEST(Customer, AfterTheRightBowlTheCountdownGoesOnFromAHundredAndItLeavesHappyTe
 TEST(Customer, ServedOnTheWayToItsSeatItLeavesTenSecondsLater) {
     StreetFixture f;
     f.seat->transform().setPosition({0, 0, 60});
-    NPCpembeli& c = f.customer();
-    StreetFixture::ordered(c);
+    NPCpembeli& c = f.orderedCustomer();
     f.run(1);
     ASSERT_TRUE(c.bisajalan);
     f.enter(c, *f.bowl);
@@ -303,9 +297,7 @@ TEST(Customer, ServedOnTheWayToItsSeatItLeavesTenSecondsLater) {
 
 TEST(Customer, WhenPatienceRunsOutItLeavesAnnoyedAndRefusesBowls) {
     StreetFixture f;
-    NPCpembeli& c = f.customer();
-    StreetFixture::ordered(c);
-    f.collide(c, *f.seatSurface);
+    NPCpembeli& c = f.seatedCustomer();
     f.run(74);
     EXPECT_FALSE(c.marah);
     EXPECT_FALSE(c.sedangmenujuEXIT);
@@ -374,12 +366,9 @@ TEST(Customer, LeavesAlongZToTheTraceLineThenToTheTracePointWhereItLeavesTheCoun
 
 TEST(Customer, ACountdownEndingAfterTheMealSendsItBackToItsTracePointButTakesNothingMoreOffTheCount) {
     StreetFixture f;
-    NPCpembeli& c = f.customer({6, 0, 10});
-    StreetFixture::ordered(c);
+    NPCpembeli& c = f.seatedCustomer({6, 0, 10});
     c.jejakpertama = true;
     c.jejakposX = 5, c.jejakposZ = 9;
-    c.mauBELI = false;
-    f.collide(c, *f.seatSurface);
     f.enter(c, *f.bowl);
     f.run(12);  // eaten, and past the trace point
     ASSERT_TRUE(c.sudahexit);
@@ -445,8 +434,7 @@ TEST(Customer, LooksForAnotherSeatOnceItsSeatIsTaken) {
     Object& other = f.world.createObject("Seat2");
     other.setTag("kursi");
     other.transform().setPosition({-6, 0, 12});
-    NPCpembeli& c = f.customer({0, 0, 1});
-    StreetFixture::ordered(c);
+    NPCpembeli& c = f.orderedCustomer({0, 0, 1});
     f.world.frame(0.02);
     EXPECT_EQ(c.waypointTUJUAN, (Vec3{6, 0, 10}));
     f.seat->setTag("kursiterpakai");

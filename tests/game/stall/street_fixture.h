@@ -134,10 +134,18 @@ struct StreetFixture {
     void collide(Component& c, Collider& other) { world.deliverCollisionEnter(bodyOf(c), other, Collision{}); }
 
     // A customer that has ordered kind 1 with no toppings, without the ordering walk.
-    static void ordered(NPCpembeli& c) {
+    NPCpembeli& orderedCustomer(Vec3 at = {0, 0, 0}) {
+        NPCpembeli& c = customer(at);
         c.sudahPESAN = true;
         c.marah = false;
         c.randomBAKSONOMOR = 1;
+        return c;
+    }
+    // The same, sitting with its countdown running.
+    NPCpembeli& seatedCustomer(Vec3 at = {0, 0, 0}) {
+        NPCpembeli& c = orderedCustomer(at);
+        collide(c, *seatSurface);
+        return c;
     }
 
     static Animator& animator(Component& c) { return *c.object().getInChildren<Animator>(); }

@@ -49,10 +49,25 @@ struct SpawnerFixture : StreetFixture {
         for (const TaggedTemplate& p : people) n += p.copies;
         return n;
     }
-    // Runs half-second frames until game time t; the spawner starts in the first frame.
+    // Runs half-second frames until game time t.
     void until(double t) {
         while (world.time().time < t - 1e-9) world.frame(kFrame);
     }
+    // The first frame, in which spawners start; returns its time.
+    double start() {
+        world.frame(kFrame);
+        return world.time().time;
+    }
+    // The next spawn comes at t exactly, not a frame earlier.
+    void expectSpawnAt(double t) {
+        const int before = spawned();
+        until(t - kFrame);
+        EXPECT_EQ(spawned(), before) << "just before " << t;
+        until(t);
+        EXPECT_EQ(spawned(), before + 1) << "at " << t;
+    }
+    // What one spawn takes from the generator: the clothing, then the person.
+    static void spawnDraws(Random& draws) { draws.range(1, 5), draws.range(1, 5); }
 };
 
 struct CapCase {
@@ -118,25 +133,17 @@ TEST(Spawner, NightWaitsApplyAtFiveFiftyNineAndDayCyclesFromSix) {
     inv().MENIT = 59;
     f.world.random().setSeed(11);
     f.spawner(false, true);
-    f.world.frame(SpawnerFixture::kFrame);
-    const double t0 = f.world.time().time;
+    const double t0 = f.start();
     EXPECT_EQ(f.spawned(), 1);  // a passer-by spawner spawns one at its start
     inv().JAM = 6;              // the cycle under way keeps its night wait
     inv().MENIT = 0;
 
     Random draws(11);
     const int night = draws.range(30, 59);
-    draws.range(1, 5), draws.range(1, 5);  // the start spawn
-    f.until(t0 + night - SpawnerFixture::kFrame);
-    EXPECT_EQ(f.spawned(), 1);
-    f.until(t0 + night);
-    EXPECT_EQ(f.spawned(), 2);
-    draws.range(1, 5), draws.range(1, 5);
-    const int day = draws.range(4, 29);
-    f.until(t0 + night + day - SpawnerFixture::kFrame);
-    EXPECT_EQ(f.spawned(), 2);
-    f.until(t0 + night + day);
-    EXPECT_EQ(f.spawned(), 3);
+    SpawnerFixture::spawnDraws(draws);
+    f.expectSpawnAt(t0 + night);
+    SpawnerFixture::spawnDraws(draws);
+    f.expectSpawnAt(t0 + night + draws.range(4, 29));
 }
 
 TEST(Spawner, ABuyerSpawnerBringsNobodyAtNight) {
@@ -158,19 +165,13 @@ TEST(Spawner, ABuyerCycleAtTheCapSpawnsNobodyAndTheNextCycleTriesAgain) {
     inv().maksimaljumlahPEMBELI = 8;
     inv().jumlahPEMBELI = 8;
     f.spawner(true, false);
-    f.world.frame(SpawnerFixture::kFrame);
-    const double t0 = f.world.time().time;
-    EXPECT_EQ(f.spawned(), 0);
+    const double t0 = f.start();
     Random draws(5);
     const int first = draws.range(7, 14);
-    const int second = draws.range(7, 14);
     f.until(t0 + first);
     EXPECT_EQ(f.spawned(), 0);
     inv().jumlahPEMBELI = 7;
-    f.until(t0 + first + second - SpawnerFixture::kFrame);
-    EXPECT_EQ(f.spawned(), 0);
-    f.until(t0 + first + second);
-    EXPECT_EQ(f.spawned(), 1);
+    f.expectSpawnAt(t0 + first + draws.range(7, 14));
     EXPECT_EQ(inv().maksimaljumlahPEMBELI, 8);
 }
 
@@ -180,26 +181,18 @@ TEST(Spawner, BothFlagsSpawnABuyerThenAPasserByWithoutCapFourToTwentyNineSeconds
     inv().MEJALEVELBERAPA = 1;
     inv().maksimaljumlahPEMBELI = 4;
     f.spawner(true, true);
-    f.world.frame(SpawnerFixture::kFrame);
-    const double t0 = f.world.time().time;
+    const double t0 = f.start();
     EXPECT_EQ(f.spawned(), 1);
     Random draws(3);
     const int buyerWait = draws.range(7, 14);
-    draws.range(1, 5), draws.range(1, 5);
-    f.until(t0 + buyerWait - SpawnerFixture::kFrame);
-    EXPECT_EQ(f.spawned(), 1);
-    f.until(t0 + buyerWait);
-    EXPECT_EQ(f.spawned(), 2);
+    SpawnerFixture::spawnDraws(draws);
+    f.expectSpawnAt(t0 + buyerWait);
     inv().jumlahPEMBELI = 4;  // full: the passer-by comes anyway
-    draws.range(1, 5), draws.range(1, 5);
+    SpawnerFixture::spawnDraws(draws);
     const int walkerWait = draws.range(4, 29);
-    f.until(t0 + buyerWait + walkerWait - SpawnerFixture::kFrame);
-    EXPECT_EQ(f.spawned(), 2);
-    f.until(t0 + buyerWait + walkerWait);
-    EXPECT_EQ(f.spawned(), 3);
-    draws.range(1, 5), draws.range(1, 5);
-    const int nextBuyerWait = draws.range(7, 14);
-    f.until(t0 + buyerWait + walkerWait + nextBuyerWait);  // the next buyer cycle: at the cap
+    f.expectSpawnAt(t0 + buyerWait + walkerWait);
+    SpawnerFixture::spawnDraws(draws);
+    f.until(t0 + buyerWait + walkerWait + draws.range(7, 14));  // the next buyer cycle: at the cap
     EXPECT_EQ(f.spawned(), 3);
 }
 
@@ -208,8 +201,7 @@ TEST(Spawner, ASpawnerWithNeitherFlagNeverSpawnsAndWaitsTenSecondsBetweenDayCycl
     f.world.random().setSeed(9);
     inv().maksimaljumlahPEMBELI = 16;
     SummonNPC& s = f.spawner(false, false);
-    f.world.frame(SpawnerFixture::kFrame);
-    const double t0 = f.world.time().time;
+    const double t0 = f.start();
     f.until(t0 + 5);
     inv().JAM = 3;  // the next cycle draws a night wait: that draw shows when it began
     f.until(t0 + SummonNPC::kIdleCycleSeconds - SpawnerFixture::kFrame);
