@@ -6,9 +6,11 @@
 #include "game/platformer/player_ui.h"
 #include "game/platformer/ui_text.h"
 #include "game/stall/day_clock.h"
+#include "game/stall/npc_pembeli.h"
 #include "game/stall/player_inventory.h"
 #include "game/stall/player_shop.h"
 #include "game/stall/serving.h"
+#include "game/stall/summon_npc.h"
 #include "game/state/mainmenu.h"
 #include "game/state/player_save.h"
 
@@ -31,6 +33,10 @@ void registerGame(Registry& r) {
     BowlTray::registerType(r);
     StallSeat::registerType(r);
     StockText::registerType(r);
+    NPCpembeli::registerType(r);
+    SummonNPC::registerType(r);
+    NPCjalanbiasa::registerType(r);
+    randomBAJUnpc::registerType(r);
     mainmenu::registerType(r);
 }
 

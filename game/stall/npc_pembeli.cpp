@@ -1,0 +1,262 @@
+// The buying customer: its frame step, ordering, queuing, sitting, countdown, serving
+// and leaving, and its registration.
+#include "game/stall/npc_pembeli.h"
+
+#include "engine/core/contact.h"
+#include "engine/core/world.h"
+#include "engine/media/media.h"
+#include "engine/ui/ui.h"
+#include "game/platformer/ui_text.h"
+#include "game/stall/player_inventory.h"
+
+namespace lompat {
+
+NPCpembeli::Record NPCpembeli::shared;
+
+void NPCpembeli::onActivate() {
+    PlayerInventory::Record& inv = PlayerInventory::shared;
+    findAnimator();
+    marah = true;
+    sudahexit = false;
+    ++inv.jumlahPEMBELI;
+    // A table level below 1 keeps the scene's patience.
+    const int level = inv.MEJALEVELBERAPA;
+    if (level >= 1) waktumenunggu = level == 1 ? 75 : level == 2 ? 110 : level == 3 ? 160 : 220;
+    World& w = world();
+    targetlokasipembeli = w.findWithTag("lokasipesanbakso");
+    targetkursi = w.findWithTag("kursi");
+    targetexit = w.findWithTag("EXIT");
+}
+
+void NPCpembeli::onFrame() {
+    // Already on its way out of the world (the exit took it this frame): nothing to count.
+    if (object().destroyRequested()) return;
+    PlayerInventory::Record& inv = PlayerInventory::shared;
+
+    // 7:00 sends every customer home.
+    if (inv.JAM == 7 && inv.MENIT == 0) {
+        if (!sudahexit) --inv.jumlahPEMBELI;
+        sudahexit = true;
+        world().destroy(object());
+        return;
+    }
+
+    healthStep();
+    walkStep(!sedangANTRI && bisajalan);
+
+    if (mauBELI) {
+        if (!sudahPESAN) {
+            if (Object* spot = targetlokasipembeli.get()) {
+                aimAt(*spot);
+                if (planarDistance(spot->transform().position()) <= 3.5f) {
+                    bisajalan = false;
+                    // Started anew every frame at the spot; the first run to finish ends them all.
+                    startRoutine("sedangPESANTRUE", sedangPESANTRUE());
+                } else {
+                    bisajalan = true;
+                }
+            }
+        } else {
+            Object* seat = targetkursi.get();
+            if (!seat || !seat->compareTag("kursi")) {
+                seat = world().findWithTag("kursi");
+                targetkursi = seat;
+            }
+            // Without a free seat the customer stays where it ordered.
+            if (seat) {
+                aimAt(*seat);
+                bisajalan = true;
+                if (!jejakpertama && planarDistance(seat->transform().position()) <= 0.8f) {
+                    const Vec3 own = object().transform().position();
+                    jejakpertama = true;
+                    jejakposX = own.x;
+                    jejakposZ = own.z;
+                }
+            }
+        }
+    }
+
+    if (sedangmenujuEXIT) {
+        // Back along z to the trace point's line, then onto the trace point, then out.
+        aimAt(object().transform().position().x, jejakposZ);
+        if (!atWaypoint()) return;
+        aimAt(jejakposX, jejakposZ);
+        if (!atWaypoint()) return;
+        if (Object* exit = targetexit.get()) aimAt(*exit);
+        // A second leave (the countdown ending after the meal) must not count twice.
+        if (!sudahexit) --inv.jumlahPEMBELI;
+        sedangmenujuEXIT = false;
+        sudahexit = true;
+    }
+}
+
+bool NPCpembeli::drawTopping() {
+    randomPAKAI = world().random().range(1, 19);
+    return randomPAKAI > 10;
+}
+
+Routine NPCpembeli::sedangPESANTRUE() {
+    show(dialogbeli1, true);
+    randomBAKSONOMOR = world().random().range(1, PlayerInventory::shared.BAKSOSUDAHLEVELBERAPA);
+    const ObjectRef* pictures[] = {&baksoNO1, &baksoNO2, &baksoNO3, &baksoNO4, &baksoNO5, &baksoNO6};
+    for (int kind = 1; kind <= 6; ++kind) show(*pictures[kind - 1], kind == randomBAKSONOMOR);
+    baksonyaPAKAITOGE = drawTopping();
+    co_await wait(1);
+    baksonyaPAKAIBIHUN = drawTopping();
+    co_await wait(0.5);
+    baksonyaPAKAIMIE = drawTopping();
+    co_await wait(0.5);
+    baksonyaPAKAIPANGSIT = drawTopping();
+    show(dialogbeli1, false);
+    sudahPESAN = true;
+    marah = false;
+    stopRoutine("sedangPESANTRUE");
+}
+
+Routine NPCpembeli::sedangantriFALSE() {
+    co_await wait(3.5);
+    sedangANTRI = false;
+}
+
+void NPCpembeli::showCountdown() {
+    Object* o = textWAKTUMENUNGGU.get();
+    setText(o ? o->get<Text>() : nullptr, TextLine().add(waktumenunggu).view());
+}
+
+Routine NPCpembeli::timermenunggu() {
+    for (;;) {
+        co_await wait(1);
+        --waktumenunggu;
+        showCountdown();
+        if (waktumenunggu <= 0) break;
+    }
+    marah = true;
+    show(dialogbeliBAKSO, false);
+    show(dialogKESAL, true);
+    setAnimBool("duduk", false);
+    sedangDUDUK = false;
+    bisajalan = true;
+    startLeaving();
+}
+
+Routine NPCpembeli::hitungmundur() {
+    co_await wait(10);
+    setAnimBool("duduk", false);
+    sedangDUDUK = false;
+    startLeaving();
+    bisajalan = true;
+    show(dialogSENANG, true);
+}
+
+void NPCpembeli::startLeaving() {
+    sedangmenujuEXIT = true;
+    aimAt(object().transform().position().x, jejakposZ);
+}
+
+void NPCpembeli::sitDown() {
+    setAnimBool("duduk", true);
+    bisajalan = false;
+    sedangDUDUK = true;
+    mauBELI = false;
+    // One countdown at a time, however often the seat is touched.
+    stopRoutine("timermenunggu");
+    startRoutine("timermenunggu", timermenunggu());
+    setKinematic(true);
+    show(tidakpakaiTOGE, !baksonyaPAKAITOGE);
+    show(tidakpakaiBIHUN, !baksonyaPAKAIBIHUN);
+    show(tidakpakaiMIE, !baksonyaPAKAIMIE);
+    show(tidakpakaiPANGSIT, !baksonyaPAKAIPANGSIT);
+    show(dialogbeliBAKSO, true);
+}
+
+bool NPCpembeli::orderMatchesBowl() const {
+    const PlayerInventory::Record& bowl = PlayerInventory::shared;
+    return randomBAKSONOMOR == bowl.iniBAKSONOMORBERAPA && baksonyaPAKAITOGE == bowl.sudahpakaiTOGE &&
+           baksonyaPAKAIBIHUN == bowl.sudahpakaiBIHUN && baksonyaPAKAIMIE == bowl.sudahpakaiMIE &&
+           baksonyaPAKAIPANGSIT == bowl.sudahpakaiPANGSIT;
+}
+
+void NPCpembeli::serve() {
+    Transform& t = object().transform();
+    if (!orderMatchesBowl()) {
+        if (SUARAsalahpesanan) world().spawn(*SUARAsalahpesanan, t.position(), t.rotation());
+        return;
+    }
+    waktumenunggu = 100;
+    if (anim) anim->setTrigger("makanbakso");
+    show(dialogbeliBAKSO, false);
+    startRoutine("hitungmundur", hitungmundur());
+    const int toppings = int{baksonyaPAKAITOGE} + int{baksonyaPAKAIBIHUN} + int{baksonyaPAKAIMIE} +
+                         int{baksonyaPAKAIPANGSIT};
+    PlayerInventory::payForBowl(world(), randomBAKSONOMOR, toppings);
+    ++shared.served;
+}
+
+bool NPCpembeli::isOwn(const Object& o) const {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p == &object()) return true;
+    return false;
+}
+
+void NPCpembeli::onTriggerEnter(Collider& other) {
+    StreetWalker::onTriggerEnter(other);
+    if (other.compareTag("dialogbelibakso1") && !sudahPESAN && !isOwn(other.object())) {
+        sedangANTRI = true;
+        startRoutine("sedangantriFALSE", sedangantriFALSE());
+    }
+    if (other.compareTag("bakso") && !marah) serve();
+}
+
+void NPCpembeli::onCollisionEnter(Collision& collision) {
+    if (collision.compareTag("kursiduduk")) sitDown();
+    if (collision.compareTag("playerattack1")) {
+        --darah;
+        if (!bisajalan) bisajalan = true;
+    }
+}
+
+void NPCpembeli::registerType(Registry& r) {
+    using N = NPCpembeli;
+    auto type = r.component<N>("NPCpembeli");
+    walkerFields(type)
+        .field("mauBELI", &N::mauBELI)
+        .field("sudahPESAN", &N::sudahPESAN)
+        .field("marah", &N::marah)
+        .field("sedangANTRI", &N::sedangANTRI)
+        .field("sedangDUDUK", &N::sedangDUDUK)
+        .field("sedangmenujuEXIT", &N::sedangmenujuEXIT)
+        .field("sudahexit", &N::sudahexit)
+        .field("waktumenunggu", &N::waktumenunggu)
+        .field("randomBAKSONOMOR", &N::randomBAKSONOMOR)
+        .field("baksonyaPAKAITOGE", &N::baksonyaPAKAITOGE)
+        .field("baksonyaPAKAIBIHUN", &N::baksonyaPAKAIBIHUN)
+        .field("baksonyaPAKAIMIE", &N::baksonyaPAKAIMIE)
+        .field("baksonyaPAKAIPANGSIT", &N::baksonyaPAKAIPANGSIT)
+        .field("randomPAKAI", &N::randomPAKAI)
+        .field("jejakpertama", &N::jejakpertama)
+        .field("jejakposX", &N::jejakposX)
+        .field("jejakposZ", &N::jejakposZ)
+        .field("targetlokasipembeli", &N::targetlokasipembeli)
+        .field("targetkursi", &N::targetkursi)
+        .field("targetexit", &N::targetexit)
+        .field("dialogbeli1", &N::dialogbeli1)
+        .field("baksoNO1", &N::baksoNO1)
+        .field("baksoNO2", &N::baksoNO2)
+        .field("baksoNO3", &N::baksoNO3)
+        .field("baksoNO4", &N::baksoNO4)
+        .field("baksoNO5", &N::baksoNO5)
+        .field("baksoNO6", &N::baksoNO6)
+        .field("dialogbeliBAKSO", &N::dialogbeliBAKSO)
+        .field("tidakpakaiTOGE", &N::tidakpakaiTOGE)
+        .field("tidakpakaiBIHUN", &N::tidakpakaiBIHUN)
+        .field("tidakpakaiMIE", &N::tidakpakaiMIE)
+        .field("tidakpakaiPANGSIT", &N::tidakpakaiPANGSIT)
+        .field("textWAKTUMENUNGGU", &N::textWAKTUMENUNGGU)
+        .field("dialogKESAL", &N::dialogKESAL)
+        .field("dialogSENANG", &N::dialogSENANG)
+        .field("SUARAsalahpesanan", &N::SUARAsalahpesanan);
+    r.shared("NPCpembeli", "served", &shared.served);
+    r.record("NPCpembeli", [] { shared = Record{}; });
+}
+
+}  // namespace lompat
