@@ -186,6 +186,9 @@ void NPCpembeli::serve() {
     if (anim) anim->setTrigger("makanbakso");
     show(dialogbeliBAKSO, false);
     startRoutine("hitungmundur", hitungmundur());
+    // The customer takes every right bowl, but pays for its order once.
+    if (paid_) return;
+    paid_ = true;
     const int toppings = int{baksonyaPAKAITOGE} + int{baksonyaPAKAIBIHUN} + int{baksonyaPAKAIMIE} +
                          int{baksonyaPAKAIPANGSIT};
     PlayerInventory::payForBowl(world(), randomBAKSONOMOR, toppings);

@@ -62,6 +62,7 @@ private:
     void showCountdown();
     // The object is this customer or one of its parts (its own order bubble).
     bool isOwn(const Object& o) const;
+    bool paid_ = false;
 };
 
 }  // namespace lompat

@@ -69,6 +69,8 @@ void PlayerInventory::onStart() {
     s.JAM = p.getInt("JAM", 7);
     s.JAMSORE = p.getInt("JAMSORE", 12);
     s.iniBAKSONOMORBERAPA = 1;
+    // A fresh stall has nobody in it: customers of an earlier visit left with their scene.
+    s.jumlahPEMBELI = 0;
     s.UANG = p.getInt("UANG", s.UANG);
     s.skinPLAYER = p.getInt("skinPLAYER", s.skinPLAYER);
     s.maksimalSKINPLAYER = p.getInt("maksimalSKINPLAYER", s.maksimalSKINPLAYER);

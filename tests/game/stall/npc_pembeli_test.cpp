@@ -260,6 +260,19 @@ TEST(Customer, AWrongBowlSoundsWhereTheCustomerStandsAndItMayBeServedAgain) {
     EXPECT_EQ(NPCpembeli::shared.served, 1);
 }
 
+TEST(Customer, ASecondRightBowlIsEatenButNotPaidAgain) {
+    StreetFixture f;
+    NPCpembeli& c = f.orderedCustomer({3, 0, 4});
+    f.enter(c, *f.bowl);
+    int paid = inv().UANG;
+    ASSERT_GT(paid, 0);
+    f.run(1);
+    f.enter(c, *f.bowl);
+    EXPECT_EQ(c.routineCount("hitungmundur"), 2);
+    EXPECT_EQ(inv().UANG, paid);
+    EXPECT_EQ(NPCpembeli::shared.served, 1);
+}
+
 TEST(Customer, AfterTheRightBowlTheCountdownGoesOnFromAHundredAndItLeavesHappyTenSecondsLater) {
     StreetFixture f;
     NPCpembeli& c = f.seatedCustomer();

@@ -36,12 +36,14 @@ TEST(StallRecord, StartLoadsEveryStoredValue) {
         {"KECEPATANMASAKLEVELBERAPA", 2}, {"MEJALEVELBERAPA", 3}, {"JAM", 13}, {"JAMSORE", 11}};
     for (auto [key, value] : stored) p.setInt(key, value);
     s.inv.iniBAKSONOMORBERAPA = 5;
+    s.inv.jumlahPEMBELI = 4;  // customers of an earlier visit, gone with their scene
     s.make<PlayerInventory>();
     s.world.frame(0.02);
     for (auto [key, value] : stored)
         EXPECT_EQ(*static_cast<int*>(s.registry.sharedField(std::string("PlayerInventory.") + key)->address), value) << key;
     EXPECT_EQ(s.inv.stokBAKSO2, 2);  // nothing stored: the current value stays
     EXPECT_EQ(s.inv.iniBAKSONOMORBERAPA, 1);
+    EXPECT_EQ(s.inv.jumlahPEMBELI, 0);
 }
 
 TEST(StallRecord, ToppingTogglesSetTheChoice) {

@@ -1,0 +1,56 @@
+// A frame of the stall with 16 buying customers and 20 passers-by on the street: every
+// component of the scene, the routines and the physics bridge, at 60 frames a second.
+// The scene's own spawners are switched off so the crowd stays the same size; the people
+// are placed along the street and the buyers' lane, and the run stops before the first
+// passer-by reaches the exit.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "alloc_hook.h"
+#include "app/app.h"
+#include "engine/scene_io/scene_file.h"
+#include "game/stall/player_inventory.h"
+
+namespace {
+
+void BM_StallFrame(benchmark::State& state) {
+    lompat::App app{lompat::AppOptions{}};
+    std::vector<std::string> errors;
+    if (!app.load(errors)) {
+        state.SkipWithError(errors.empty() ? "content did not load" : errors.front().c_str());
+        return;
+    }
+    app.prefs().setInt("MEJALEVELBERAPA", 4);  // room for 16 buyers
+    app.start("stall");
+    lompat::World& world = app.world();
+    for (const char* spawner : {"BuyerSpawner", "WalkerSpawner"}) world.find(spawner)->setActive(false);
+    const std::string scene = "stall";
+    auto spawn = [&](const std::string& name, lompat::Vec3 at) {
+        const lompat::Template* t = app.scenes().findTemplate(name, &scene);
+        if (t) world.spawn(*t, at, lompat::quatIdentity());
+        return t != nullptr;
+    };
+    for (int i = 0; i < 16; ++i)
+        if (!spawn("Pembeli" + std::to_string(i % 5 + 1), {(i % 2 ? 1.2f : -1.2f), 0.9f, -12.f + 1.5f * static_cast<float>(i / 2)}))
+            return state.SkipWithError("no buyer template");
+    for (int i = 0; i < 20; ++i)
+        if (!spawn("Pejalan" + std::to_string(i % 5 + 1), {-28.f + 1.4f * static_cast<float>(i), 0.9f, -12.f + (i % 2 ? 1.f : -1.f)}))
+            return state.SkipWithError("no passer-by template");
+    for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
+    const long long before = bench::allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        app.frame(1.0 / 60);
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+    state.counters["people"] = world.countWithTag("pembeli") + world.countWithTag("pejalan");
+}
+// 15 s of game time: every passer-by is still walking at the end.
+BENCHMARK(BM_StallFrame)->Unit(benchmark::kMicrosecond)->Iterations(900)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
