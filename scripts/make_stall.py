@@ -185,19 +185,20 @@ def opener(name, position, label, target):
 
 def hud():
     top_left, top_right = [0, 1], [1, 1]
-    kinds = [button(f"Kind{k}", [0, 0], [90 + 130 * (k - 1), 260], f"Bakso {k}",
+    # Laid out for the 1280 x 720 reference screen, no two controls overlapping.
+    kinds = [button(f"Kind{k}", [0, 0], [75 + 125 * (k - 1), 150], f"Bakso {k}",
                     [call("Stall", "PlayerInventory.chooseKind", arg=k)], (120, 70)) for k in range(1, 7)]
-    toppings = [toggle(f"Topping{t}", [90 + 160 * i, 170], t, f"PlayerInventory.bool{t.upper()}")
+    toppings = [toggle(f"Topping{t}", [90 + 160 * i, 60], t, f"PlayerInventory.bool{t.upper()}")
                 for i, t in enumerate(["Toge", "Bihun", "Mie", "Pangsit"])]
-    serve = [button(f"Serve{n}", [1, 0], [-90 - 130 * ((n - 1) % 4), 90 + 80 * ((n - 1) // 4)], f"Kursi {n}",
+    serve = [button(f"Serve{n}", [1, 0], [-75 - 125 * ((n - 1) % 2), 60 + 80 * ((n - 1) // 2)], f"Kursi {n}",
                     [call("Stall", "BowlTray.serveSeat", arg=n)], (120, 70)) for n in range(1, len(SEAT_X) + 1)]
     canvas = full_canvas("Canvas", [
         obj("ClockText", components=[rect([0.5, 1], [0, -40], [200, 60]), text("07:00", 40), comp("UIjamsiangmalam")]),
         obj("MoneyText", components=[rect(top_left, [160, -40], [300, 50]), text("0 :"), comp("UItext", iniUANG=True)]),
-        obj("StockText", components=[rect(top_left, [420, -90], [820, 40]), text("", 22), comp("StockText")]),
+        obj("StockText", components=[rect([0.5, 1], [0, -90], [820, 40]), text("", 22), comp("StockText")]),
         *kinds, *toppings,
-        button("Cook", [0, 0], [780, 170], "MASAK", [call("Stall", "BowlTray.cook")], (160, 80)),
-        button("ResetToppings", [0, 0], [780, 260], "RESET", [call("Stall", "PlayerInventory.RESETTAMBAHANHARGA")], (160, 70)),
+        button("Cook", [0, 0], [860, 60], "MASAK", [call("Stall", "BowlTray.cook")], (160, 80)),
+        button("ResetToppings", [0, 0], [860, 150], "RESET", [call("Stall", "PlayerInventory.RESETTAMBAHANHARGA")], (160, 70)),
         *serve,
         button("Sleep", top_right, [-100, -40], "TIDUR", [call("Stall", "PlayerInventory.btn_TIDUR")], (160, 70)),
         opener("ShopButton", [-100, -120], "TOKO", "Canvas/ShopPanel"),
