@@ -420,6 +420,15 @@ bool ScenarioRunner::parseExpr(const std::vector<Token>& t, Expr& e, std::string
         }
         if (w == "text") return arg(K::Text);
         if (w == "interactable") return arg(K::Interactable);
+        if (w == "enabled") {
+            // "enabled PATH Type": that component's own switch.
+            if (t.size() != 3) return error = "enabled takes a path and a component type", false;
+            if (!app_.registry().type(t[2].text)) return error = "no component type " + t[2].text, false;
+            e.kind = K::Enabled;
+            e.path = t[1].text;
+            e.type = t[2].text;
+            return true;
+        }
         if (w == "fetches") return arg(K::Fetches);
         if (w == "adcalls") {
             e.kind = K::AdCalls;
@@ -699,6 +708,12 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
             return true;
         }
         case K::Interactable: out = Value::boolean(isInteractable(*o)); return true;
+        case K::Enabled: {
+            Component* c = o->component(e.type);
+            if (!c) return error = e.path + " has no " + e.type, false;
+            out = Value::boolean(c->enabled());
+            return true;
+        }
         case K::Field: {
             Component* c = o->component(e.type);
             if (!c) return error = e.path + " has no " + e.type, false;

@@ -33,7 +33,7 @@ struct Token {
 };
 
 struct Expr {
-    enum class Kind { Shared, Field, Pref, Active, Exists, Position, Text, Interactable, Scene, Log, Fetches, Opened, Count, AdCalls };
+    enum class Kind { Shared, Field, Pref, Active, Exists, Position, Text, Interactable, Enabled, Scene, Log, Fetches, Opened, Count, AdCalls };
     Kind kind = Kind::Scene;
     std::string path, type, field, arg;
     std::string source;  // as written

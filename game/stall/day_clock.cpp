@@ -43,11 +43,16 @@ void UIjamsiangmalam::tick() {
         s.JAMSORE = 12;
         prefs.setInt("JAMSORE", s.JAMSORE);
     }
+    show();
+    prefs.setInt("JAM", s.JAM);
+}
+
+void UIjamsiangmalam::show() {
+    const PlayerInventory::Record& s = PlayerInventory::shared;
     TextLine line;
     if (s.JAM < 10) line.add("0");
     line.add(s.JAM).add(s.MENIT < 10 ? ":0" : ":").add(s.MENIT);
     setText(text, line.view());
-    prefs.setInt("JAM", s.JAM);
 }
 
 float UIjamsiangmalam::brightness() {
@@ -56,7 +61,10 @@ float UIjamsiangmalam::brightness() {
     return static_cast<float>(h) * 0.09f;
 }
 
+// The text also follows changes made between ticks (the loaded hour, waking up at 7:00),
+// so the clock never shows a time the day has left.
 void UIjamsiangmalam::onFrame() {
+    show();
     float v = brightness();
     PlayerInventory::shared.intensitascahaya = v;
     world().environment().ambientLight = Color{v, v, v, 1};

@@ -21,6 +21,8 @@ public:
 
     // One tick of the clock in the shared record (stores what the clock stores).
     void tick();
+    // The time as "HH:MM" (the hour without a leading zero from 10 on).
+    void show();
     // Brightness of the current hour: h x 0.09, with h mirrored in the afternoon.
     static float brightness();
 

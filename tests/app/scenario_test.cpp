@@ -114,6 +114,8 @@ TEST(ScenarioLines, MalformedLinesAreRefusedWithFileAndLine) {
         "expect Nope.field == 1",
         "expect Player:PlayerSave.bogus == 1",
         "expect count PLAYER == 1",
+        "expect enabled Player == true",
+        "expect enabled Player Nope == true",
         "print",
         "http x status 99",
         "http x post y",
@@ -180,6 +182,7 @@ TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
         "expect position Thing == 1 2 3\n"
         "expect position Thing y == 2\n"
         "expect active Thing/Child == true\n"
+        "expect enabled Thing BoxCollider == true\n"
         "expect exists Nothing == false\n"
         "expect count tag:Tester == 1\n"
         "expect text Canvas/LevelText contains \"LEVEL\"\n"

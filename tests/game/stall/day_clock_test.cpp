@@ -70,6 +70,18 @@ TEST(DayClock, OneMinuteEveryEightTenthsOfAGameSecond) {
     EXPECT_EQ(s.inv.MENIT, 11);
 }
 
+TEST(DayClock, TheTextFollowsTheClockSetBetweenTicks) {
+    Clock s;
+    s.inv.JAM = 22;
+    s.inv.MENIT = 30;
+    s.world.frame(0.02);
+    EXPECT_EQ(s.text(), "22:30");
+    s.inv.JAM = 7;
+    s.inv.MENIT = 0;
+    s.world.frame(0.02);
+    EXPECT_EQ(s.text(), "07:00");
+}
+
 TEST(DayClock, BrightnessFollowsTheHourAndItsAfternoonMirror) {
     struct Case {
         int jam, jamsore;
