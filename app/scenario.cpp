@@ -896,12 +896,14 @@ bool ScenarioRunner::execute(const Command& c) {
         const double start = world().time().time;
         int idle = 0;
         Value found;
+        // An object that is not there yet (a customer still to come) is waited for too.
         for (;;) {
-            if (!evaluate(c.expr, found, error)) return fail(c, error);
-            if (compare(found, c.op, c.expected)) break;
+            error.clear();
+            bool known = evaluate(c.expr, found, error);
+            if (known && compare(found, c.op, c.expected)) break;
             if (world().time().time - start >= c.limit - 1e-9)
                 return fail(c, "expected within " + a[0].text + " s: " + c.expr.source + " " + c.op + " " + c.expected.show() +
-                                   "\n  found:    " + found.show());
+                                   "\n  found:    " + (known ? found.show() : error));
             if (!runTimedFrame(idle)) return fail(c, "game time does not pass (time scale 0?)");
         }
     } else if (v == "pref") {

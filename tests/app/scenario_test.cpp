@@ -234,6 +234,15 @@ TEST(ScenarioLines, TagPathsPickTheNthTaggedObjectAndItsParts) {
     EXPECT_TRUE(r.runner.run()) << r.err.str();
 }
 
+TEST(ScenarioLines, UntilWaitsForAnObjectStillToCome) {
+    ScenarioRun r;
+    // Nothing ever creates Later: the wait runs out and names what was missing.
+    ASSERT_TRUE(r.runner.parseText("scene level1\nuntil 0.5 active Later == true\n"));
+    EXPECT_FALSE(r.runner.run());
+    EXPECT_NE(r.err.str().find("expected within 0.5 s: active Later == true"), std::string::npos) << r.err.str();
+    EXPECT_NE(r.err.str().find("found:    no object at Later"), std::string::npos) << r.err.str();
+}
+
 TEST(ScenarioLines, RuntimeErrorsFailTheRun) {
     const char* cases[] = {"click Nowhere", "expect text PlayerSave == \"\"", "contact enter PlayerSave Canvas", "expect Ghost:PlayerSave.countPlayTime == true"};
     for (const char* line : cases) {
