@@ -26,6 +26,8 @@ void BM_StallFrame(benchmark::State& state) {
     app.start("stall");
     lompat::World& world = app.world();
     for (const char* spawner : {"BuyerSpawner", "WalkerSpawner"}) world.find(spawner)->setActive(false);
+    // Past 7:00, when every customer is sent home.
+    for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
     const std::string scene = "stall";
     auto spawn = [&](const std::string& name, lompat::Vec3 at) {
         const lompat::Template* t = app.scenes().findTemplate(name, &scene);
@@ -36,7 +38,7 @@ void BM_StallFrame(benchmark::State& state) {
         if (!spawn("Pembeli" + std::to_string(i % 5 + 1), {(i % 2 ? 1.2f : -1.2f), 0.9f, -12.f + 1.5f * static_cast<float>(i / 2)}))
             return state.SkipWithError("no buyer template");
     for (int i = 0; i < 20; ++i)
-        if (!spawn("Pejalan" + std::to_string(i % 5 + 1), {-28.f + 1.4f * static_cast<float>(i), 0.9f, -12.f + (i % 2 ? 1.f : -1.f)}))
+        if (!spawn("Pejalan" + std::to_string(i % 5 + 1), {-28.f + 1.2f * static_cast<float>(i), 0.9f, -12.f + (i % 2 ? 1.f : -1.f)}))
             return state.SkipWithError("no passer-by template");
     for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
     const long long before = bench::allocations.load();
@@ -47,6 +49,7 @@ void BM_StallFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
     state.counters["people"] = world.countWithTag("pembeli") + world.countWithTag("pejalan");
+    if (state.counters["people"] < 36) state.SkipWithError("someone left the street before the end of the run");
 }
 // 15 s of game time: every passer-by is still walking at the end.
 BENCHMARK(BM_StallFrame)->Unit(benchmark::kMicrosecond)->Iterations(900)->Repetitions(5)->ReportAggregatesOnly(true);

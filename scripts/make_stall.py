@@ -5,8 +5,8 @@ Edit the layout here, run the script, and commit both the script and what it wro
 
 Layout (x east, z north, ground top at y = 0, people stand with their centre at 0.9):
 - The street runs east-west at z = -12; passers-by walk it from the west end to the
-  exit at the east end, inside a "batas" band that keeps everyone on it kinematic, so
-  people crossing it do not shove each other.
+  exit at the east end. Each spawn point sits in a small "batas" zone that keeps people
+  kinematic while they step out of it.
 - Buyers appear on the street at x = 0 and walk north to the order spot inside the
   counter at z = 6; they stop 3.5 units short of it, at z = 2.5, to order.
 - The seats are one row at z = 6 on both sides of the counter, reached from the south.
@@ -38,7 +38,10 @@ def person_model(index):
 
 
 def body(mass=1):
-    return [comp("Rigidbody", mass=mass, freezeRotation=True), comp("CapsuleCollider", radius=0.3, height=1.8)]
+    # People walk at their own height and never fall, so they need no gravity; the capsule
+    # floats just clear of the ground, which keeps the ground out of their contact pairs.
+    return [comp("Rigidbody", mass=mass, freezeRotation=True, useGravity=False),
+            comp("CapsuleCollider", radius=0.3, height=1.8, center=[0, 0.1, 0])]
 
 
 def bubble(name, children=(), components=()):
@@ -132,7 +135,10 @@ def world_objects():
         obj("WalkerSpawner", position=[-EXIT_X, 0.9, STREET_Z], rotation=[0, 90, 0], components=[
             comp("SummonNPC", iniNPChanyajalan=True, **walkers)]),
         obj("Exit", "EXIT", [EXIT_X, 0.9, STREET_Z], components=[comp("BoxCollider", isTrigger=True, size=[2, 4, 8])]),
-        obj("StreetBand", "batas", [0, 1, STREET_Z], components=[comp("BoxCollider", isTrigger=True, size=[2 * EXIT_X - 1, 2, 6])]),
+        # Spawned people start where the one before may still stand: kinematic there, they
+        # do not shove each other apart.
+        obj("BuyerSpawnZone", "batas", [0, 1, STREET_Z], components=[comp("BoxCollider", isTrigger=True, size=[3, 2, 3])]),
+        obj("WalkerSpawnZone", "batas", [-EXIT_X, 1, STREET_Z], components=[comp("BoxCollider", isTrigger=True, size=[3, 2, 3])]),
     ]
 
 
