@@ -50,6 +50,7 @@ TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
     tray.seats = {ObjectRef(&seat)};
     tray.bowlSpeed = 8;
     tray.flightHeight = 3;
+    tray.bowlLinger = 0.5;
     s.world.wake(stall);
     s.world.frame(0.02);
 
@@ -59,8 +60,8 @@ TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
     EXPECT_TRUE(tray.bowlWaiting());
     tray.serveSeat(1);
     EXPECT_FALSE(tray.bowlWaiting());
-    Object* flying = s.world.findWithTag("bakso");
-    ASSERT_NE(flying, nullptr);
+    ObjectRef flying = s.world.findWithTag("bakso");
+    ASSERT_TRUE(flying);
     EXPECT_EQ(flying->transform().position(), Vec3(0, 3, 0));  // up to the flight height at once
     s.run(0.25);  // 2 units at 8 units per second
     EXPECT_NEAR(flying->transform().position().x, 2.f, 0.161f);  // within one physics step
@@ -68,9 +69,11 @@ TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
     s.run(0.3);
     EXPECT_NEAR(flying->transform().position().x, 4.f, 1e-4);
     EXPECT_GT(flying->transform().position().y, 2.f);
-    s.run(0.3);  // down onto the seat
+    s.run(0.3);  // down onto the seat, where it stays a moment
+    ASSERT_TRUE(flying);
     EXPECT_EQ(flying->transform().position(), Vec3(4, 1, 0));
-    s.run(0.12);
+    s.run(0.5);
+    EXPECT_FALSE(flying);
     EXPECT_EQ(s.world.findWithTag("bakso"), nullptr);
     tray.cook();  // the counter is free again
     EXPECT_TRUE(tray.bowlWaiting());
