@@ -21,8 +21,10 @@ constexpr const char* kTakenSeat = "kursiterisi";
 
 }  // namespace
 
+// One bowl at a time, on the counter or on its way: customers judge a bowl by the marks
+// of the bowl last prepared, so a new one may only be cooked once the last has landed.
 void BowlTray::cook() {
-    if (waiting_) return;  // one bowl on the counter at a time: nothing cooked is thrown away
+    if (waiting_ || flying_) return;
     auto* stall = object().get<PlayerInventory>();
     if (!stall) {
         Log::line(std::string("BowlTray: no PlayerInventory on ").append(object().path()));
@@ -38,7 +40,6 @@ void BowlTray::serveSeat(int n) {
     if (!waiting_ || n < 1 || n > static_cast<int>(seats.size())) return;
     Object* seat = seats[static_cast<std::size_t>(n - 1)].get();
     if (!seat) return;
-    if (Object* old = flying_.get()) world().destroy(*old);
     flying_ = waiting_;
     waiting_ = ObjectRef();
     destination_ = seat->transform().position();

@@ -29,7 +29,7 @@ public:
 
     void onPhysicsStep() override;
 
-    // Cooks a bowl (PlayerInventory.MULAI_MASAK) unless one is still waiting.
+    // Cooks a bowl (PlayerInventory.MULAI_MASAK) unless one is still waiting or flying.
     void cook();
     // Sends the waiting bowl to seat n (1 = the first seat).
     void serveSeat(int n);

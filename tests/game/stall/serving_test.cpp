@@ -60,6 +60,9 @@ TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
     EXPECT_TRUE(tray.bowlWaiting());
     tray.serveSeat(1);
     EXPECT_FALSE(tray.bowlWaiting());
+    tray.cook();  // not while the last bowl is on its way: its marks are still the ones judged
+    EXPECT_FALSE(tray.bowlWaiting());
+    EXPECT_EQ(bowl.copies, 1);
     ObjectRef flying = s.world.findWithTag("bakso");
     ASSERT_TRUE(flying);
     EXPECT_EQ(flying->transform().position(), Vec3(0, 3, 0));  // up to the flight height at once
