@@ -298,6 +298,42 @@ void manifoldEnded(btPersistentManifold* const& m) {
     unlist(bodyOf(m->getBody1()), m);
 }
 
+// A body deep inside a box trigger stays inside, so its pair needs no new look: without
+// this, Bullet runs a penetration query (EPA) for it every step, which makes large zones
+// expensive. Skipped only when the pair touched at its last look and the other shape,
+// a single convex one, lies wholly inside the box; everything else takes the usual path.
+bool stillDeepInsideBoxTrigger(const btBroadphasePair& pair) {
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Triggers have no contact response; most pairs stop at this first look.
+    const bool trigger0 = !o0->hasContactResponse();
+    if (trigger0 == !o1->hasContactResponse() || !bodyOf(o0) || !bodyOf(o1)) return false;
+    const btCollisionObject* zone = trigger0 ? o0 : o1;
+    const btCollisionObject* other = zone == o0 ? o1 : o0;
+    if (zone->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE || other->getCollisionShape()->isCompound())
+        return false;
+    thread_local btManifoldArray manifolds;  // keeps its capacity between calls
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    if (manifolds.size() == 0) return false;
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() == 0) return false;
+    btVector3 lo, hi;
+    other->getCollisionShape()->getAabb(other->getWorldTransform(), lo, hi);
+    const btVector3 half = static_cast<const btBoxShape*>(zone->getCollisionShape())->getHalfExtentsWithoutMargin();
+    const btTransform toZone = zone->getWorldTransform().inverse();
+    for (int c = 0; c < 8; ++c) {
+        btVector3 p = toZone(btVector3(c & 1 ? hi.x() : lo.x(), c & 2 ? hi.y() : lo.y(), c & 4 ? hi.z() : lo.z()));
+        if (std::fabs(p.x()) > half.x() || std::fabs(p.y()) > half.y() || std::fabs(p.z()) > half.z()) return false;
+    }
+    return true;
+}
+
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (pair.m_algorithm && stillDeepInsideBoxTrigger(pair)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -324,6 +360,7 @@ struct PhysicsWorld::Impl {
         gContactStartedCallback = manifoldStarted;
         gContactEndedCallback = manifoldEnded;
         bullet.world->getPairCache()->setOverlapFilterCallback(&filter);
+        bullet.dispatcher->setNearCallback(nearCallback);
         for (auto* v : {&previous, &pairs, &dropped, &fresh, &merged, &exits, &enters}) v->reserve(256);
         hits.reserve(64);
     }

@@ -355,6 +355,31 @@ TEST_F(PhysicsTest, AKinematicBodyMovedIntoAStaticTriggerEntersIt) {
     EXPECT_EQ(count("Mover exit Zone"), 1);
 }
 
+TEST_F(PhysicsTest, ABodyMovingAboutDeepInsideALargeTriggerStaysInsideUntilItLeaves) {
+    Object& z = zone("Zone", {0, 0, 0}, 20);
+    Object& b = floatingBox("Box", {0, 0, 0});
+    // Wandering about well inside, then across the wall, out, and in again.
+    const Vec3 path[] = {{0, 0, 0}, {3, 0, 0}, {-6, 2, 5}, {8, -8, 8}, {9.4f, 0, 0}, {10.3f, 0, 0}, {30, 0, 0}, {5, 0, 0}};
+    const char* expected[] = {"enter", "", "", "", "", "", "exit", "enter"};
+    for (std::size_t i = 0; i < std::size(path); ++i) {
+        events.clear();
+        b.transform().setPosition(path[i]);
+        steps(3);
+        std::string want = expected[i][0] ? std::string("Box ") + expected[i] + " Zone" : "";
+        EXPECT_EQ(events.size(), want.empty() ? 0u : 2u) << "at step " << i;
+        if (!want.empty()) {
+            EXPECT_EQ(count(want), 1) << "at step " << i;
+        }
+    }
+    // Turned by 45 degrees, the zone no longer holds a point its old corner held.
+    b.transform().setPosition({9, 0, 9});
+    steps(3);
+    events.clear();
+    z.transform().setEulerAngles({0, 45, 0});
+    steps(3);
+    EXPECT_EQ(count("Box exit Zone"), 1);
+}
+
 TEST_F(PhysicsTest, ASolidColliderMadeATriggerLetsBodiesThroughAndReportsEntries) {
     Object& g = ground(false);
     Object& b = fallingBox("Box", {0, 0.5f, 0});
