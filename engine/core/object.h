@@ -182,4 +182,10 @@ private:
     ObjectSlot* slot_ = nullptr;
 };
 
+// Shows or hides the object a scene reference names; an empty reference is skipped, so a
+// slot the scene leaves open never stops the step that uses it.
+inline void setActive(const ObjectRef& ref, bool on) {
+    if (Object* o = ref.get()) o->setActive(on);
+}
+
 }  // namespace lompat

@@ -159,15 +159,10 @@ class PanelToggle : public Component {
 public:
     ObjectRef panel;
 
-    void open() { set(true); }
-    void close() { set(false); }
+    void open() { setActive(panel, true); }
+    void close() { setActive(panel, false); }
     void toggle() {
         if (Object* p = panel.get()) p->setActive(!p->activeSelf());
-    }
-
-private:
-    void set(bool on) {
-        if (Object* p = panel.get()) p->setActive(on);
     }
 };
 

@@ -222,7 +222,7 @@ void ADMOBFULLSETTING::onStart() {
 
     s.interval_inter_backup = s.interval_banner_backup = s.interval_native_backup = s.interval_reward_backup = 1;
     if (!QUEST_JAM_AKTIF || contains(scene, "mainmenu") || contains(scene, "MAINMENU"))
-        if (Object* b = Btn_questjam.get()) b->setActive(false);
+        setActive(Btn_questjam, false);
     s.urlPRIVACYstatic = urlPRIVACY;
 
     s.SAVE_Tanggal = prefs.getInt("SAVE_Tanggal", 0);
@@ -321,7 +321,7 @@ void ADMOBFULLSETTING::onFrame() {
                 ++count_debug;
             } else {
                 tambahan_textlenght = 5000;
-                if (Object* panel = PANEL_DEBUG.get()) panel->setActive(true);
+                setActive(PANEL_DEBUG, true);
                 DEBUG_sudah_aktif = true;
                 count_debug = 0;
             }

@@ -137,7 +137,7 @@ void PlayerControlFps::finishCommon() {
 
 void PlayerControlFps::finish() {
     finishCommon();
-    activate(PANELWIN, true);
+    setActive(PANELWIN, true);
 }
 
 void PlayerControlFps::dropPlatform() {
@@ -152,10 +152,10 @@ void PlayerControlFps::die(Death kind) {
     World& w = world();
     if (PANELGAMEOVER) w.spawn(*PANELGAMEOVER, position(), object().transform().rotation());
     if (kind != Death::Falling) {
-        activate(PANEL_CAMERAGAMEOVER, true);
-        activate(PANEL_CONTROL, false);
+        setActive(PANEL_CAMERAGAMEOVER, true);
+        setActive(PANEL_CONTROL, false);
     }
-    activate(PANELNATIVEADS, true);
+    setActive(PANELNATIVEADS, true);
     bisajalan = false;
     if (anim) anim->setTrigger("dead");
     PlayerSave::shared.saveDEAD += 1;
@@ -167,15 +167,15 @@ void PlayerControlFps::revive() {
     World& w = world();
     if (Object* timer = w.findWithTag("TIMER")) w.destroy(*timer);
     PlayerSave::shared.timerGAMEOVER = 59;
-    activate(PANEL_CONTROL, true);
-    activate(PANEL_CAMERAGAMEOVER, false);
+    setActive(PANEL_CONTROL, true);
+    setActive(PANEL_CAMERAGAMEOVER, false);
     if (animmatisekali && anim) {
         anim->resetTrigger("dead");
         anim->setTrigger("hidup");
     }
     moveLava(std::clamp(static_cast<float>(w.time().deltaTime) * 2000.f, 0.f, 1.f));
     object().setParent(nullptr);
-    activate(PANELNATIVEADS, false);
+    setActive(PANELNATIVEADS, false);
     animmatisekali = false;
     bisaloncat = true;
     bisajalan = true;

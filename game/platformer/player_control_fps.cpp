@@ -110,9 +110,9 @@ void PlayerControlFps::onFrame() {
     if (save.jumlahMUSUH <= 0 && !shared.PLAYERSUDAHFINISH) {
         save.timerGAMEOVER = 999;
         finishCommon();
-        activate(PANELWIN, true);
-        activate(PANEL_CAMERAWIN, true);
-        activate(PANEL_CONTROL, false);
+        setActive(PANELWIN, true);
+        setActive(PANEL_CAMERAWIN, true);
+        setActive(PANEL_CONTROL, false);
     }
     if (save.timerGAMEOVER <= 0) die(Death::TimeOut);
 
@@ -266,14 +266,14 @@ void PlayerControlFps::BTN_SHADOWONOFF(bool on) {
 void PlayerControlFps::BTN_GANTTI_CAMERA() {
     if (cameranomor > 3) {
         cameranomor = 0;
-        activate(maincamera1, true);
+        setActive(maincamera1, true);
     } else {
         cameranomor += 1;
-        activate(maincamera1, cameranomor < 2);
+        setActive(maincamera1, cameranomor < 2);
     }
-    activate(maincamera2, cameranomor == 2);
-    activate(maincamera3, cameranomor == 3);
-    activate(maincamera4, cameranomor == 4);
+    setActive(maincamera2, cameranomor == 2);
+    setActive(maincamera3, cameranomor == 3);
+    setActive(maincamera4, cameranomor == 4);
 }
 
 void PlayerControlFps::registerType(Registry& r) {

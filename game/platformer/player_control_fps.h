@@ -100,10 +100,6 @@ public:
 
 private:
     enum class Death { TimeOut, Falling, Enemy };
-    // A scene reference left empty is skipped.
-    static void activate(const ObjectRef& ref, bool on) {
-        if (Object* o = ref.get()) o->setActive(on);
-    }
     static std::array<int*, 5> skillCharges() {
         return {&shared.save_skill1, &shared.save_skill2, &shared.save_skill3, &shared.save_skill4, &shared.save_skill5};
     }

@@ -96,10 +96,10 @@ bool NPCpembeli::drawTopping() {
 }
 
 Routine NPCpembeli::sedangPESANTRUE() {
-    show(dialogbeli1, true);
+    setActive(dialogbeli1, true);
     randomBAKSONOMOR = world().random().range(1, PlayerInventory::shared.BAKSOSUDAHLEVELBERAPA);
     const ObjectRef* pictures[] = {&baksoNO1, &baksoNO2, &baksoNO3, &baksoNO4, &baksoNO5, &baksoNO6};
-    for (int kind = 1; kind <= 6; ++kind) show(*pictures[kind - 1], kind == randomBAKSONOMOR);
+    for (int kind = 1; kind <= 6; ++kind) setActive(*pictures[kind - 1], kind == randomBAKSONOMOR);
     baksonyaPAKAITOGE = drawTopping();
     co_await wait(1);
     baksonyaPAKAIBIHUN = drawTopping();
@@ -107,7 +107,7 @@ Routine NPCpembeli::sedangPESANTRUE() {
     baksonyaPAKAIMIE = drawTopping();
     co_await wait(0.5);
     baksonyaPAKAIPANGSIT = drawTopping();
-    show(dialogbeli1, false);
+    setActive(dialogbeli1, false);
     sudahPESAN = true;
     marah = false;
     stopRoutine("sedangPESANTRUE");
@@ -131,8 +131,8 @@ Routine NPCpembeli::timermenunggu() {
         if (waktumenunggu <= 0) break;
     }
     marah = true;
-    show(dialogbeliBAKSO, false);
-    show(dialogKESAL, true);
+    setActive(dialogbeliBAKSO, false);
+    setActive(dialogKESAL, true);
     setAnimBool("duduk", false);
     sedangDUDUK = false;
     bisajalan = true;
@@ -145,7 +145,7 @@ Routine NPCpembeli::hitungmundur() {
     sedangDUDUK = false;
     startLeaving();
     bisajalan = true;
-    show(dialogSENANG, true);
+    setActive(dialogSENANG, true);
 }
 
 void NPCpembeli::startLeaving() {
@@ -162,11 +162,11 @@ void NPCpembeli::sitDown() {
     stopRoutine("timermenunggu");
     startRoutine("timermenunggu", timermenunggu());
     setKinematic(true);
-    show(tidakpakaiTOGE, !baksonyaPAKAITOGE);
-    show(tidakpakaiBIHUN, !baksonyaPAKAIBIHUN);
-    show(tidakpakaiMIE, !baksonyaPAKAIMIE);
-    show(tidakpakaiPANGSIT, !baksonyaPAKAIPANGSIT);
-    show(dialogbeliBAKSO, true);
+    setActive(tidakpakaiTOGE, !baksonyaPAKAITOGE);
+    setActive(tidakpakaiBIHUN, !baksonyaPAKAIBIHUN);
+    setActive(tidakpakaiMIE, !baksonyaPAKAIMIE);
+    setActive(tidakpakaiPANGSIT, !baksonyaPAKAIPANGSIT);
+    setActive(dialogbeliBAKSO, true);
 }
 
 bool NPCpembeli::orderMatchesBowl() const {
@@ -184,7 +184,7 @@ void NPCpembeli::serve() {
     }
     waktumenunggu = 100;
     if (anim) anim->setTrigger("makanbakso");
-    show(dialogbeliBAKSO, false);
+    setActive(dialogbeliBAKSO, false);
     startRoutine("hitungmundur", hitungmundur());
     // The customer takes every right bowl, but pays for its order once.
     if (paid_) return;

@@ -21,11 +21,6 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
-    // Shows or hides an optional scene object.
-    static void show(const ObjectRef& ref, bool on) {
-        if (Object* o = ref.get()) o->setActive(on);
-    }
-
 protected:
     void findAnimator();
     // Once darah reaches 0 or less: "run" off, "dead" on, standing still.
