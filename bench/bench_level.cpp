@@ -2,10 +2,9 @@
 // and the physics bridge, at 60 frames a second, and the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
 
 #include "alloc_hook.h"
+#include "app_content.h"
 #include "app/app.h"
 #include "game/platformer/player_control_fps.h"
 
@@ -13,11 +12,7 @@ namespace {
 
 void BM_Level1Frame(benchmark::State& state) {
     lompat::App app{lompat::AppOptions{}};
-    std::vector<std::string> errors;
-    if (!app.load(errors)) {
-        state.SkipWithError(errors.empty() ? "content did not load" : errors.front().c_str());
-        return;
-    }
+    if (!bench::loadContent(app, state)) return;
     app.start("level1");
     // The runner walks, and goes back to the start every four seconds before it runs off
     // the course; a second of warm-up fills every pool and cache.

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 #include "alloc_hook.h"
+#include "app_content.h"
 #include "app/app.h"
 #include "engine/scene_io/scene_file.h"
 #include "game/stall/player_inventory.h"
@@ -17,11 +17,7 @@ namespace {
 
 void BM_StallFrame(benchmark::State& state) {
     lompat::App app{lompat::AppOptions{}};
-    std::vector<std::string> errors;
-    if (!app.load(errors)) {
-        state.SkipWithError(errors.empty() ? "content did not load" : errors.front().c_str());
-        return;
-    }
+    if (!bench::loadContent(app, state)) return;
     app.prefs().setInt("MEJALEVELBERAPA", 4);  // room for 16 buyers
     app.start("stall");
     lompat::World& world = app.world();

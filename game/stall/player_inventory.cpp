@@ -15,9 +15,10 @@ namespace {
 
 using R = PlayerInventory::Record;
 
-// One topping: its stock, whether it is chosen, and its mark on the bowl last prepared.
+// One topping: its stock and the stock's store key, whether it is chosen, and its mark
+// on the bowl last prepared.
 struct Topping {
-    const char* name;
+    const char* stockKey;
     int R::*stock;
     bool R::*chosen;
     bool R::*used;
@@ -32,7 +33,7 @@ constexpr Topping kToppings[] = {
 
 void storeStocks(PrefStore& prefs) {
     R& s = PlayerInventory::shared;
-    for (const Topping& t : kToppings) prefs.setInt(t.name, s.*t.stock);
+    for (const Topping& t : kToppings) prefs.setInt(t.stockKey, s.*t.stock);
     for (int kind = 1; kind <= 6; ++kind) prefs.setInt(PlayerInventory::meatballStockKey(kind), *PlayerInventory::meatballStock(kind));
 }
 
@@ -78,10 +79,7 @@ void PlayerInventory::onStart() {
         int* stock = meatballStock(kind);
         *stock = p.getInt(meatballStockKey(kind), *stock);
     }
-    s.stokTOGE = p.getInt("stokTOGE", s.stokTOGE);
-    s.stokBIHUN = p.getInt("stokBIHUN", s.stokBIHUN);
-    s.stokMIE = p.getInt("stokMIE", s.stokMIE);
-    s.stokPANGSIT = p.getInt("stokPANGSIT", s.stokPANGSIT);
+    for (const Topping& t : kToppings) s.*t.stock = p.getInt(t.stockKey, s.*t.stock);
     s.BAKSOSUDAHLEVELBERAPA = p.getInt("BAKSOSUDAHLEVELBERAPA", s.BAKSOSUDAHLEVELBERAPA);
     s.KECEPATANMASAKLEVELBERAPA = p.getInt("KECEPATANMASAKLEVELBERAPA", s.KECEPATANMASAKLEVELBERAPA);
     s.MEJALEVELBERAPA = p.getInt("MEJALEVELBERAPA", s.MEJALEVELBERAPA);

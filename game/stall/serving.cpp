@@ -11,6 +11,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/platformer/ui_text.h"
+#include "game/stall/npc_pembeli.h"
 #include "game/stall/player_inventory.h"
 
 namespace lompat {
@@ -90,7 +91,7 @@ void BowlTray::registerType(Registry& r) {
 
 void StallSeat::onCollisionEnter(Collision& c) {
     Object& other = c.collider->object();
-    if (occupied_ || !other.component("NPCpembeli")) return;
+    if (occupied_ || !other.get<NPCpembeli>()) return;
     sitter_ = &other;
     occupied_ = true;
     if (Object* s = seat.get()) s->setTag(kTakenSeat);

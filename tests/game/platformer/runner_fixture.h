@@ -18,25 +18,9 @@
 #include "game/register.h"
 #include "game/stall/player_inventory.h"
 #include "game/state/player_save.h"
+#include "tests/game/tagged_template.h"
 
 namespace lompat::testing {
-
-// Spawns an empty object with a tag; counts its copies.
-class TaggedTemplate : public Template {
-public:
-    explicit TaggedTemplate(std::string name) : name_(std::move(name)) {}
-    const std::string& name() const override { return name_; }
-    Object& build(World& w) const override {
-        ++copies;
-        Object& o = w.newObject(name_);
-        o.setTag(name_);
-        return o;
-    }
-    mutable int copies = 0;
-
-private:
-    std::string name_;
-};
 
 class RunnerLevel : public SceneProvider {
 public:

@@ -12,8 +12,7 @@ using testing::StallWorld;
 
 TEST(StallRecord, FreshInstallStartsWithTheStarterStock) {
     StallWorld s;
-    s.make<PlayerInventory>();
-    s.world.frame(0.02);
+    s.startedStall();
     const auto& r = s.inv;
     EXPECT_EQ(r.UANG, 0);
     EXPECT_EQ(r.stokBAKSO1, 10);
@@ -37,8 +36,7 @@ TEST(StallRecord, StartLoadsEveryStoredValue) {
     for (auto [key, value] : stored) p.setInt(key, value);
     s.inv.iniBAKSONOMORBERAPA = 5;
     s.inv.jumlahPEMBELI = 4;  // customers of an earlier visit, gone with their scene
-    s.make<PlayerInventory>();
-    s.world.frame(0.02);
+    s.startedStall();
     for (auto [key, value] : stored)
         EXPECT_EQ(*static_cast<int*>(s.registry.sharedField(std::string("PlayerInventory.") + key)->address), value) << key;
     EXPECT_EQ(s.inv.stokBAKSO2, 2);  // nothing stored: the current value stays
@@ -62,8 +60,7 @@ TEST(StallRecord, ToppingTogglesSetTheChoice) {
 
 TEST(StallBowl, PreparingTakesStockMarksToppingsAndStores) {
     StallWorld s;
-    auto& stall = s.make<PlayerInventory>();
-    s.world.frame(0.02);
+    auto& stall = s.startedStall();
     s.inv.sudahpakaiMIE = true;  // from an earlier bowl
     stall.boolTOGE(true);
     stall.boolPANGSIT(true);
@@ -87,8 +84,7 @@ TEST(StallBowl, PreparingTakesStockMarksToppingsAndStores) {
 
 TEST(StallBowl, ZeroStockGoesNegativeAndTheMarksClearAfterwards) {
     StallWorld s;
-    auto& stall = s.make<PlayerInventory>();
-    s.world.frame(0.02);
+    auto& stall = s.startedStall();
     s.inv.stokBIHUN = 0;
     s.inv.stokMIE = 0;
     s.inv.stokTOGE = 3;
@@ -134,8 +130,7 @@ TEST(StallBowl, PaymentIsStockPriceAndAQuarterPlusToppings) {
 
 TEST(StallSleep, SleepingAsksForAnAdStepsTheCounterAndSetsSevenLater) {
     StallWorld s;
-    auto& stall = s.make<PlayerInventory>();
-    s.world.frame(0.02);
+    auto& stall = s.startedStall();
     s.inv.JAM = 22;
     s.inv.MENIT = 30;
     for (auto [before, after] : {std::pair{0, 1}, {-3, -2}, {1, 0}, {5, 0}}) {

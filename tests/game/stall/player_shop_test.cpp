@@ -9,11 +9,11 @@
 namespace lompat {
 namespace {
 
-using testing::CountingTemplate;
+using testing::TaggedTemplate;
 using testing::StallWorld;
 
 struct Shop : StallWorld {
-    CountingTemplate done{"Done"}, broke{"Broke"};
+    TaggedTemplate done{"Done"}, broke{"Broke"};
     PlayerShop& shop = make<PlayerShop>("Shop", [this](PlayerShop& p) {
         p.BERHASIL_BELI = &done;
         p.KURANG_UANG = &broke;

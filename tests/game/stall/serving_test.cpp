@@ -8,21 +8,34 @@
 namespace lompat {
 namespace {
 
-using testing::CountingTemplate;
+using testing::TaggedTemplate;
 using testing::StallWorld;
 
+// A started stall whose tray cooks onto a counter at (0, 1, 0) and serves one seat at
+// (4, 1, 0).
+struct Tray : StallWorld {
+    TaggedTemplate bowl{"bakso"};
+    BowlTray* tray = nullptr;
+    Tray() {
+        Object& counter = world.createObject("Counter");
+        counter.transform().setPosition({0, 1, 0});
+        Object& seat = world.createObject("Seat");
+        seat.transform().setPosition({4, 1, 0});
+        Object& stall = world.newObject("Stall");
+        stall.add<PlayerInventory>();
+        tray = &stall.add<BowlTray>();
+        tray->bowl = &bowl;
+        tray->counter = &counter;
+        tray->seats = {ObjectRef(&seat)};
+        world.wake(stall);
+        world.frame(0.02);
+    }
+};
+
 TEST(BowlTray, CookingPreparesOneBowlOnTheCounter) {
-    StallWorld s;
-    CountingTemplate bowl{"bakso"};
-    Object& counter = s.world.createObject("Counter");
-    counter.transform().setPosition({0, 1, 0});
-    Object& stall = s.world.newObject("Stall");
-    stall.add<PlayerInventory>();
-    auto& tray = stall.add<BowlTray>();
-    tray.bowl = &bowl;
-    tray.counter = &counter;
-    s.world.wake(stall);
-    s.world.frame(0.02);
+    Tray s;
+    BowlTray& tray = *s.tray;
+    TaggedTemplate& bowl = s.bowl;
     s.inv.pakaiMIE = true;
     tray.cook();
     EXPECT_EQ(bowl.copies, 1);
@@ -36,23 +49,12 @@ TEST(BowlTray, CookingPreparesOneBowlOnTheCounter) {
 }
 
 TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
-    StallWorld s;
-    CountingTemplate bowl{"bakso"};
-    Object& counter = s.world.createObject("Counter");
-    counter.transform().setPosition({0, 1, 0});
-    Object& seat = s.world.createObject("Seat");
-    seat.transform().setPosition({4, 1, 0});
-    Object& stall = s.world.newObject("Stall");
-    stall.add<PlayerInventory>();
-    auto& tray = stall.add<BowlTray>();
-    tray.bowl = &bowl;
-    tray.counter = &counter;
-    tray.seats = {ObjectRef(&seat)};
+    Tray s;
+    BowlTray& tray = *s.tray;
+    TaggedTemplate& bowl = s.bowl;
     tray.bowlSpeed = 8;
     tray.flightHeight = 3;
     tray.bowlLinger = 0.5;
-    s.world.wake(stall);
-    s.world.frame(0.02);
 
     tray.serveSeat(1);  // nothing cooked yet
     tray.cook();

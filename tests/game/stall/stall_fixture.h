@@ -9,25 +9,9 @@
 #include "engine/scene_io/registry.h"
 #include "game/register.h"
 #include "game/stall/player_inventory.h"
+#include "tests/game/tagged_template.h"
 
 namespace lompat::testing {
-
-// Spawns an empty object named and tagged after it; counts its copies.
-class CountingTemplate : public Template {
-public:
-    explicit CountingTemplate(std::string name) : name_(std::move(name)) {}
-    const std::string& name() const override { return name_; }
-    Object& build(World& w) const override {
-        ++copies;
-        Object& o = w.newObject(name_);
-        o.setTag(name_);
-        return o;
-    }
-    mutable int copies = 0;
-
-private:
-    std::string name_;
-};
 
 struct StallWorld {
     Registry registry;
@@ -48,6 +32,12 @@ struct StallWorld {
         if (set) set(c);
         world.wake(o);
         return c;
+    }
+    // The stall component, past its start (the record loaded from the store).
+    PlayerInventory& startedStall() {
+        PlayerInventory& stall = make<PlayerInventory>();
+        world.frame(0.02);
+        return stall;
     }
     void run(double seconds, double dt = 0.02) {
         for (int i = 0, n = static_cast<int>(seconds / dt + 0.5); i < n; ++i) world.frame(dt);

@@ -14,7 +14,7 @@
 #include "game/stall/npc_pembeli.h"
 #include "game/stall/player_inventory.h"
 #include "game/stall/summon_npc.h"
-#include "tests/game/platformer/runner_fixture.h"
+#include "tests/game/tagged_template.h"
 
 namespace lompat::testing {
 
