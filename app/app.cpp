@@ -25,8 +25,8 @@ bool App::load(std::vector<std::string>& errors) {
 
 void App::start(const std::string& scene, bool empty) {
     if (world_) return;
-    // Every shared record starts from its app-start values in each run.
-    registry_.resetRecords();
+    // Every shared record starts from its app-start values in each run, stored values included.
+    registry_.resetRecords(*prefs_);
     Canvas::setScreenSize(1280, 720);
     os_.packageIdentifier = settings_.get("packageIdentifier");
     world_ = std::make_unique<World>();

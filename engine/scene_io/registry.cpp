@@ -1,6 +1,8 @@
 // Registry lookups.
 #include "engine/scene_io/registry.h"
 
+#include "engine/platform/pref_store.h"
+
 namespace lompat {
 
 std::string_view fieldTypeName(FieldType t) {
@@ -35,6 +37,25 @@ const OpInfo* TypeInfo::op(std::string_view n) const {
         if (o.name == n) return &o;
     return nullptr;
 }
+
+void Registry::resetRecords(const PrefStore& stored) const {
+    for (auto& [owner, reset] : resets_) reset();
+    for (auto& [name, f] : shared_) {
+        if (f.storeKey.empty()) continue;
+        if (f.type == FieldType::Int) {
+            int& v = *static_cast<int*>(f.address);
+            v = stored.getInt(f.storeKey, v);
+        } else if (f.type == FieldType::Float) {
+            float& v = *static_cast<float*>(f.address);
+            v = stored.getFloat(f.storeKey, v);
+        } else if (f.type == FieldType::String) {
+            std::string& v = *static_cast<std::string*>(f.address);
+            v = stored.getString(f.storeKey, v);
+        }
+    }
+}
+
+void Registry::resetRecords() const { resetRecords(PrefStore()); }
 
 const TypeInfo* Registry::type(std::string_view name) const {
     auto it = types_.find(name);

@@ -61,7 +61,12 @@ struct SharedField {
     std::string owner, name;
     FieldType type;
     void* address;
+    // The store key this field is read from when an app run starts ("" when none): a stored
+    // value holds in every scene from the first frame, whichever scene's component writes it.
+    std::string storeKey;
 };
+
+class PrefStore;
 
 template <class T> class TypeBuilder;
 
@@ -72,13 +77,22 @@ public:
 
     template <class V>
     void shared(const std::string& owner, const std::string& name, V* storage) {
-        shared_[owner + "." + name] = SharedField{owner, name, FieldTypeOf<V>::value, storage};
+        shared_[owner + "." + name] = SharedField{owner, name, FieldTypeOf<V>::value, storage, {}};
+    }
+    // A shared field that is kept in the store under `key` (its own name when empty); an int,
+    // float or string field.
+    template <class V>
+    void stored(const std::string& owner, const std::string& name, V* storage, std::string key = "") {
+        static_assert(std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, std::string>);
+        shared(owner, name, storage);
+        shared_[owner + "." + name].storeKey = key.empty() ? name : std::move(key);
     }
     // A shared record and how to put it back to its app-start values.
     void record(const std::string& owner, std::function<void()> reset) { resets_[owner] = std::move(reset); }
-    void resetRecords() const {
-        for (auto& [owner, reset] : resets_) reset();
-    }
+    // Every record back to its app-start values, then every stored field read from `stored`
+    // (a field whose key is absent keeps its app-start value). Without a store: a fresh install.
+    void resetRecords(const PrefStore& stored) const;
+    void resetRecords() const;
 
     const TypeInfo* type(std::string_view name) const;
     const SharedField* sharedField(std::string_view ownerDotField) const;

@@ -63,8 +63,8 @@ void PlayerSave::registerType(Registry& r) {
         .op("MULAIAKTIFPLAYERPREF", &PlayerSave::MULAIAKTIFPLAYERPREF);
     Record& s = shared;
     const std::string owner = "PlayerSave";
-    r.shared(owner, "highscoresave", &s.highscoresave);
-    r.shared(owner, "MAINBERAPALAMA", &s.MAINBERAPALAMA);
+    r.stored(owner, "highscoresave", &s.highscoresave);
+    r.stored(owner, "MAINBERAPALAMA", &s.MAINBERAPALAMA);
     r.shared(owner, "MAINBERAPALAMAmenit", &s.MAINBERAPALAMAmenit);
     r.shared(owner, "DARAHplayer", &s.DARAHplayer);
     r.shared(owner, "speedsensitivetambahan", &s.speedsensitivetambahan);
@@ -78,11 +78,11 @@ void PlayerSave::registerType(Registry& r) {
     r.shared(owner, "saveHIGHSCOREdetik", &s.saveHIGHSCOREdetik);
     r.shared(owner, "saveHIGHSCOREtimer", &s.saveHIGHSCOREtimer);
     r.shared(owner, "saveHIGHSCOREDEAD", &s.saveHIGHSCOREDEAD);
-    r.shared(owner, "LEVELBERAPASEKARANG", &s.LEVELBERAPASEKARANG);
+    r.stored(owner, "LEVELBERAPASEKARANG", &s.LEVELBERAPASEKARANG);
     r.shared(owner, "NOMORCHECKPOINT", &s.NOMORCHECKPOINT);
-    r.shared(owner, "selectlevel", &s.selectlevel);
-    r.shared(owner, "duit", &s.duit);
-    r.shared(owner, "INImodeBERAPA", &s.INImodeBERAPA);
+    r.stored(owner, "selectlevel", &s.selectlevel);
+    r.stored(owner, "duit", &s.duit);
+    r.stored(owner, "INImodeBERAPA", &s.INImodeBERAPA);
     for (int n = 1; n <= 50; ++n) r.shared(owner, "posisi_" + std::to_string(n), s.posisiSlot(n));
     r.record(owner, [] { shared = Record{}; });
 }
