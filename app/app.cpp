@@ -18,6 +18,7 @@ App::~App() { quit(); }
 
 bool App::load(std::vector<std::string>& errors) {
     std::size_t before = errors.size();
+    if (!prefs_->refused().empty()) errors.push_back(prefs_->refused());
     settings_.load(options_.contentDir + "/settings.json", errors);
     scenes_.load(options_.contentDir, errors);
     return errors.size() == before;

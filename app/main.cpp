@@ -1,4 +1,5 @@
 // lompat: play the game, or run a scenario file headless.
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -8,7 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
-#include "app/scenario.h"
+#include "app/scenario/runner.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -25,6 +26,8 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     options.contentDir = contentDir;
     options.prefsPath = prefsPath.empty() ? lompat::PrefStore::defaultPath() : prefsPath;
     options.realHttp = true;
+    // From the first line on, so what the store says when it is opened (kept aside) is seen.
+    lompat::Log::setEcho(true);
     lompat::App app(options);
     std::vector<std::string> errors;
     if (!app.load(errors)) {
@@ -32,10 +35,11 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
         return 2;
     }
     if (!scene.empty() && !app.scenes().hasScene(scene)) {
-        std::cerr << "no scene " << scene << " in the build list\n";
+        std::cerr << "no scene " << scene << " in the build list; its scenes are:";
+        for (int i = 0; i < app.scenes().sceneCount(); ++i) std::cerr << " " << app.scenes().sceneName(i);
+        std::cerr << "\n";
         return 2;
     }
-    lompat::Log::setEcho(true);
     app.start(scene);
     std::cout << "playing " << app.world().activeScene().name << " headless for " << seconds << " s (store "
               << options.prefsPath << ")\n";
@@ -55,6 +59,23 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     return 0;
 }
 
+constexpr int kMaxSeconds = 1000000;
+// Exit code of every command-line mistake (sysexits' EX_USAGE).
+constexpr int kUsageExit = 64;
+
+int usageError(const std::string& what) {
+    std::cerr << "lompat: " << what << "\nRun 'lompat --help' for the commands and their options.\n";
+    return kUsageExit;
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !(value > 0) || value > kMaxSeconds) return false;
+    out = value;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,21 +87,36 @@ int main(int argc, char** argv) {
     auto* play = cli.add_subcommand("play", "play the game from the first scene of the build list");
     bool headless = false;
     std::string scene, playPrefs;
-    double seconds = 0;
+    std::string secondsText;
     play->add_flag("--headless", headless, "no window, even when a display is present");
     play->add_option("--scene", scene, "start in this scene instead of the first one");
-    play->add_option("--seconds", seconds, "stop after this much play time")->check(CLI::PositiveNumber);
+    play->add_option("--seconds", secondsText, "stop after this much play time (seconds, up to 1000000)");
     play->add_option("--prefs", playPrefs, "preference store file (default: in the user's data folder)");
 
     auto* run = cli.add_subcommand("run", "run a scenario file headless; exits 1 on the first failed expect");
     std::string scenario, runPrefs;
-    bool transcript = false;
-    run->add_option("SCENARIO", scenario, "scenario file")->required()->check(CLI::ExistingFile);
+    bool transcript = false, listCommands = false;
+    run->add_option("SCENARIO", scenario, "scenario file")->check(CLI::ExistingFile);
+    run->add_flag("--commands", listCommands, "list the commands of the scenario language");
     run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)");
     run->add_flag("--transcript", transcript, "print scene changes as they happen");
 
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return cli.exit(e);  // --help
+    } catch (const CLI::ParseError& e) {
+        return usageError(e.what());
+    }
+    double seconds = 0;
+    if (!secondsText.empty() && !parseSeconds(secondsText, seconds))
+        return usageError("--seconds must be a positive number of seconds (at most " + std::to_string(kMaxSeconds) + ")");
 
+    if (*run && listCommands) {
+        std::cout << lompat::commandList();
+        return 0;
+    }
+    if (*run && scenario.empty()) return usageError("run needs a SCENARIO file (or --commands)");
     if (*run) return lompat::runScenarioFile(scenario, runPrefs, contentDir, transcript, std::cout, std::cerr);
 
     if (!headless && hasDisplay()) std::cout << "windowed play is not built yet; playing headless\n";

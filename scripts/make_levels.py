@@ -129,7 +129,10 @@ def hud(scene):
             obj("Best", components=[rect([0.5, 0.5], [0, 40], [500, 50]), text("", 32), comp("UItext", saveHIGHSCOREtimer=True)]),
             button("Again", [0.5, 0.5], [-120, -80], "AGAIN", [call("Player", "PlayerControlFps.PLAYERrestartgame"),
                                                                call("Canvas/WinPanel", "mainmenu.RESTART_SCENE")]),
-            button("Next", [0.5, 0.5], [120, -80], "NEXT", [call("Canvas/WinPanel", "mainmenu.GANTI_SCENE")]),
+            # Leaving a finished level clears its finish state as AGAIN does, or the next level
+            # would start finished: no clock, no records.
+            button("Next", [0.5, 0.5], [120, -80], "NEXT", [call("Player", "PlayerControlFps.PLAYERrestartgame"),
+                                                             call("Canvas/WinPanel", "mainmenu.GANTI_SCENE")]),
         ], active=False),
         panel("NativeAdsPanel", [obj("Placement", components=[rect([0.5, 0], [0, 120], [600, 160]), comp("Image")])], active=False),
     ])

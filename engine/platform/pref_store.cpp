@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_file.h"
 
 namespace lompat {
 namespace {
@@ -85,11 +86,8 @@ std::string serialize(const std::map<std::string, PrefStore::Value>& entries) {
 std::string parse(const std::string& text, std::map<std::string, PrefStore::Value>& out) {
     if (text.empty()) return "the file is empty";
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return "parse error at byte " + std::to_string(e.byte);
-    }
+    std::string problem;
+    if (!parseJson(text, doc, problem)) return problem;
     if (!doc.is_object()) return "the top level is not an object";
     for (const auto& [name, member] : doc.items()) {
         (void)member;
@@ -144,21 +142,41 @@ std::string parse(const std::string& text, std::map<std::string, PrefStore::Valu
     return "";
 }
 
-// Reads the whole file. Returns false when there is no file at all; `problem` is set when
-// there is one but it cannot be read.
-bool readFile(const std::string& path, std::string& text, std::string& problem) {
+enum class FileState { Missing, Read, Unreadable, NotAFile };
+
+// What kind of thing stands at a path that is not a regular file, for the refusal line.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISFIFO(mode)) return "a pipe";
+    return "not a regular file";
+}
+
+// Reads the whole file into `text`. `problem` says why a file that is there cannot be read,
+// or what the thing that is not a file is.
+FileState readFile(const std::string& path, std::string& text, std::string& problem) {
+    // A socket cannot even be opened, so look before opening.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        problem = kindOf(before.st_mode);
+        return FileState::NotAFile;
+    }
     // O_NONBLOCK so a FIFO in the way cannot hang start-up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
+        if (errno == ENOENT || errno == ENOTDIR) return FileState::Missing;
         problem = "cannot be read: " + errorText(errno);
-        return true;
+        return FileState::Unreadable;
     }
+    FileState state = FileState::Read;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         problem = "cannot be read: " + errorText(errno);
+        state = FileState::Unreadable;
     } else if (!S_ISREG(st.st_mode)) {
-        problem = "it is not a regular file";
+        problem = kindOf(st.st_mode);
+        state = FileState::NotAFile;
     } else {
         char buf[8192];
         for (;;) {
@@ -169,12 +187,13 @@ bool readFile(const std::string& path, std::string& text, std::string& problem) 
                 break;
             } else if (errno != EINTR) {
                 problem = "cannot be read: " + errorText(errno);
+                state = FileState::Unreadable;
                 break;
             }
         }
     }
     ::close(fd);
-    return true;
+    return state;
 }
 
 // Renames `from` to `to` unless `to` exists. Returns 0 or an errno value (EEXIST when taken).
@@ -360,7 +379,14 @@ bool PrefStore::save(bool quietRepeat) {
 void PrefStore::load() {
     std::string text;
     std::string problem;
-    if (!readFile(path_, text, problem)) return;  // no file yet: a fresh store
+    const FileState state = readFile(path_, text, problem);
+    if (state == FileState::Missing) return;  // no file yet: a fresh store
+    if (state == FileState::NotAFile) {
+        // Someone else's folder or device: never moved, never written over.
+        refused_ = "preference store " + path_ + " is " + problem + ", not a file; give a file path";
+        blocked_ = refused_;
+        return;
+    }
     std::map<std::string, Value> loaded;
     if (problem.empty()) problem = parse(text, loaded);
     if (problem.empty()) {

@@ -22,7 +22,8 @@ public:
     // No path: a store that lives in memory only (flush does nothing).
     PrefStore();
     // Loads `path` when it exists; a corrupt or unreadable file is logged, renamed aside and
-    // the store starts empty. (Two overloads, because `Options options = {}` cannot be a
+    // the store starts empty. A path that is there but is not a regular file (a folder, a
+    // device, a socket) is refused: nothing is moved or written, and refused() says why. (Two overloads, because `Options options = {}` cannot be a
     // default argument while the enclosing class is still incomplete.)
     explicit PrefStore(std::string path);
     explicit PrefStore(std::string path, Options options);
@@ -49,6 +50,8 @@ public:
     void tick(double realSeconds);
     bool dirty() const { return dirty_; }
     const std::string& path() const { return path_; }
+    // Why the path cannot hold a store ("" when it can).
+    const std::string& refused() const { return refused_; }
     const std::map<std::string, Value>& entries() const { return entries_; }
 
     // The user's default store file: $XDG_DATA_HOME/lompat/prefs.json (~/.local/share when unset).
@@ -66,8 +69,9 @@ private:
     std::map<std::string, Value> entries_;
     bool dirty_ = false;
     std::optional<double> dirtySince_;
-    // Set when a corrupt file could not be moved aside: saving would destroy it.
+    // Set when a corrupt file could not be moved aside, or the path is refused: saving would destroy it.
     std::string blocked_;
+    std::string refused_;
     // The last save failure, so autosave retries do not repeat the same log line.
     std::string lastFailure_;
 };

@@ -17,6 +17,7 @@ bool Settings::load(const std::string& path, std::vector<std::string>& errors) {
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it->is_string()) values_[it.key()] = it->get<std::string>();
+        else if (it->is_number_unsigned()) values_[it.key()] = std::to_string(it->get<unsigned long long>());
         else if (it->is_number_integer()) values_[it.key()] = std::to_string(it->get<long long>());
         else if (it->is_number()) values_[it.key()] = it->dump();
         else errors.push_back(path + ": /" + it.key() + ": expected a string or a number, found " + it->type_name());

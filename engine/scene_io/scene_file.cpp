@@ -1,6 +1,9 @@
 // Reading, checking and building scene files and templates.
 #include "engine/scene_io/scene_file.h"
 
+#include <cctype>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -42,10 +45,26 @@ bool isWhole(const json& j) {
     return d == static_cast<double>(static_cast<long long>(d)) && d >= -2147483648.0 && d <= 2147483647.0;
 }
 
+// Scene and template names become file names, so they are plain: letters, digits, '_', '-'
+// and '.' (not first), never a separator or "..".
+bool plainName(std::string_view name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+    return true;
+}
+
+const char* const kPlainName = "a plain name (letters, digits, '_', '-', '.' not first)";
+
+// A number a float field can hold (a double beyond it would turn into infinity).
+bool floatNumber(const json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool numbers(const json& j, std::size_t lo, std::size_t hi) {
     if (!j.is_array() || j.size() < lo || j.size() > hi) return false;
     for (const auto& e : j)
-        if (!e.is_number()) return false;
+        if (!floatNumber(e)) return false;
     return true;
 }
 
@@ -62,7 +81,7 @@ struct FileReader {
         switch (t) {
             case FieldType::Bool: return j.is_boolean();
             case FieldType::Int: return isWhole(j) && (!j.is_number_integer() || (j.get<long long>() >= INT32_MIN && j.get<long long>() <= INT32_MAX));
-            case FieldType::Float: return j.is_number();
+            case FieldType::Float: return floatNumber(j);
             case FieldType::String: return j.is_string();
             case FieldType::Vec2: return numbers(j, 2, 2);
             case FieldType::Vec3: return numbers(j, 3, 3);
@@ -105,8 +124,9 @@ struct FileReader {
                     fail(p + "/op", "expected a registered operation, found \"" + b["op"].get<std::string>() + "\"");
                 if (b.contains("passValue") && !b["passValue"].is_boolean())
                     fail(p + "/passValue", "expected a boolean, found " + found(b["passValue"]));
-                if (b.contains("arg") && !(b["arg"].is_boolean() || b["arg"].is_number() || b["arg"].is_string()))
-                    fail(p + "/arg", "expected a boolean, number or string, found " + found(b["arg"]));
+                if (b.contains("arg") && !(b["arg"].is_boolean() || b["arg"].is_string() ||
+                                           (b["arg"].is_number_integer() && isWhole(b["arg"])) || floatNumber(b["arg"])))
+                    fail(p + "/arg", "expected a boolean, number (in float range, or a whole number in int range) or string, found " + found(b["arg"]));
             }
             return;
         }
@@ -350,6 +370,10 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
             if (e.path().extension() == ".json") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         for (const auto& p : files) {
+            if (!plainName(p.stem().string())) {
+                errors.push_back(p.string() + ": /: expected a template file named " + kPlainName + ".json");
+                continue;
+            }
             json j;
             if (!readJsonFile(p.string(), j, errors)) continue;
             FileReader r{registry_, p.string(), errors};
@@ -372,6 +396,10 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
                     continue;
                 }
                 std::string name = n.get<std::string>();
+                if (!plainName(name)) {
+                    errors.push_back(buildPath + ": /scenes/" + std::to_string(i) + ": expected " + kPlainName + ", found \"" + name + "\"");
+                    continue;
+                }
                 if (sceneIndex(name) >= 0) {
                     errors.push_back(buildPath + ": /scenes/" + std::to_string(i) + ": expected a new scene name, found \"" + name + "\" twice");
                     continue;
@@ -417,6 +445,10 @@ bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& pat
                 ObjectDesc d;
                 std::string ptr = "/templates/" + std::to_string(i);
                 if (!r.readObject(j["templates"][i], ptr, d)) continue;
+                if (!plainName(d.name)) {
+                    r.fail(ptr + "/name", std::string("expected a template named ") + kPlainName + ", found \"" + d.name + "\"");
+                    continue;
+                }
                 if (scene.templates.count(d.name)) {
                     r.fail(ptr + "/name", "expected a new template name, found \"" + d.name + "\" twice");
                     continue;

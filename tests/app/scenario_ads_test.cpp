@@ -1,5 +1,5 @@
 // The scenario commands that script the ad simulators.
-#include "app/scenario_ads.h"
+#include "app/scenario/ads_commands.h"
 
 #include <gtest/gtest.h>
 

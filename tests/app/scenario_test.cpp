@@ -2,10 +2,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "app/scenario.h"
+#include "app/scenario/runner.h"
 
 namespace lompat {
 namespace {
@@ -133,6 +137,41 @@ TEST(ScenarioLines, MalformedLinesAreRefusedWithFileAndLine) {
     }
 }
 
+// Numbers beyond what a command can carry out are refused before the run, with the range.
+TEST(ScenarioLines, NumbersOutOfRangeAreRefusedWithTheRange) {
+    const struct {
+        const char* line;
+        const char* range;
+    } cases[] = {
+        {"pref float k 1e39", "within a float's range"},
+        {"pref float k -1e39", "within a float's range"},
+        {"pref int k 4294967297", "from -2147483648 to 2147483647"},
+        {"pref int k -2147483649", "from -2147483648 to 2147483647"},
+        {"fps 1e-300", "from 1 to 1000"},
+        {"fps 5000", "from 1 to 1000"},
+        {"wait 1e20", "from 0 to 3600"},
+        {"wait -1", "from 0 to 3600"},
+        {"until 1e20 scene == \"x\"", "above 0 up to 3600"},
+        {"step 99999999999", "from 0 to 10000000"},
+        {"step 99999999999999999999999", "from 0 to 10000000"},
+        {"seed 99999999999999999999999", "a whole number from 0"},
+        {"place Player 1e39 0 0", "within a float's range"},
+        {"pointer down 0 1e300", "within a float's range"},
+        {"touch 3 move 1e300 0", "within a float's range"},
+        {"touch 10 down 1 1", "from 0 to 9"},
+        {"http http://x.test/ status 1e3", "from 100 to 599"},
+        {"set PlayerSave.DARAHplayer 1e39", "within a float's range"},
+        {"set PlayerSave.NOMORCHECKPOINT 3000000000", "from -2147483648 to 2147483647"},
+        {"call Stall PlayerInventory.chooseKind 1e300", "whole number from -2147483648"},
+    };
+    for (const auto& c : cases) {
+        ScenarioRun r;
+        EXPECT_FALSE(r.runner.parseText(std::string("step 1\n") + c.line + "\n")) << c.line;
+        EXPECT_NE(r.err.str().find("t.scn:2: "), std::string::npos) << c.line << "\n" << r.err.str();
+        EXPECT_NE(r.err.str().find(c.range), std::string::npos) << c.line << "\n" << r.err.str();
+    }
+}
+
 TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
     ScenarioRun r;
     const char* good =
@@ -254,15 +293,69 @@ TEST(ScenarioLines, RuntimeErrorsFailTheRun) {
 }
 
 TEST(ScenarioFiles, BrokenContentExitsWithTwo) {
-    fs::path dir = fs::temp_directory_path() / ("lompat-broken-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "build.json") << R"({"scenes": ["a"]})";
-    std::ofstream(dir / "settings.json") << "{}";
-    std::ofstream(dir / "scenes/a.json") << R"({"objects": [{"name": 5}]})";
+    // Each case writes these files over a small valid content folder.
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* error;
+    } cases[] = {
+        {"a bad field", {{"scenes/a.json", R"({"objects": [{"name": 5}]})"}}, "a.json: /objects/0/name: expected a non-empty name"},
+        {"a number beyond a double in a scene", {{"scenes/a.json", R"({"objects": [{"name": "A", "position": [0, 1e400, 0]}]})"}},
+         "a.json: /objects/0/position/1: expected a number within a double's range, found 1e400"},
+        {"a number beyond a float in a scene", {{"scenes/a.json", R"({"objects": [{"name": "A", "position": [0, 1e300, 0]}]})"}},
+         "a.json: /objects/0/position: expected a vector"},
+        {"a number beyond a double in a template", {{"templates/T.json", R"({"name": "T", "scale": [1, 1, -1e999]})"}},
+         "T.json: /scale/2: expected a number within a double's range"},
+        {"a number beyond a double in the settings", {{"settings.json", R"({"httpTotalTimeout": 1e400})"}},
+         "settings.json: /httpTotalTimeout: expected a number within a double's range"},
+        {"a number beyond a double in the build list", {{"build.json", R"({"scenes": ["a", 1e400]})"}},
+         "build.json: /scenes/1: expected a number within a double's range"},
+        {"a scene outside the content folder", {{"build.json", R"({"scenes": ["a", "../../outside"]})"}},
+         "build.json: /scenes/1: expected a plain name"},
+        {"a scene name with a separator", {{"build.json", R"({"scenes": ["a", "sub/b"]})"}}, "build.json: /scenes/1: expected a plain name"},
+        {"a hidden scene name", {{"build.json", R"({"scenes": [".a"]})"}}, "build.json: /scenes/0: expected a plain name"},
+        {"a scene template with a separator", {{"scenes/a.json", R"({"templates": [{"name": ".."}]})"}},
+         "a.json: /templates/0/name: expected a template named a plain name"},
+        {"a template file with an odd name", {{"templates/.T.json", R"({"name": "T"})"}}, ".T.json: /: expected a template file named a plain name"},
+        {"a folder in place of a scene", {{"scenes/a.json/", ""}}, "a.json: is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = fs::temp_directory_path() / ("lompat-broken-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "scenes");
+        fs::create_directories(dir / "templates");
+        std::ofstream(dir / "build.json") << R"({"scenes": ["a"]})";
+        std::ofstream(dir / "settings.json") << "{}";
+        std::ofstream(dir / "scenes/a.json") << R"({"objects": []})";
+        std::ofstream(dir / "s.scn") << "step 1\n";
+        for (const auto& [file, text] : c.files) {
+            if (file.back() == '/') {
+                fs::remove(dir / file.substr(0, file.size() - 1));
+                fs::create_directories(dir / file);
+            } else {
+                std::ofstream(dir / file) << text;
+            }
+        }
+        std::ostringstream out, err;
+        EXPECT_EQ(runScenarioFile((dir / "s.scn").string(), "", dir.string(), false, out, err), 2);
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+        fs::remove_all(dir);
+    }
+}
+
+// A store path that is a folder is refused before anything runs, and the folder is left as it is.
+TEST(ScenarioFiles, AStoreThatIsAFolderIsRefused) {
+    fs::path dir = fs::temp_directory_path() / ("lompat-store-folder-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "store" / "inner");
     std::ofstream(dir / "s.scn") << "step 1\n";
     std::ostringstream out, err;
-    EXPECT_EQ(runScenarioFile((dir / "s.scn").string(), "", dir.string(), false, out, err), 2);
-    EXPECT_NE(err.str().find("a.json: /objects/0/name: expected a non-empty name"), std::string::npos) << err.str();
+    EXPECT_EQ(runScenarioFile((dir / "s.scn").string(), (dir / "store").string(), LOMPAT_CONTENT_DIR, false, out, err), 2);
+    EXPECT_NE(err.str().find((dir / "store").string() + " is a folder, not a file"), std::string::npos) << err.str();
+    EXPECT_TRUE(fs::is_directory(dir / "store" / "inner"));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 2u) << "nothing is moved aside or written beside it";
     fs::remove_all(dir);
 }
 

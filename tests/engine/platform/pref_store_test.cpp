@@ -1,7 +1,11 @@
 #include "engine/platform/pref_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include <atomic>
 #include <bit>
@@ -302,10 +306,12 @@ TEST_F(PrefStoreTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
     };
     const auto store = [](const std::string& body) { return R"({"format":"lompat-prefs","version":1,)" + body + "}"; };
     const std::vector<Case> cases = {
-        {"garbage bytes", std::string("\x00\xff\xfe garbage \x01\x02", 14), "parse error at byte"},
-        {"truncated", valid.substr(0, valid.size() / 2), "parse error at byte"},
+        {"garbage bytes", std::string("\x00\xff\xfe garbage \x01\x02", 14), "syntax error at byte"},
+        {"truncated", valid.substr(0, valid.size() / 2), "syntax error at byte"},
+        {"number beyond a double", store(R"("floats":{"b":1e400})"), "/floats/b: expected a number within a double's range"},
+        {"int beyond a double", store(R"("ints":{"a":-1e999})"), "/ints/a"},
         {"empty file", "", "empty"},
-        {"bad utf-8", store(R"("strings":{"c":")" + std::string("\xff\xfe") + R"("})"), "parse error"},
+        {"bad utf-8", store(R"("strings":{"c":")" + std::string("\xff\xfe") + R"("})"), "syntax error"},
         {"int is a string", store(R"("ints":{"a":"5"})"), "int entry \"a\""},
         {"int has a fraction", store(R"("ints":{"a":1.5})"), "int entry \"a\""},
         {"int out of range", store(R"("ints":{"a":3000000000})"), "int entry \"a\""},
@@ -376,8 +382,6 @@ TEST_F(PrefStoreTest, UnreadableFileIsKeptAside) {
              EXPECT_EQ(fs::read_symlink(a), fs::path("prefs.json"));
          },
          "cannot be read"},
-        {"directory", [](const fs::path& p) { fs::create_directories(p / "inner"); },
-         [](const fs::path& a) { EXPECT_TRUE(fs::is_directory(a / "inner")); }, "not a regular file"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -400,6 +404,69 @@ TEST_F(PrefStoreTest, UnreadableFileIsKeptAside) {
         store.setInt("a", 1);
         EXPECT_TRUE(store.flush());
         EXPECT_EQ(PrefStore(path.string()).getInt("a"), 1);
+    }
+}
+
+// A folder, device or socket at the store's path is someone else's: refused, never moved or
+// written over, whatever the store is told to save.
+TEST_F(PrefStoreTest, PathThatIsNotAFileIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path& sub)> make;  // returns the store path
+        const char* kind;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const fs::path& sub) { fs::create_directories(sub / "prefs.json" / "inner"); return sub / "prefs.json"; },
+         "a folder"},
+        {"link to a folder",
+         [](const fs::path& sub) {
+             fs::create_directories(sub / "real");
+             fs::create_directory_symlink("real", sub / "prefs.json");
+             return sub / "prefs.json";
+         },
+         "a folder"},
+        {"pipe",
+         [](const fs::path& sub) {
+             EXPECT_EQ(::mkfifo((sub / "prefs.json").c_str(), 0600), 0);
+             return sub / "prefs.json";
+         },
+         "a pipe"},
+        {"socket",
+         [](const fs::path& sub) {
+             const fs::path p = sub / "prefs.json";
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", p.c_str());
+             EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+             ::close(fd);
+             return p;
+         },
+         "a socket"},
+        {"device", [](const fs::path&) { return fs::path("/dev/null"); }, "a device"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        // Short names: a socket path must fit in sun_path.
+        const fs::path sub = dir_ / std::to_string(i);
+        fs::create_directory(sub);
+        const fs::path path = c.make(sub);
+        const auto before = fs::status(path).type();
+
+        Log::clear();
+        {
+            PrefStore store(path.string());
+            EXPECT_NE(store.refused().find(path.string() + " is " + c.kind), std::string::npos) << store.refused();
+            EXPECT_TRUE(store.entries().empty());
+            store.setInt("a", 1);
+            EXPECT_FALSE(store.flush());
+        }
+        EXPECT_EQ(fs::status(path).type(), before);
+        if (path.parent_path() == sub) {
+            EXPECT_TRUE(asideFiles(path).empty());
+        }
+        EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
     }
 }
 

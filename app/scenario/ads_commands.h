@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario.h"
+#include "app/scenario/words.h"
 
 namespace lompat {
 

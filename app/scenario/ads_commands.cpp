@@ -1,8 +1,9 @@
 // Scenario commands for the ad simulators.
-#include "app/scenario_ads.h"
+#include "app/scenario/ads_commands.h"
 
 #include <charconv>
 
+#include "app/scenario/runner.h"
 #include "engine/platform/ad_networks.h"
 
 namespace lompat {
@@ -106,6 +107,19 @@ bool parseAdsCommand(const std::vector<Token>& args, std::string& error) { retur
 void runAdsCommand(AdSimulators& sims, const std::vector<Token>& args) {
     std::string ignored;
     apply(&sims, args, ignored);
+}
+
+void addAdsCommands(std::vector<CommandSpec>& t) {
+    t.push_back({"ads", "ads primary|secondary|consent|review CALL ANSWER",
+                 "script the ad network, consent and review simulators (see the list below)",
+                 [](CommandWords& w, Action& run) {
+                     if (!parseAdsCommand(w.tokens(), w.error)) return false;
+                     run = [args = w.tokens()](ScenarioRunner& r) {
+                         runAdsCommand(r.app().ads(), args);
+                         return true;
+                     };
+                     return true;
+                 }});
 }
 
 }  // namespace lompat

@@ -1,0 +1,79 @@
+// Scenario files: scripted play, headless, one command a line (`lompat run --commands`
+// lists them). Every line is read and checked before anything runs; a malformed line is
+// refused with its file and line, never skipped.
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "app/scenario/commands.h"
+#include "app/scenario/expressions.h"
+#include "app/scenario/words.h"
+
+namespace lompat {
+
+// An object path, "tag:TAG" (the first active object with that tag) or "tag:TAG#N" (the
+// Nth, in scene order, from 1), either followed by "/Child/..." for a part of it.
+Object* findObject(const World& world, std::string_view path);
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(App& app, std::string file, std::ostream& out, std::ostream& err);
+
+    // Reads and checks every line. False with a message on err.
+    bool parse();
+    bool parseText(const std::string& text);
+    // Runs the commands; false at the first failure (message on err).
+    bool run();
+    // Echo scene changes to out as they happen (the play transcript).
+    void setTranscript(bool on) { transcript_ = on; }
+
+    // What commands use while they run.
+    App& app() { return app_; }
+    World& world();  // starts the app run when it has not started yet
+    Object* resolve(const std::string& path, std::string& error);
+    void frame();
+    // A frame of a timed command; false once too many frames in a row let no game time pass.
+    bool timedFrame(int& idleFrames);
+    // Runs frames until `seconds` of game time have passed; false (and fails) when time stands still.
+    bool runFor(double seconds);
+    void setFps(double fps) { fps_ = fps; }
+    // Fails the running command with `what` (and the last console lines); returns false.
+    bool fail(const std::string& what);
+    bool evaluate(const Expr& e, Value& out, std::string& error);
+    std::ostream& out() { return out_; }
+    bool transcript() const { return transcript_; }
+    // After a scene change or a restart, for the transcript.
+    void noteScene();
+    void forgetScene();
+    // A path in the scenario, relative to the scenario file.
+    std::string relative(const std::string& path) const;
+
+private:
+    struct Command {
+        int line = 0;
+        Action run;
+    };
+    bool parseLine(int number, const std::string& raw);
+
+    App& app_;
+    std::string file_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::vector<Command> commands_;
+    std::vector<std::string> rawLines_;
+    const Command* running_ = nullptr;
+    double fps_ = 60;
+    bool transcript_ = false;
+    std::string lastScene_;
+    std::uint64_t lastSceneFrame_ = 0;
+};
+
+// `lompat run FILE [--prefs PATH]`: exit code 0 when every expect held.
+int runScenarioFile(const std::string& file, const std::string& prefsPath, const std::string& contentDir,
+                    bool transcript, std::ostream& out, std::ostream& err);
+
+}  // namespace lompat

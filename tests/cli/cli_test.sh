@@ -1,0 +1,51 @@
+#!/bin/bash
+# The lompat command as a player or QA runs it: exit codes and what it prints.
+# Usage: cli_test.sh PATH/TO/lompat
+set -u
+lompat=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# expect_run CODE TEXT -- ARGS...: runs lompat ARGS, wants exit CODE and TEXT in its output.
+expect_run() {
+    local code=$1 text=$2
+    shift 3
+    local out rc
+    out=$("$lompat" "$@" 2>&1)
+    rc=$?
+    [ "$rc" -eq "$code" ] || fail "lompat $* exited $rc, expected $code; output: $out"
+    [[ "$out" == *"$text"* ]] || fail "lompat $* did not print \"$text\"; output: $out"
+}
+
+# A store path that is a folder is refused, and the folder stays where it is.
+mkdir -p "$work/folder/inner"
+expect_run 2 "preference store $work/folder is a folder, not a file" -- play --headless --scene level1 --seconds 0.1 --prefs "$work/folder"
+[ -d "$work/folder/inner" ] || fail "the folder given as a store was moved"
+ls "$work" | grep -q corrupt && fail "something was kept aside beside the folder"
+
+# A store holding a number beyond a double is kept aside, play says so and starts from defaults.
+printf '{"format":"lompat-prefs","version":1,"floats":{"f":1e400}}' > "$work/prefs.json"
+expect_run 0 "kept aside as $work/prefs.json.corrupt-" -- play --headless --scene level1 --seconds 0.1 --prefs "$work/prefs.json"
+ls "$work" | grep -q 'prefs.json.corrupt-' || fail "the unreadable store was not kept aside"
+
+# Command-line mistakes: a human message and exit 64.
+for bad in 0 -1 abc 1e400 nan 2000000; do
+    expect_run 64 "--seconds must be a positive number of seconds" -- play --headless --seconds "$bad" --prefs "$work/p.json"
+done
+expect_run 64 "Run 'lompat --help'" -- play --bogus
+expect_run 64 "run needs a SCENARIO file" -- run
+
+# An unknown scene lists the build list's scenes.
+expect_run 2 "its scenes are: mainmenu level1" -- play --headless --scene nowhere --seconds 1 --prefs "$work/p.json"
+
+# The scenario language, printed from the command table.
+expect_run 0 "until S EXPR OP VALUE" -- run --commands
+
+[ "$failures" -eq 0 ] && echo "all command-line checks passed"
+exit $((failures > 0))
