@@ -91,21 +91,21 @@ void PathMover::onPhysicsStep() {
 }
 
 void registerMedia(Registry& r) {
-    r.component<Animator>("Animator").field("controller", &Animator::controller).field("speed", &Animator::speed);
+    r.component<Animator>("Animator").LOMPAT_FIELD(Animator, controller).LOMPAT_FIELD(Animator, speed);
     r.component<Camera>("Camera")
-        .field("orthographic", &Camera::orthographic)
-        .field("orthographicSize", &Camera::orthographicSize)
-        .field("fieldOfView", &Camera::fieldOfView)
-        .field("depth", &Camera::depth);
-    r.component<Light>("Light").field("color", &Light::color).field("intensity", &Light::intensity).field("shadowMode", &Light::shadowMode);
-    r.component<MeshRenderer>("MeshRenderer").field("mesh", &MeshRenderer::mesh).field("color", &MeshRenderer::color);
+        .LOMPAT_FIELD(Camera, orthographic)
+        .LOMPAT_FIELD(Camera, orthographicSize)
+        .LOMPAT_FIELD(Camera, fieldOfView)
+        .LOMPAT_FIELD(Camera, depth);
+    r.component<Light>("Light").LOMPAT_FIELD(Light, color).LOMPAT_FIELD(Light, intensity).LOMPAT_FIELD(Light, shadowMode);
+    r.component<MeshRenderer>("MeshRenderer").LOMPAT_FIELD(MeshRenderer, mesh).LOMPAT_FIELD(MeshRenderer, color);
     r.component<AudioSource>("AudioSource")
-        .field("clip", &AudioSource::clip)
-        .field("volume", &AudioSource::volume)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("destroyAfter", &AudioSource::destroyAfter);
-    r.component<PathMover>("PathMover").field("points", &PathMover::points).field("speed", &PathMover::speed).field("pingPong", &PathMover::pingPong);
+        .LOMPAT_FIELD(AudioSource, clip)
+        .LOMPAT_FIELD(AudioSource, volume)
+        .LOMPAT_FIELD(AudioSource, loop)
+        .LOMPAT_FIELD(AudioSource, playOnAwake)
+        .LOMPAT_FIELD(AudioSource, destroyAfter);
+    r.component<PathMover>("PathMover").LOMPAT_FIELD(PathMover, points).LOMPAT_FIELD(PathMover, speed).LOMPAT_FIELD(PathMover, pingPong);
 }
 
 }  // namespace lompat

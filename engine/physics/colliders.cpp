@@ -6,15 +6,15 @@
 namespace lompat {
 
 void registerColliders(Registry& r) {
-    r.component<BoxCollider>("BoxCollider").field("isTrigger", &Collider::isTrigger).field("center", &Collider::center).field("size", &BoxCollider::size);
-    r.component<SphereCollider>("SphereCollider").field("isTrigger", &Collider::isTrigger).field("center", &Collider::center).field("radius", &SphereCollider::radius);
+    r.component<BoxCollider>("BoxCollider").LOMPAT_FIELD(Collider, isTrigger).LOMPAT_FIELD(Collider, center).LOMPAT_FIELD(BoxCollider, size);
+    r.component<SphereCollider>("SphereCollider").LOMPAT_FIELD(Collider, isTrigger).LOMPAT_FIELD(Collider, center).LOMPAT_FIELD(SphereCollider, radius);
     r.component<CapsuleCollider>("CapsuleCollider")
-        .field("isTrigger", &Collider::isTrigger)
-        .field("center", &Collider::center)
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
-        .field("direction", &CapsuleCollider::direction);
-    r.component<MeshCollider>("MeshCollider").field("isTrigger", &Collider::isTrigger).field("mesh", &MeshCollider::mesh).field("convex", &MeshCollider::convex);
+        .LOMPAT_FIELD(Collider, isTrigger)
+        .LOMPAT_FIELD(Collider, center)
+        .LOMPAT_FIELD(CapsuleCollider, radius)
+        .LOMPAT_FIELD(CapsuleCollider, height)
+        .LOMPAT_FIELD(CapsuleCollider, direction);
+    r.component<MeshCollider>("MeshCollider").LOMPAT_FIELD(Collider, isTrigger).LOMPAT_FIELD(MeshCollider, mesh).LOMPAT_FIELD(MeshCollider, convex);
 }
 
 }  // namespace lompat

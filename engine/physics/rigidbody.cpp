@@ -7,16 +7,16 @@ namespace lompat {
 
 void registerRigidbodies(Registry& r) {
     r.component<Rigidbody>("Rigidbody")
-        .field("mass", &Rigidbody::mass)
-        .field("isKinematic", &Rigidbody::isKinematic)
-        .field("useGravity", &Rigidbody::useGravity)
-        .field("freezeRotation", &Rigidbody::freezeRotation)
-        .field("drag", &Rigidbody::drag)
-        .field("angularDrag", &Rigidbody::angularDrag);
+        .LOMPAT_FIELD(Rigidbody, mass)
+        .LOMPAT_FIELD(Rigidbody, isKinematic)
+        .LOMPAT_FIELD(Rigidbody, useGravity)
+        .LOMPAT_FIELD(Rigidbody, freezeRotation)
+        .LOMPAT_FIELD(Rigidbody, drag)
+        .LOMPAT_FIELD(Rigidbody, angularDrag);
     r.component<Rigidbody2D>("Rigidbody2D")
-        .field("velocity", &Rigidbody2D::velocity)
-        .field("gravityScale", &Rigidbody2D::gravityScale)
-        .field("isKinematic", &Rigidbody2D::isKinematic);
+        .LOMPAT_FIELD(Rigidbody2D, velocity)
+        .LOMPAT_FIELD(Rigidbody2D, gravityScale)
+        .LOMPAT_FIELD(Rigidbody2D, isKinematic);
 }
 
 }  // namespace lompat

@@ -69,6 +69,15 @@ struct SharedField {
 class PrefStore;
 
 template <class T> class TypeBuilder;
+template <class R> class RecordBuilder;
+
+// Registers a field under its member's own name, so the registered name, the declaration
+// and (for a shared record) its app-start reset cannot drift apart:
+//   r.component<Light>("Light").LOMPAT_FIELD(Light, intensity)
+//   r.record("PlayerSave", shared).LOMPAT_FIELD(Record, timer).LOMPAT_STORED(Record, duit)
+#define LOMPAT_FIELD(Type, member) field(#member, &Type::member)
+// A shared record's field kept in the store under its own name.
+#define LOMPAT_STORED(Type, member) stored(#member, &Type::member)
 
 class Registry {
 public:
@@ -87,7 +96,11 @@ public:
         shared(owner, name, storage);
         shared_[owner + "." + name].storeKey = key.empty() ? name : std::move(key);
     }
-    // A shared record and how to put it back to its app-start values.
+    // A shared record: one struct of statics whose default member values are its app-start
+    // values; its fields register through the builder.
+    template <class R>
+    RecordBuilder<R> record(const std::string& owner, R& record);
+    // A shared record kept some other way, and how to put it back to its app-start values.
     void record(const std::string& owner, std::function<void()> reset) { resets_[owner] = std::move(reset); }
     // Every record back to its app-start values, then every stored field read from `stored`
     // (a field whose key is absent keeps its app-start value). Without a store: a fresh install.
@@ -152,6 +165,33 @@ private:
     }
     TypeInfo& info_;
 };
+
+template <class R>
+class RecordBuilder {
+public:
+    RecordBuilder(Registry& registry, std::string owner, R& record) : registry_(registry), owner_(std::move(owner)), record_(record) {}
+    template <class V>
+    RecordBuilder& field(const std::string& name, V R::*member) {
+        registry_.shared(owner_, name, &(record_.*member));
+        return *this;
+    }
+    template <class V>
+    RecordBuilder& stored(const std::string& name, V R::*member) {
+        registry_.stored(owner_, name, &(record_.*member));
+        return *this;
+    }
+
+private:
+    Registry& registry_;
+    std::string owner_;
+    R& record_;
+};
+
+template <class R>
+RecordBuilder<R> Registry::record(const std::string& owner, R& rec) {
+    resets_[owner] = [&rec] { rec = R{}; };
+    return RecordBuilder<R>(*this, owner, rec);
+}
 
 template <class T>
 TypeBuilder<T> Registry::component(std::string name) {

@@ -96,14 +96,14 @@ void Joystick::release() {
 
 void registerJoystick(Registry& r) {
     r.component<Joystick>("Joystick")
-        .field("joystickType", &Joystick::joystickType)
-        .field("handleRange", &Joystick::handleRange)
-        .field("deadZone", &Joystick::deadZone)
-        .field("moveThreshold", &Joystick::moveThreshold)
-        .field("snapX", &Joystick::snapX)
-        .field("snapY", &Joystick::snapY)
-        .field("background", &Joystick::background)
-        .field("handle", &Joystick::handle);
+        .LOMPAT_FIELD(Joystick, joystickType)
+        .LOMPAT_FIELD(Joystick, handleRange)
+        .LOMPAT_FIELD(Joystick, deadZone)
+        .LOMPAT_FIELD(Joystick, moveThreshold)
+        .LOMPAT_FIELD(Joystick, snapX)
+        .LOMPAT_FIELD(Joystick, snapY)
+        .LOMPAT_FIELD(Joystick, background)
+        .LOMPAT_FIELD(Joystick, handle);
 }
 
 }  // namespace lompat

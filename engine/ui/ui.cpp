@@ -258,44 +258,44 @@ void UiRouter::forget(Object& object) {
 
 void registerUi(Registry& r) {
     r.component<RectTransform>("RectTransform")
-        .field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("sizeDelta", &RectTransform::sizeDelta)
-        .field("anchoredPosition", &RectTransform::anchoredPosition);
-    r.component<Canvas>("Canvas").field("sortOrder", &Canvas::sortOrder);
+        .LOMPAT_FIELD(RectTransform, anchorMin)
+        .LOMPAT_FIELD(RectTransform, anchorMax)
+        .LOMPAT_FIELD(RectTransform, pivot)
+        .LOMPAT_FIELD(RectTransform, sizeDelta)
+        .LOMPAT_FIELD(RectTransform, anchoredPosition);
+    r.component<Canvas>("Canvas").LOMPAT_FIELD(Canvas, sortOrder);
     r.component<Text>("Text")
-        .field("text", &Text::text)
-        .field("fontSize", &Text::fontSize)
-        .field("color", &Text::color)
-        .field("raycastTarget", &Text::raycastTarget);
+        .LOMPAT_FIELD(Text, text)
+        .LOMPAT_FIELD(Text, fontSize)
+        .LOMPAT_FIELD(Text, color)
+        .LOMPAT_FIELD(Text, raycastTarget);
     r.component<Image>("Image")
-        .field("color", &Image::color)
-        .field("sprite", &Image::sprite)
-        .field("fillAmount", &Image::fillAmount)
-        .field("raycastTarget", &Image::raycastTarget);
+        .LOMPAT_FIELD(Image, color)
+        .LOMPAT_FIELD(Image, sprite)
+        .LOMPAT_FIELD(Image, fillAmount)
+        .LOMPAT_FIELD(Image, raycastTarget);
     r.component<Button>("Button")
-        .field("interactable", &Button::interactable)
-        .field("normalColor", &Button::normalColor)
-        .field("pressedColor", &Button::pressedColor)
-        .field("disabledColor", &Button::disabledColor)
-        .field("onClick", &Button::onClick)
+        .LOMPAT_FIELD(Button, interactable)
+        .LOMPAT_FIELD(Button, normalColor)
+        .LOMPAT_FIELD(Button, pressedColor)
+        .LOMPAT_FIELD(Button, disabledColor)
+        .LOMPAT_FIELD(Button, onClick)
         .op("click", &Button::click);
     r.component<Slider>("Slider")
-        .field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
-        .field("value", &Slider::value)
-        .field("wholeNumbers", &Slider::wholeNumbers)
-        .field("interactable", &Slider::interactable)
-        .field("onValueChanged", &Slider::onValueChanged)
+        .LOMPAT_FIELD(Slider, minValue)
+        .LOMPAT_FIELD(Slider, maxValue)
+        .LOMPAT_FIELD(Slider, value)
+        .LOMPAT_FIELD(Slider, wholeNumbers)
+        .LOMPAT_FIELD(Slider, interactable)
+        .LOMPAT_FIELD(Slider, onValueChanged)
         .op("setValue", &Slider::setValue);
     r.component<Toggle>("Toggle")
-        .field("isOn", &Toggle::isOn)
-        .field("interactable", &Toggle::interactable)
-        .field("onValueChanged", &Toggle::onValueChanged)
+        .LOMPAT_FIELD(Toggle, isOn)
+        .LOMPAT_FIELD(Toggle, interactable)
+        .LOMPAT_FIELD(Toggle, onValueChanged)
         .op("setIsOn", &Toggle::setIsOn);
     r.component<PanelToggle>("PanelToggle")
-        .field("panel", &PanelToggle::panel)
+        .LOMPAT_FIELD(PanelToggle, panel)
         .op("open", &PanelToggle::open)
         .op("close", &PanelToggle::close)
         .op("toggle", &PanelToggle::toggle);

@@ -29,57 +29,57 @@ void sharedList(Registry& r, std::array<std::string, N>& items, std::string_view
 void ADMOBFULLSETTING::registerType(Registry& r) {
     using A = ADMOBFULLSETTING;
     r.component<A>("ADMOBFULLSETTING")
-        .field("MODE_TEST", &A::MODE_TEST)
-        .field("test_iklan_admob", &A::test_iklan_admob)
-        .field("test_iklan_unity", &A::test_iklan_unity)
-        .field("internetharusaktifsave", &A::internetharusaktifsave)
-        .field("internetnotif", &A::internetnotif)
-        .field("dialoginternetaktifsekali", &A::dialoginternetaktifsekali)
-        .field("urlSETTING", &A::urlSETTING)
-        .field("urlSETTING_awal", &A::urlSETTING_awal)
-        .field("package_urlSETTING", &A::package_urlSETTING)
-        .field("package_urlSETTINGreplace", &A::package_urlSETTINGreplace)
-        .field("package_urlSETTINGmax39", &A::package_urlSETTINGmax39)
-        .field("urlSETTING_DIALOG", &A::urlSETTING_DIALOG)
-        .field("_backup_urlSETTING", &A::_backup_urlSETTING)
-        .field("_backup_urlSETTING_DIALOG", &A::_backup_urlSETTING_DIALOG)
-        .field("splitters", &A::splitters)
-        .field("texttosplit", &A::texttosplit)
-        .field("texttosplitdialog", &A::texttosplitdialog)
-        .field("STRINGSETTING", &A::STRINGSETTING)
-        .field("STRINGSETTING_dialog", &A::STRINGSETTING_dialog)
-        .field("BACKUP_ADS_LOADED", &A::BACKUP_ADS_LOADED)
-        .field("refresh_admobinter", &A::refresh_admobinter)
-        .field("refresh_admobreward", &A::refresh_admobreward)
-        .field("hybridinterval", &A::hybridinterval)
-        .field("iklan_HYBRID_INTER", &A::iklan_HYBRID_INTER)
-        .field("nomor_unityadsinter", &A::nomor_unityadsinter)
-        .field("refresh_unityinter_error", &A::refresh_unityinter_error)
-        .field("refresh_unityreward", &A::refresh_unityreward)
-        .field("BANNER_TOP_POSITION", &A::BANNER_TOP_POSITION)
-        .field("AKTIFKAN_REWARD", &A::AKTIFKAN_REWARD)
-        .field("PANEL_readyREWARD", &A::PANEL_readyREWARD)
-        .field("PANEL_TERIMAREWARD", &A::PANEL_TERIMAREWARD)
-        .field("urlGAMBAR", &A::urlGAMBAR)
-        .field("randomdialogGAMBAR", &A::randomdialogGAMBAR)
-        .field("dialog_biasa_aktif", &A::dialog_biasa_aktif)
-        .field("dialog_khusus_aktif", &A::dialog_khusus_aktif)
-        .field("dialog_banned_aktif", &A::dialog_banned_aktif)
-        .field("Panel_Dialog_Gambar", &A::Panel_Dialog_Gambar)
-        .field("dialogGAMBAR", &A::dialogGAMBAR)
-        .field("PANEL_GDPR", &A::PANEL_GDPR)
-        .field("urlPRIVACY", &A::urlPRIVACY)
-        .field("PANELRATEUS", &A::PANELRATEUS)
-        .field("count_INAPP_REVIEW", &A::count_INAPP_REVIEW)
-        .field("AKTIF_DAILY_REWARD", &A::AKTIF_DAILY_REWARD)
-        .field("PANEL_DAILY_CHECK_REWARD", &A::PANEL_DAILY_CHECK_REWARD)
-        .field("QUEST_JAM_AKTIF", &A::QUEST_JAM_AKTIF)
-        .field("Btn_questjam", &A::Btn_questjam)
-        .field("tambahan_textlenght", &A::tambahan_textlenght)
-        .field("count_debug", &A::count_debug)
-        .field("PANEL_DEBUG", &A::PANEL_DEBUG)
-        .field("DEBUG_sudah_aktif", &A::DEBUG_sudah_aktif)
-        .field("DEBUG_sudah_destroy", &A::DEBUG_sudah_destroy)
+        .LOMPAT_FIELD(A, MODE_TEST)
+        .LOMPAT_FIELD(A, test_iklan_admob)
+        .LOMPAT_FIELD(A, test_iklan_unity)
+        .LOMPAT_FIELD(A, internetharusaktifsave)
+        .LOMPAT_FIELD(A, internetnotif)
+        .LOMPAT_FIELD(A, dialoginternetaktifsekali)
+        .LOMPAT_FIELD(A, urlSETTING)
+        .LOMPAT_FIELD(A, urlSETTING_awal)
+        .LOMPAT_FIELD(A, package_urlSETTING)
+        .LOMPAT_FIELD(A, package_urlSETTINGreplace)
+        .LOMPAT_FIELD(A, package_urlSETTINGmax39)
+        .LOMPAT_FIELD(A, urlSETTING_DIALOG)
+        .LOMPAT_FIELD(A, _backup_urlSETTING)
+        .LOMPAT_FIELD(A, _backup_urlSETTING_DIALOG)
+        .LOMPAT_FIELD(A, splitters)
+        .LOMPAT_FIELD(A, texttosplit)
+        .LOMPAT_FIELD(A, texttosplitdialog)
+        .LOMPAT_FIELD(A, STRINGSETTING)
+        .LOMPAT_FIELD(A, STRINGSETTING_dialog)
+        .LOMPAT_FIELD(A, BACKUP_ADS_LOADED)
+        .LOMPAT_FIELD(A, refresh_admobinter)
+        .LOMPAT_FIELD(A, refresh_admobreward)
+        .LOMPAT_FIELD(A, hybridinterval)
+        .LOMPAT_FIELD(A, iklan_HYBRID_INTER)
+        .LOMPAT_FIELD(A, nomor_unityadsinter)
+        .LOMPAT_FIELD(A, refresh_unityinter_error)
+        .LOMPAT_FIELD(A, refresh_unityreward)
+        .LOMPAT_FIELD(A, BANNER_TOP_POSITION)
+        .LOMPAT_FIELD(A, AKTIFKAN_REWARD)
+        .LOMPAT_FIELD(A, PANEL_readyREWARD)
+        .LOMPAT_FIELD(A, PANEL_TERIMAREWARD)
+        .LOMPAT_FIELD(A, urlGAMBAR)
+        .LOMPAT_FIELD(A, randomdialogGAMBAR)
+        .LOMPAT_FIELD(A, dialog_biasa_aktif)
+        .LOMPAT_FIELD(A, dialog_khusus_aktif)
+        .LOMPAT_FIELD(A, dialog_banned_aktif)
+        .LOMPAT_FIELD(A, Panel_Dialog_Gambar)
+        .LOMPAT_FIELD(A, dialogGAMBAR)
+        .LOMPAT_FIELD(A, PANEL_GDPR)
+        .LOMPAT_FIELD(A, urlPRIVACY)
+        .LOMPAT_FIELD(A, PANELRATEUS)
+        .LOMPAT_FIELD(A, count_INAPP_REVIEW)
+        .LOMPAT_FIELD(A, AKTIF_DAILY_REWARD)
+        .LOMPAT_FIELD(A, PANEL_DAILY_CHECK_REWARD)
+        .LOMPAT_FIELD(A, QUEST_JAM_AKTIF)
+        .LOMPAT_FIELD(A, Btn_questjam)
+        .LOMPAT_FIELD(A, tambahan_textlenght)
+        .LOMPAT_FIELD(A, count_debug)
+        .LOMPAT_FIELD(A, PANEL_DEBUG)
+        .LOMPAT_FIELD(A, DEBUG_sudah_aktif)
+        .LOMPAT_FIELD(A, DEBUG_sudah_destroy)
         .op("KLIK_REFRESH_SCENE", &A::KLIK_REFRESH_SCENE)
         .op("KLIK_SHOW_INSPECTOR", &A::KLIK_SHOW_INSPECTOR)
         .op("KLIK_CLEAR_TEXT", &A::KLIK_CLEAR_TEXT)
@@ -89,106 +89,103 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .op("KLIK_OpenAdInspector", &A::KLIK_OpenAdInspector);
 
     Record& s = shared;
-    auto field = [&r](const char* name, auto* storage) { r.shared("ADMOBFULLSETTING", name, storage); };
-#define LOMPAT_SHARED(name) field(#name, &s.name)
-    LOMPAT_SHARED(SHOW_INTER);
-    LOMPAT_SHARED(admob_inter_isload);
-    LOMPAT_SHARED(unityads_inter_isreadytoshow);
-    LOMPAT_SHARED(Debugtext);
-    LOMPAT_SHARED(detik_interval);
-    LOMPAT_SHARED(detik_interval_inter);
-    LOMPAT_SHARED(created);
-    LOMPAT_SHARED(INTERNETSUDAHAKTIF);
-    LOMPAT_SHARED(CHECKINTERNETstatic);
-    LOMPAT_SHARED(refreshCHECKINTERNET);
-    LOMPAT_SHARED(count_internet_OFFLINE);
-    LOMPAT_SHARED(STRINGSETTINGstatic);
-    LOMPAT_SHARED(STRINGSETTING_dialogstatic);
-    LOMPAT_SHARED(refreshBLOG);
-    LOMPAT_SHARED(refreshBLOGDIALOG);
-    LOMPAT_SHARED(WEB_BLOG_AKTIF);
-    LOMPAT_SHARED(KEBANNED);
-    LOMPAT_SHARED(ADMOBinter);
-    LOMPAT_SHARED(ADMOBbanner);
-    LOMPAT_SHARED(ADMOBnative);
-    LOMPAT_SHARED(ADMOBreward);
-    LOMPAT_SHARED(UNITYADSinter);
-    LOMPAT_SHARED(UNITYADSbanner);
-    LOMPAT_SHARED(UNITYADSnative);
-    LOMPAT_SHARED(UNITYADSreward);
-    LOMPAT_SHARED(App_ID);
-    LOMPAT_SHARED(InterAdUnitID);
-    LOMPAT_SHARED(BannerAdUnitID);
-    LOMPAT_SHARED(NativeAdUnitID);
-    LOMPAT_SHARED(RewardAdUnitID);
-    LOMPAT_SHARED(InterAdUnitID_original);
-    LOMPAT_SHARED(BannerAdUnitID_original);
-    LOMPAT_SHARED(NativeAdUnitID_original);
-    LOMPAT_SHARED(RewardAdUnitID_original);
-    LOMPAT_SHARED(interval_inter_backup);
-    LOMPAT_SHARED(interval_banner_backup);
-    LOMPAT_SHARED(interval_native_backup);
-    LOMPAT_SHARED(interval_reward_backup);
-    LOMPAT_SHARED(interval_admob_backup_langsungNOL);
-    LOMPAT_SHARED(_gameIdUnity);
-    LOMPAT_SHARED(_unityadsinterAdUnitId_UTAMA);
-    LOMPAT_SHARED(_unityadsinterAdUnitId);
-    LOMPAT_SHARED(_unityadsinterAdUnitId2);
-    LOMPAT_SHARED(_unityadsinterAdUnitId1_backup);
-    LOMPAT_SHARED(_unityadsinterAdUnitId2_backup);
-    LOMPAT_SHARED(_unityadsbannerAdUnitId);
-    LOMPAT_SHARED(_unityadsnativeAdUnitId);
-    LOMPAT_SHARED(_unityadsrewardAdUnitId);
-    LOMPAT_SHARED(unityads_instal_complete);
-    LOMPAT_SHARED(CONSENT_AKTIF);
-    LOMPAT_SHARED(hybrid_native_banner);
-    LOMPAT_SHARED(aktifkan_banner_unityads);
-    LOMPAT_SHARED(HPK_ADREQUEST);
-    LOMPAT_SHARED(HPK_ADREQUEST_HYBRID);
-    LOMPAT_SHARED(HPK_ADREQUEST_ALL);
-    LOMPAT_SHARED(interval_hpk_hybrid);
-    LOMPAT_SHARED(FULL_HPK_inter);
-    LOMPAT_SHARED(FULL_HPK_banner);
-    LOMPAT_SHARED(FULL_HPK_native);
-    LOMPAT_SHARED(nomorhpk_inter);
-    LOMPAT_SHARED(nomorhpk_banner);
-    LOMPAT_SHARED(nomorhpk_native);
-    LOMPAT_SHARED(unityads_reward_isready);
-    LOMPAT_SHARED(REWARD_ISLOAD);
-    LOMPAT_SHARED(NATIVE_REFRESH);
-    LOMPAT_SHARED(DAPETREWARD);
-    LOMPAT_SHARED(SHOW_Banner_TOP);
-    LOMPAT_SHARED(SHOW_Banner_BOTTOM);
-    LOMPAT_SHARED(HIDE_Banner);
-    LOMPAT_SHARED(SHOW_REWARD);
-    LOMPAT_SHARED(posisi__LEFT);
-    LOMPAT_SHARED(posisi__CENTER);
-    LOMPAT_SHARED(posisi__RIGHT);
-    LOMPAT_SHARED(size__SMALL);
-    LOMPAT_SHARED(size__NORMAL);
-    LOMPAT_SHARED(size__BIG);
-    LOMPAT_SHARED(detik_bermain);
-    LOMPAT_SHARED(menit_bermain);
-    LOMPAT_SHARED(count_REWARD);
-    LOMPAT_SHARED(JUDUL_SEMUA_DIALOG);
-    LOMPAT_SHARED(URL_SEMUA_DIALOG);
-    LOMPAT_SHARED(urlPRIVACYstatic);
-    LOMPAT_SHARED(npaValue);
-    LOMPAT_SHARED(SAVE_SUDAH_RATE);
-    LOMPAT_SHARED(count_REFRESH_SCENE);
-    LOMPAT_SHARED(IKLAN_TEXT_AKTIF);
-    LOMPAT_SHARED(IKLAN_TEXT_interval);
-    LOMPAT_SHARED(link_YOUTUBE);
-    LOMPAT_SHARED(SAVE_Tanggal);
-    LOMPAT_SHARED(SAVE_Tanggal_string);
-#undef LOMPAT_SHARED
+    r.record("ADMOBFULLSETTING", shared)
+        .LOMPAT_FIELD(Record, SHOW_INTER)
+        .LOMPAT_FIELD(Record, admob_inter_isload)
+        .LOMPAT_FIELD(Record, unityads_inter_isreadytoshow)
+        .LOMPAT_FIELD(Record, Debugtext)
+        .LOMPAT_FIELD(Record, detik_interval)
+        .LOMPAT_FIELD(Record, detik_interval_inter)
+        .LOMPAT_FIELD(Record, created)
+        .LOMPAT_FIELD(Record, INTERNETSUDAHAKTIF)
+        .LOMPAT_FIELD(Record, CHECKINTERNETstatic)
+        .LOMPAT_FIELD(Record, refreshCHECKINTERNET)
+        .LOMPAT_FIELD(Record, count_internet_OFFLINE)
+        .LOMPAT_FIELD(Record, STRINGSETTINGstatic)
+        .LOMPAT_FIELD(Record, STRINGSETTING_dialogstatic)
+        .LOMPAT_FIELD(Record, refreshBLOG)
+        .LOMPAT_FIELD(Record, refreshBLOGDIALOG)
+        .LOMPAT_FIELD(Record, WEB_BLOG_AKTIF)
+        .LOMPAT_FIELD(Record, KEBANNED)
+        .LOMPAT_FIELD(Record, ADMOBinter)
+        .LOMPAT_FIELD(Record, ADMOBbanner)
+        .LOMPAT_FIELD(Record, ADMOBnative)
+        .LOMPAT_FIELD(Record, ADMOBreward)
+        .LOMPAT_FIELD(Record, UNITYADSinter)
+        .LOMPAT_FIELD(Record, UNITYADSbanner)
+        .LOMPAT_FIELD(Record, UNITYADSnative)
+        .LOMPAT_FIELD(Record, UNITYADSreward)
+        .LOMPAT_FIELD(Record, App_ID)
+        .LOMPAT_FIELD(Record, InterAdUnitID)
+        .LOMPAT_FIELD(Record, BannerAdUnitID)
+        .LOMPAT_FIELD(Record, NativeAdUnitID)
+        .LOMPAT_FIELD(Record, RewardAdUnitID)
+        .LOMPAT_FIELD(Record, InterAdUnitID_original)
+        .LOMPAT_FIELD(Record, BannerAdUnitID_original)
+        .LOMPAT_FIELD(Record, NativeAdUnitID_original)
+        .LOMPAT_FIELD(Record, RewardAdUnitID_original)
+        .LOMPAT_FIELD(Record, interval_inter_backup)
+        .LOMPAT_FIELD(Record, interval_banner_backup)
+        .LOMPAT_FIELD(Record, interval_native_backup)
+        .LOMPAT_FIELD(Record, interval_reward_backup)
+        .LOMPAT_FIELD(Record, interval_admob_backup_langsungNOL)
+        .LOMPAT_FIELD(Record, _gameIdUnity)
+        .LOMPAT_FIELD(Record, _unityadsinterAdUnitId_UTAMA)
+        .LOMPAT_FIELD(Record, _unityadsinterAdUnitId)
+        .LOMPAT_FIELD(Record, _unityadsinterAdUnitId2)
+        .LOMPAT_FIELD(Record, _unityadsinterAdUnitId1_backup)
+        .LOMPAT_FIELD(Record, _unityadsinterAdUnitId2_backup)
+        .LOMPAT_FIELD(Record, _unityadsbannerAdUnitId)
+        .LOMPAT_FIELD(Record, _unityadsnativeAdUnitId)
+        .LOMPAT_FIELD(Record, _unityadsrewardAdUnitId)
+        .LOMPAT_FIELD(Record, unityads_instal_complete)
+        .LOMPAT_FIELD(Record, CONSENT_AKTIF)
+        .LOMPAT_FIELD(Record, hybrid_native_banner)
+        .LOMPAT_FIELD(Record, aktifkan_banner_unityads)
+        .LOMPAT_FIELD(Record, HPK_ADREQUEST)
+        .LOMPAT_FIELD(Record, HPK_ADREQUEST_HYBRID)
+        .LOMPAT_FIELD(Record, HPK_ADREQUEST_ALL)
+        .LOMPAT_FIELD(Record, interval_hpk_hybrid)
+        .LOMPAT_FIELD(Record, FULL_HPK_inter)
+        .LOMPAT_FIELD(Record, FULL_HPK_banner)
+        .LOMPAT_FIELD(Record, FULL_HPK_native)
+        .LOMPAT_FIELD(Record, nomorhpk_inter)
+        .LOMPAT_FIELD(Record, nomorhpk_banner)
+        .LOMPAT_FIELD(Record, nomorhpk_native)
+        .LOMPAT_FIELD(Record, unityads_reward_isready)
+        .LOMPAT_FIELD(Record, REWARD_ISLOAD)
+        .LOMPAT_FIELD(Record, NATIVE_REFRESH)
+        .LOMPAT_FIELD(Record, DAPETREWARD)
+        .LOMPAT_FIELD(Record, SHOW_Banner_TOP)
+        .LOMPAT_FIELD(Record, SHOW_Banner_BOTTOM)
+        .LOMPAT_FIELD(Record, HIDE_Banner)
+        .LOMPAT_FIELD(Record, SHOW_REWARD)
+        .LOMPAT_FIELD(Record, posisi__LEFT)
+        .LOMPAT_FIELD(Record, posisi__CENTER)
+        .LOMPAT_FIELD(Record, posisi__RIGHT)
+        .LOMPAT_FIELD(Record, size__SMALL)
+        .LOMPAT_FIELD(Record, size__NORMAL)
+        .LOMPAT_FIELD(Record, size__BIG)
+        .LOMPAT_FIELD(Record, detik_bermain)
+        .LOMPAT_FIELD(Record, menit_bermain)
+        .LOMPAT_FIELD(Record, count_REWARD)
+        .LOMPAT_FIELD(Record, JUDUL_SEMUA_DIALOG)
+        .LOMPAT_FIELD(Record, URL_SEMUA_DIALOG)
+        .LOMPAT_FIELD(Record, urlPRIVACYstatic)
+        .LOMPAT_FIELD(Record, npaValue)
+        .LOMPAT_FIELD(Record, SAVE_SUDAH_RATE)
+        .LOMPAT_FIELD(Record, count_REFRESH_SCENE)
+        .LOMPAT_FIELD(Record, IKLAN_TEXT_AKTIF)
+        .LOMPAT_FIELD(Record, IKLAN_TEXT_interval)
+        .LOMPAT_FIELD(Record, link_YOUTUBE)
+        .LOMPAT_FIELD(Record, SAVE_Tanggal)
+        .LOMPAT_FIELD(Record, SAVE_Tanggal_string);
     sharedList(r, s.InterAdUnitID_backup, "InterAdUnitID_backup", "");
     sharedList(r, s.BannerAdUnitID_backup, "BannerAdUnitID_backup", "");
     sharedList(r, s.RewardAdUnitID_backup, "RewardAdUnitID_backup", "");
     sharedList(r, s.hpk_inter, "hpk_", "_inter");
     sharedList(r, s.hpk_banner, "hpk_", "_banner");
     sharedList(r, s.hpk_native, "hpk_", "_native");
-    r.record("ADMOBFULLSETTING", [] { shared = Record{}; });
 }
 
 // ---- Creation and start ----

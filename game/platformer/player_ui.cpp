@@ -15,14 +15,14 @@ void playerUi::onFrame() {
     if (iniSCORE) setText(text, TextLine().add("Score : ").add(PlayerSave::shared.highscoresave).view());
 }
 
-void playerUi::registerType(Registry& r) { r.component<playerUi>("playerUi").field("iniSCORE", &playerUi::iniSCORE); }
+void playerUi::registerType(Registry& r) { r.component<playerUi>("playerUi").LOMPAT_FIELD(playerUi, iniSCORE); }
 
 void playerShopUnlock::onActivate() {
     if (PlayerSave::shared.highscoresave >= scoreharusberapa) object().setActive(false);
 }
 
 void playerShopUnlock::registerType(Registry& r) {
-    r.component<playerShopUnlock>("playerShopUnlock").field("scoreharusberapa", &playerShopUnlock::scoreharusberapa);
+    r.component<playerShopUnlock>("playerShopUnlock").LOMPAT_FIELD(playerShopUnlock, scoreharusberapa);
 }
 
 }  // namespace lompat

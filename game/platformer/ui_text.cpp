@@ -105,21 +105,21 @@ Routine UItext::mulairevive() {
 
 void UItext::registerType(Registry& r) {
     r.component<UItext>("UItext")
-        .field("minutes", &UItext::minutes)
-        .field("seconds", &UItext::seconds)
-        .field("hitungmundur", &UItext::hitungmundur)
-        .field("saveDEAD", &UItext::saveDEAD)
-        .field("saveSCOREtimer", &UItext::saveSCOREtimer)
-        .field("iniTUNGTUNG_TIMERGAMEOVER", &UItext::iniTUNGTUNG_TIMERGAMEOVER)
-        .field("iniJUMLAHMUSUH", &UItext::iniJUMLAHMUSUH)
-        .field("saveHIGHSCOREDEAD", &UItext::saveHIGHSCOREDEAD)
-        .field("saveHIGHSCOREtimer", &UItext::saveHIGHSCOREtimer)
-        .field("iniUANG", &UItext::iniUANG)
-        .field("iniTUNGTUNG", &UItext::iniTUNGTUNG)
-        .field("initextREVIVE", &UItext::initextREVIVE)
-        .field("initext_LEVELBERAPA", &UItext::initext_LEVELBERAPA)
-        .field("iniTIMER", &UItext::iniTIMER)
-        .field("iniSENSITIVE", &UItext::iniSENSITIVE);
+        .LOMPAT_FIELD(UItext, minutes)
+        .LOMPAT_FIELD(UItext, seconds)
+        .LOMPAT_FIELD(UItext, hitungmundur)
+        .LOMPAT_FIELD(UItext, saveDEAD)
+        .LOMPAT_FIELD(UItext, saveSCOREtimer)
+        .LOMPAT_FIELD(UItext, iniTUNGTUNG_TIMERGAMEOVER)
+        .LOMPAT_FIELD(UItext, iniJUMLAHMUSUH)
+        .LOMPAT_FIELD(UItext, saveHIGHSCOREDEAD)
+        .LOMPAT_FIELD(UItext, saveHIGHSCOREtimer)
+        .LOMPAT_FIELD(UItext, iniUANG)
+        .LOMPAT_FIELD(UItext, iniTUNGTUNG)
+        .LOMPAT_FIELD(UItext, initextREVIVE)
+        .LOMPAT_FIELD(UItext, initext_LEVELBERAPA)
+        .LOMPAT_FIELD(UItext, iniTIMER)
+        .LOMPAT_FIELD(UItext, iniSENSITIVE);
 }
 
 void UItexttimerscore::onActivate() {

@@ -134,41 +134,39 @@ void PlayerInventory::registerType(Registry& r) {
         .op("RESETTAMBAHANHARGA", &P::RESETTAMBAHANHARGA)
         .op("btn_TIDUR", &P::btn_TIDUR)
         .op("chooseKind", &P::chooseKind);
-    const std::string o = "PlayerInventory";
-    Record& s = shared;
-    r.stored(o, "UANG", &s.UANG);
-    r.stored(o, "stokBAKSO1", &s.stokBAKSO1);
-    r.stored(o, "stokBAKSO2", &s.stokBAKSO2);
-    r.stored(o, "stokBAKSO3", &s.stokBAKSO3);
-    r.stored(o, "stokBAKSO4", &s.stokBAKSO4);
-    r.stored(o, "stokBAKSO5", &s.stokBAKSO5);
-    r.stored(o, "stokBAKSO6", &s.stokBAKSO6);
-    r.stored(o, "stokTOGE", &s.stokTOGE);
-    r.stored(o, "stokBIHUN", &s.stokBIHUN);
-    r.stored(o, "stokMIE", &s.stokMIE);
-    r.stored(o, "stokPANGSIT", &s.stokPANGSIT);
-    r.shared(o, "pakaiTOGE", &s.pakaiTOGE);
-    r.shared(o, "pakaiBIHUN", &s.pakaiBIHUN);
-    r.shared(o, "pakaiMIE", &s.pakaiMIE);
-    r.shared(o, "pakaiPANGSIT", &s.pakaiPANGSIT);
-    r.shared(o, "sudahpakaiTOGE", &s.sudahpakaiTOGE);
-    r.shared(o, "sudahpakaiBIHUN", &s.sudahpakaiBIHUN);
-    r.shared(o, "sudahpakaiMIE", &s.sudahpakaiMIE);
-    r.shared(o, "sudahpakaiPANGSIT", &s.sudahpakaiPANGSIT);
-    r.shared(o, "iniBAKSONOMORBERAPA", &s.iniBAKSONOMORBERAPA);
-    r.stored(o, "BAKSOSUDAHLEVELBERAPA", &s.BAKSOSUDAHLEVELBERAPA);
-    r.stored(o, "KECEPATANMASAKLEVELBERAPA", &s.KECEPATANMASAKLEVELBERAPA);
-    r.stored(o, "MEJALEVELBERAPA", &s.MEJALEVELBERAPA);
-    r.stored(o, "skinPLAYER", &s.skinPLAYER);
-    r.stored(o, "maksimalSKINPLAYER", &s.maksimalSKINPLAYER);
-    r.shared(o, "randombajuNPC", &s.randombajuNPC);
-    r.shared(o, "jumlahPEMBELI", &s.jumlahPEMBELI);
-    r.shared(o, "maksimaljumlahPEMBELI", &s.maksimaljumlahPEMBELI);
-    r.shared(o, "JAM", &s.JAM);
-    r.shared(o, "JAMSORE", &s.JAMSORE);
-    r.shared(o, "MENIT", &s.MENIT);
-    r.shared(o, "intensitascahaya", &s.intensitascahaya);
-    r.record(o, [] { shared = Record{}; });
+    r.record("PlayerInventory", shared)
+        .LOMPAT_STORED(Record, UANG)
+        .LOMPAT_STORED(Record, stokBAKSO1)
+        .LOMPAT_STORED(Record, stokBAKSO2)
+        .LOMPAT_STORED(Record, stokBAKSO3)
+        .LOMPAT_STORED(Record, stokBAKSO4)
+        .LOMPAT_STORED(Record, stokBAKSO5)
+        .LOMPAT_STORED(Record, stokBAKSO6)
+        .LOMPAT_STORED(Record, stokTOGE)
+        .LOMPAT_STORED(Record, stokBIHUN)
+        .LOMPAT_STORED(Record, stokMIE)
+        .LOMPAT_STORED(Record, stokPANGSIT)
+        .LOMPAT_FIELD(Record, pakaiTOGE)
+        .LOMPAT_FIELD(Record, pakaiBIHUN)
+        .LOMPAT_FIELD(Record, pakaiMIE)
+        .LOMPAT_FIELD(Record, pakaiPANGSIT)
+        .LOMPAT_FIELD(Record, sudahpakaiTOGE)
+        .LOMPAT_FIELD(Record, sudahpakaiBIHUN)
+        .LOMPAT_FIELD(Record, sudahpakaiMIE)
+        .LOMPAT_FIELD(Record, sudahpakaiPANGSIT)
+        .LOMPAT_FIELD(Record, iniBAKSONOMORBERAPA)
+        .LOMPAT_STORED(Record, BAKSOSUDAHLEVELBERAPA)
+        .LOMPAT_STORED(Record, KECEPATANMASAKLEVELBERAPA)
+        .LOMPAT_STORED(Record, MEJALEVELBERAPA)
+        .LOMPAT_STORED(Record, skinPLAYER)
+        .LOMPAT_STORED(Record, maksimalSKINPLAYER)
+        .LOMPAT_FIELD(Record, randombajuNPC)
+        .LOMPAT_FIELD(Record, jumlahPEMBELI)
+        .LOMPAT_FIELD(Record, maksimaljumlahPEMBELI)
+        .LOMPAT_FIELD(Record, JAM)
+        .LOMPAT_FIELD(Record, JAMSORE)
+        .LOMPAT_FIELD(Record, MENIT)
+        .LOMPAT_FIELD(Record, intensitascahaya);
 }
 
 }  // namespace lompat

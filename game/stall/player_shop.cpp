@@ -93,8 +93,8 @@ void PlayerShop::BELI_UPGRADE_LEVEL_BAJU() {
 void PlayerShop::registerType(Registry& r) {
     using S = PlayerShop;
     r.component<S>("PlayerShop")
-        .field("BERHASIL_BELI", &S::BERHASIL_BELI)
-        .field("KURANG_UANG", &S::KURANG_UANG)
+        .LOMPAT_FIELD(S, BERHASIL_BELI)
+        .LOMPAT_FIELD(S, KURANG_UANG)
         .op("BELI_TOGE", &S::BELI_TOGE)
         .op("BELI_BIHUN", &S::BELI_BIHUN)
         .op("BELI_MIE", &S::BELI_MIE)
@@ -133,8 +133,8 @@ void SkinPlayer::GANTIBAJU() {
 
 void SkinPlayer::registerType(Registry& r) {
     r.component<SkinPlayer>("SkinPlayer")
-        .field("iniNOMOR", &SkinPlayer::iniNOMOR)
-        .field("inibutton", &SkinPlayer::inibutton)
+        .LOMPAT_FIELD(SkinPlayer, iniNOMOR)
+        .LOMPAT_FIELD(SkinPlayer, inibutton)
         .op("GANTIBAJU", &SkinPlayer::GANTIBAJU);
 }
 

@@ -79,12 +79,12 @@ void BowlTray::onPhysicsStep() {
 
 void BowlTray::registerType(Registry& r) {
     r.component<BowlTray>("BowlTray")
-        .field("bowl", &BowlTray::bowl)
-        .field("counter", &BowlTray::counter)
-        .field("seats", &BowlTray::seats)
-        .field("bowlSpeed", &BowlTray::bowlSpeed)
-        .field("flightHeight", &BowlTray::flightHeight)
-        .field("bowlLinger", &BowlTray::bowlLinger)
+        .LOMPAT_FIELD(BowlTray, bowl)
+        .LOMPAT_FIELD(BowlTray, counter)
+        .LOMPAT_FIELD(BowlTray, seats)
+        .LOMPAT_FIELD(BowlTray, bowlSpeed)
+        .LOMPAT_FIELD(BowlTray, flightHeight)
+        .LOMPAT_FIELD(BowlTray, bowlLinger)
         .op("cook", &BowlTray::cook)
         .op("serveSeat", &BowlTray::serveSeat);
 }
@@ -110,7 +110,7 @@ void StallSeat::onFrame() {
 }
 
 void StallSeat::registerType(Registry& r) {
-    r.component<StallSeat>("StallSeat").field("seat", &StallSeat::seat).field("leaveDistance", &StallSeat::leaveDistance);
+    r.component<StallSeat>("StallSeat").LOMPAT_FIELD(StallSeat, seat).LOMPAT_FIELD(StallSeat, leaveDistance);
 }
 
 void StockText::onActivate() { text_ = object().get<Text>(); }

@@ -56,16 +56,16 @@ Routine SummonNPC::MULAISUMMON() {
 void SummonNPC::registerType(Registry& r) {
     using S = SummonNPC;
     r.component<S>("SummonNPC")
-        .field("NPC1", &S::NPC1)
-        .field("NPC2", &S::NPC2)
-        .field("NPC3", &S::NPC3)
-        .field("NPC4", &S::NPC4)
-        .field("NPC5", &S::NPC5)
-        .field("iniNPCPEMBELI", &S::iniNPCPEMBELI)
-        .field("iniNPChanyajalan", &S::iniNPChanyajalan)
-        .field("jumlahpembeliCOPY", &S::jumlahpembeliCOPY)
-        .field("jumlahmaksimalpembeliCOPY", &S::jumlahmaksimalpembeliCOPY)
-        .field("randomnpc", &S::randomnpc)
+        .LOMPAT_FIELD(S, NPC1)
+        .LOMPAT_FIELD(S, NPC2)
+        .LOMPAT_FIELD(S, NPC3)
+        .LOMPAT_FIELD(S, NPC4)
+        .LOMPAT_FIELD(S, NPC5)
+        .LOMPAT_FIELD(S, iniNPCPEMBELI)
+        .LOMPAT_FIELD(S, iniNPChanyajalan)
+        .LOMPAT_FIELD(S, jumlahpembeliCOPY)
+        .LOMPAT_FIELD(S, jumlahmaksimalpembeliCOPY)
+        .LOMPAT_FIELD(S, randomnpc)
         .op("SUMMON_NPC", &S::SUMMON_NPC);
 }
 
@@ -85,7 +85,7 @@ void NPCjalanbiasa::onFrame() {
 
 void NPCjalanbiasa::registerType(Registry& r) {
     auto type = r.component<NPCjalanbiasa>("NPCjalanbiasa");
-    walkerFields(type).field("targetlokasipembeli", &NPCjalanbiasa::targetlokasipembeli);
+    walkerFields(type).LOMPAT_FIELD(NPCjalanbiasa, targetlokasipembeli);
 }
 
 void randomBAJUnpc::onStart() {
@@ -94,7 +94,7 @@ void randomBAJUnpc::onStart() {
 }
 
 void randomBAJUnpc::registerType(Registry& r) {
-    r.component<randomBAJUnpc>("randomBAJUnpc").field("iniBAJUnomor", &randomBAJUnpc::iniBAJUnomor);
+    r.component<randomBAJUnpc>("randomBAJUnpc").LOMPAT_FIELD(randomBAJUnpc, iniBAJUnomor);
 }
 
 }  // namespace lompat

@@ -68,14 +68,14 @@ void mainmenu::EXIT() { world().os().quit(); }
 void mainmenu::registerType(Registry& r) {
     using M = mainmenu;
     r.component<M>("mainmenu")
-        .field("gantiscenestring", &M::gantiscenestring)
-        .field("MAP1", &M::MAP1)
-        .field("MAP2", &M::MAP2)
-        .field("MAP3", &M::MAP3)
-        .field("MAP4", &M::MAP4)
-        .field("GANTIsceneotomatis", &M::GANTIsceneotomatis)
-        .field("gantiscene", &M::gantiscene)
-        .field("restart", &M::restart)
+        .LOMPAT_FIELD(M, gantiscenestring)
+        .LOMPAT_FIELD(M, MAP1)
+        .LOMPAT_FIELD(M, MAP2)
+        .LOMPAT_FIELD(M, MAP3)
+        .LOMPAT_FIELD(M, MAP4)
+        .LOMPAT_FIELD(M, GANTIsceneotomatis)
+        .LOMPAT_FIELD(M, gantiscene)
+        .LOMPAT_FIELD(M, restart)
         .op("GANTI_SCENE", &M::GANTI_SCENE)
         .op("RESTART_SCENE", &M::RESTART_SCENE)
         .op("GANTI_MAP1", &M::GANTI_MAP1)
@@ -89,8 +89,8 @@ void mainmenu::registerType(Registry& r) {
         .op("SHOW_INTERVAL_INTER", &M::SHOW_INTERVAL_INTER)
         .op("RATEUS", &M::RATEUS)
         .op("EXIT", &M::EXIT);
-    r.shared("mainmenu", "intervalINTER", &shared.intervalINTER);
-    r.record("mainmenu", [] { shared = Record{}; });
+    r.record("mainmenu", shared)
+        .LOMPAT_FIELD(Record, intervalINTER);
 }
 
 }  // namespace lompat

@@ -59,32 +59,32 @@ Routine PlayerSave::aktifkan() { co_await wait(2); }
 
 void PlayerSave::registerType(Registry& r) {
     r.component<PlayerSave>("PlayerSave")
-        .field("countPlayTime", &PlayerSave::countPlayTime)
+        .LOMPAT_FIELD(PlayerSave, countPlayTime)
         .op("MULAIAKTIFPLAYERPREF", &PlayerSave::MULAIAKTIFPLAYERPREF);
     Record& s = shared;
     const std::string owner = "PlayerSave";
-    r.stored(owner, "highscoresave", &s.highscoresave);
-    r.stored(owner, "MAINBERAPALAMA", &s.MAINBERAPALAMA);
-    r.shared(owner, "MAINBERAPALAMAmenit", &s.MAINBERAPALAMAmenit);
-    r.shared(owner, "DARAHplayer", &s.DARAHplayer);
-    r.shared(owner, "speedsensitivetambahan", &s.speedsensitivetambahan);
-    r.shared(owner, "timer", &s.timer);
-    r.shared(owner, "timerGAMEOVER", &s.timerGAMEOVER);
-    r.shared(owner, "jumlahMUSUH", &s.jumlahMUSUH);
-    r.shared(owner, "scoreTUNGTUNG", &s.scoreTUNGTUNG);
-    r.shared(owner, "detik", &s.detik);
-    r.shared(owner, "saveSCOREtimer", &s.saveSCOREtimer);
-    r.shared(owner, "saveDEAD", &s.saveDEAD);
-    r.shared(owner, "saveHIGHSCOREdetik", &s.saveHIGHSCOREdetik);
-    r.shared(owner, "saveHIGHSCOREtimer", &s.saveHIGHSCOREtimer);
-    r.shared(owner, "saveHIGHSCOREDEAD", &s.saveHIGHSCOREDEAD);
-    r.stored(owner, "LEVELBERAPASEKARANG", &s.LEVELBERAPASEKARANG);
-    r.shared(owner, "NOMORCHECKPOINT", &s.NOMORCHECKPOINT);
-    r.stored(owner, "selectlevel", &s.selectlevel);
-    r.stored(owner, "duit", &s.duit);
-    r.stored(owner, "INImodeBERAPA", &s.INImodeBERAPA);
+    r.record(owner, shared)
+        .LOMPAT_STORED(Record, highscoresave)
+        .LOMPAT_STORED(Record, MAINBERAPALAMA)
+        .LOMPAT_FIELD(Record, MAINBERAPALAMAmenit)
+        .LOMPAT_FIELD(Record, DARAHplayer)
+        .LOMPAT_FIELD(Record, speedsensitivetambahan)
+        .LOMPAT_FIELD(Record, timer)
+        .LOMPAT_FIELD(Record, timerGAMEOVER)
+        .LOMPAT_FIELD(Record, jumlahMUSUH)
+        .LOMPAT_FIELD(Record, scoreTUNGTUNG)
+        .LOMPAT_FIELD(Record, detik)
+        .LOMPAT_FIELD(Record, saveSCOREtimer)
+        .LOMPAT_FIELD(Record, saveDEAD)
+        .LOMPAT_FIELD(Record, saveHIGHSCOREdetik)
+        .LOMPAT_FIELD(Record, saveHIGHSCOREtimer)
+        .LOMPAT_FIELD(Record, saveHIGHSCOREDEAD)
+        .LOMPAT_STORED(Record, LEVELBERAPASEKARANG)
+        .LOMPAT_FIELD(Record, NOMORCHECKPOINT)
+        .LOMPAT_STORED(Record, selectlevel)
+        .LOMPAT_STORED(Record, duit)
+        .LOMPAT_STORED(Record, INImodeBERAPA);
     for (int n = 1; n <= 50; ++n) r.shared(owner, "posisi_" + std::to_string(n), s.posisiSlot(n));
-    r.record(owner, [] { shared = Record{}; });
 }
 
 }  // namespace lompat
