@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/math/number_text.h"
+
 namespace lompat {
 
 std::string CommandWords::relative(const std::string& path) const {
@@ -23,8 +25,8 @@ bool CommandWords::number(std::size_t i, double lo, double hi, double& out, std:
     double d = 0;
     const bool inRange = i < size() && toNumber(args_[i].text, d) && (aboveLo ? d > lo : d >= lo) && d <= hi;
     if (!inRange)
-        return refuse("expected " + std::string(what) + (aboveLo ? " above " : " from ") + showNumber(lo) +
-                      (aboveLo ? " up to " : " to ") + showNumber(hi) + (i < size() ? ", found " + args_[i].text : ""));
+        return refuse("expected " + std::string(what) + (aboveLo ? " above " : " from ") + numberText(lo) +
+                      (aboveLo ? " up to " : " to ") + numberText(hi) + (i < size() ? ", found " + args_[i].text : ""));
     out = d;
     return true;
 }

@@ -88,15 +88,15 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
         case K::Pref: {
             auto v = app_.prefs().find(e.arg);
             if (!v) out = Value::none();
-            else if (auto* i = std::get_if<int>(&*v)) out = Value::num(*i);
-            else if (auto* f = std::get_if<float>(&*v)) out = Value::num(*f);
+            else if (auto* i = std::get_if<int>(&*v)) out = Value::whole(*i);
+            else if (auto* f = std::get_if<float>(&*v)) out = Value::single(*f);
             else out = Value::str(std::get<std::string>(*v));
             return true;
         }
-        case K::Fetches: out = Value::num(app_.http().fetches(e.arg)); return true;
+        case K::Fetches: out = Value::whole(static_cast<long long>(app_.http().fetches(e.arg))); return true;
         case K::AdCalls: {
             if (e.source != "adcalls") {
-                out = Value::num(app_.ads().count(e.arg));
+                out = Value::whole(static_cast<long long>(app_.ads().count(e.arg)));
                 return true;
             }
             std::string s;
@@ -116,7 +116,7 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
     World& w = world();
     switch (e.kind) {
         case K::Scene: out = Value::str(w.activeScene().name); return true;
-        case K::Count: out = Value::num(w.countWithTag(e.arg)); return true;
+        case K::Count: out = Value::whole(static_cast<long long>(w.countWithTag(e.arg))); return true;
         case K::Exists:
             out = Value::boolean(findObject(w, e.path) != nullptr);
             return true;
@@ -133,8 +133,8 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
         case K::Active: out = Value::boolean(o->activeInHierarchy()); return true;
         case K::Position: {
             Vec3 p = o->transform().position();
-            if (e.field.empty()) out = Value::vec({p.x, p.y, p.z});
-            else out = Value::num(e.field == "x" ? p.x : e.field == "y" ? p.y : p.z);
+            if (e.field.empty()) out = Value::vec({p.x, p.y, p.z}, Value::Width::Float);
+            else out = Value::single(e.field == "x" ? p.x : e.field == "y" ? p.y : p.z);
             return true;
         }
         case K::Text: {

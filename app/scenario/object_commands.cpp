@@ -59,11 +59,11 @@ bool set(CommandWords& w, Action& run) {
     const Registry& reg = w.app().registry();
     std::string error;
     if (const SharedField* shared = w.size() >= 2 ? reg.sharedField(w[0]) : nullptr) {
-        if (!fieldFromWords(shared->type, w.tokens(), 1, nullptr, nullptr, nullptr, error)) return w.refuse(error);
+        if (!fieldFromWords(shared->type, w.tokens(), 1, nullptr, nullptr, error)) return w.refuse(error);
         run = [shared, words = w.tokens()](ScenarioRunner& r) {
             std::string error;
-            World& world = r.world();
-            if (!fieldFromWords(shared->type, words, 1, shared->address, &world, &r.app().scenes(), error)) return r.fail(error);
+            r.world();
+            if (!fieldFromWords(shared->type, words, 1, shared->address, &r.app(), error)) return r.fail(error);
             return true;
         };
         return true;
@@ -76,12 +76,12 @@ bool set(CommandWords& w, Action& run) {
     if (!type) return w.refuse(w[0].find('.') != std::string::npos ? "no shared field " + w[0] : "no component type " + typeName);
     const FieldInfo* f = type->field(w[1].substr(dot + 1));
     if (!f) return w.refuse(type->name + " has no field " + w[1].substr(dot + 1));
-    if (!fieldFromWords(f->type, w.tokens(), 2, nullptr, nullptr, nullptr, error)) return w.refuse(error);
+    if (!fieldFromWords(f->type, w.tokens(), 2, nullptr, nullptr, error)) return w.refuse(error);
     run = onObject(w[0], [f, typeName, words = w.tokens()](ScenarioRunner& r, Object& o) {
         Component* comp = o.component(typeName);
         if (!comp) return r.fail(o.path() + " has no " + typeName);
         std::string error;
-        if (!fieldFromWords(f->type, words, 2, f->address(*comp), &r.app().world(), &r.app().scenes(), error)) return r.fail(error);
+        if (!fieldFromWords(f->type, words, 2, f->address(*comp), &r.app(), error)) return r.fail(error);
         return true;
     });
     return true;

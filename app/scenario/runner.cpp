@@ -119,7 +119,7 @@ void ScenarioRunner::noteScene() {
     if (w.sceneLoads() == lastSceneFrame_ && w.activeScene().name == lastScene_) return;
     lastSceneFrame_ = w.sceneLoads();
     lastScene_ = w.activeScene().name;
-    if (transcript_) out_ << "entered scene " << lastScene_ << " at " << showNumber(std::round(w.time().time * 100) / 100) << " s\n";
+    if (transcript_) out_ << "entered scene " << lastScene_ << " at " << numberText(std::round(w.time().time * 100) / 100) << " s\n";
 }
 
 void ScenarioRunner::forgetScene() {

@@ -8,26 +8,7 @@
 namespace lompat {
 namespace {
 
-std::string escape(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else out += c;
-    }
-    return out + "\"";
-}
-
 }  // namespace
-
-std::string showNumber(double n) {
-    if (n == std::floor(n) && std::fabs(n) < 1e15) return std::to_string(static_cast<long long>(n));
-    char buf[32];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, n);
-    return std::string(buf, p);
-}
 
 namespace {
 
@@ -68,21 +49,6 @@ bool isCompareOp(const std::string& s) {
     for (const char* o : kOps)
         if (s == o) return true;
     return false;
-}
-
-std::string Value::show() const {
-    switch (kind) {
-        case Kind::None: return "none";
-        case Kind::Bool: return flag ? "true" : "false";
-        case Kind::Number: return showNumber(number);
-        case Kind::String: return escape(text);
-        case Kind::Vector: {
-            std::string s;
-            for (double d : vector) append(s, " ", showNumber(d));
-            return s;
-        }
-    }
-    return "?";
 }
 
 bool tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
@@ -129,6 +95,8 @@ Value parseValue(const std::vector<Token>& t) {
     if (t.size() == 1 && t[0].quoted) return Value::str(t[0].text);
     if (t.size() == 1 && t[0].text == "none") return Value::none();
     if (t.size() == 1 && (t[0].text == "true" || t[0].text == "false")) return Value::boolean(t[0].text == "true");
+    long long whole = 0;
+    if (t.size() == 1 && !t[0].quoted && toInt(t[0].text, whole)) return Value::whole(whole);
     std::vector<double> xs;
     bool allNumbers = !t.empty();
     for (const auto& w : t) {

@@ -424,14 +424,4 @@ std::string PrefStore::defaultPath() {
     return "./lompat-prefs.json";
 }
 
-std::string keyNumber(int value) { return std::to_string(value); }
-
-// The shortest text that reads back as the same float, fixed or exponent form, whichever is
-// shorter (100, 2.5, 1e+10, 1e-05). Whatever to_chars gives is kept as is, so -0.0f is "-0".
-std::string keyNumber(float value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string();
-}
-
 }  // namespace lompat

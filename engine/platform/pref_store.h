@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/math/number_text.h"
+
 namespace lompat {
 
 class PrefStore {
@@ -76,9 +78,5 @@ private:
     std::string lastFailure_;
 };
 
-// Decimal text of numbers written into keys: whole numbers as usual, floats in their
-// shortest general form (5 for 5.0, 2.5 for 2.5, -0.75 for -0.75).
-std::string keyNumber(int value);
-std::string keyNumber(float value);
 
 }  // namespace lompat

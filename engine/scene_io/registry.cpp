@@ -5,27 +5,6 @@
 
 namespace lompat {
 
-std::string_view fieldTypeName(FieldType t) {
-    switch (t) {
-        case FieldType::Bool: return "a boolean";
-        case FieldType::Int: return "a whole number";
-        case FieldType::Float: return "a number";
-        case FieldType::String: return "a string";
-        case FieldType::Vec2: return "a vector [x, y]";
-        case FieldType::Vec3: return "a vector [x, y, z]";
-        case FieldType::Color: return "a colour [r, g, b] or [r, g, b, a]";
-        case FieldType::Object: return "an object path";
-        case FieldType::Template: return "a template name";
-        case FieldType::IntList: return "a list of whole numbers";
-        case FieldType::FloatList: return "a list of numbers";
-        case FieldType::StringList: return "a list of strings";
-        case FieldType::ObjectList: return "a list of object paths";
-        case FieldType::TemplateList: return "a list of template names";
-        case FieldType::Ops: return "a list of operations {\"target\", \"op\"}";
-    }
-    return "?";
-}
-
 const FieldInfo* TypeInfo::field(std::string_view n) const {
     for (const auto& f : fields)
         if (f.name == n) return &f;

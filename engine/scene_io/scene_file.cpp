@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/scene_io/field_kinds.h"
 #include "engine/platform/json_file.h"
 
 namespace lompat {
@@ -38,13 +39,6 @@ std::string escapePointer(std::string_view key) {
     return out;
 }
 
-bool isWhole(const json& j) {
-    if (j.is_number_integer()) return true;
-    if (!j.is_number_float()) return false;
-    double d = j.get<double>();
-    return d == static_cast<double>(static_cast<long long>(d)) && d >= -2147483648.0 && d <= 2147483647.0;
-}
-
 // Scene and template names become file names, so they are plain: letters, digits, '_', '-'
 // and '.' (not first), never a separator or "..".
 bool plainName(std::string_view name) {
@@ -56,18 +50,6 @@ bool plainName(std::string_view name) {
 
 const char* const kPlainName = "a plain name (letters, digits, '_', '-', '.' not first)";
 
-// A number a float field can hold (a double beyond it would turn into infinity).
-bool floatNumber(const json& j) {
-    return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
-}
-
-bool numbers(const json& j, std::size_t lo, std::size_t hi) {
-    if (!j.is_array() || j.size() < lo || j.size() > hi) return false;
-    for (const auto& e : j)
-        if (!floatNumber(e)) return false;
-    return true;
-}
-
 struct FileReader {
     const Registry& registry;
     std::string file;
@@ -75,32 +57,6 @@ struct FileReader {
 
     void fail(const std::string& pointer, const std::string& what) {
         errors.push_back(file + ": " + (pointer.empty() ? "/" : pointer) + ": " + what);
-    }
-
-    bool checkScalar(FieldType t, const json& j) {
-        switch (t) {
-            case FieldType::Bool: return j.is_boolean();
-            case FieldType::Int: return isWhole(j) && (!j.is_number_integer() || (j.get<long long>() >= INT32_MIN && j.get<long long>() <= INT32_MAX));
-            case FieldType::Float: return floatNumber(j);
-            case FieldType::String: return j.is_string();
-            case FieldType::Vec2: return numbers(j, 2, 2);
-            case FieldType::Vec3: return numbers(j, 3, 3);
-            case FieldType::Color: return numbers(j, 3, 4);
-            case FieldType::Object:
-            case FieldType::Template: return j.is_string() || j.is_null();
-            default: return false;
-        }
-    }
-
-    static FieldType elementOf(FieldType t) {
-        switch (t) {
-            case FieldType::IntList: return FieldType::Int;
-            case FieldType::FloatList: return FieldType::Float;
-            case FieldType::StringList: return FieldType::String;
-            case FieldType::ObjectList: return FieldType::Object;
-            case FieldType::TemplateList: return FieldType::Template;
-            default: return t;
-        }
     }
 
     void checkField(const FieldInfo& f, const json& j, const std::string& ptr) {
@@ -125,20 +81,20 @@ struct FileReader {
                 if (b.contains("passValue") && !b["passValue"].is_boolean())
                     fail(p + "/passValue", "expected a boolean, found " + found(b["passValue"]));
                 if (b.contains("arg") && !(b["arg"].is_boolean() || b["arg"].is_string() ||
-                                           (b["arg"].is_number_integer() && isWhole(b["arg"])) || floatNumber(b["arg"])))
+                                           (b["arg"].is_number_integer() && jsonWhole(b["arg"])) || jsonFloat(b["arg"])))
                     fail(p + "/arg", "expected a boolean, number (in float range, or a whole number in int range) or string, found " + found(b["arg"]));
             }
             return;
         }
-        FieldType e = elementOf(f.type);
-        if (e != f.type) {
-            if (!j.is_array()) return fail(ptr, "expected " + std::string(fieldTypeName(f.type)) + ", found " + found(j));
+        const FieldKind& kind = fieldKind(f.type);
+        if (kind.element != f.type) {
+            if (!j.is_array()) return fail(ptr, "expected " + std::string(kind.name) + ", found " + found(j));
             for (std::size_t i = 0; i < j.size(); ++i)
-                if (!checkScalar(e, j[i]))
-                    fail(ptr + "/" + std::to_string(i), "expected " + std::string(fieldTypeName(e)) + ", found " + found(j[i]));
+                if (!kind.check(j[i]))
+                    fail(ptr + "/" + std::to_string(i), "expected " + std::string(fieldTypeName(kind.element)) + ", found " + found(j[i]));
             return;
         }
-        if (!checkScalar(f.type, j)) fail(ptr, "expected " + std::string(fieldTypeName(f.type)) + ", found " + found(j));
+        if (!kind.check(j)) fail(ptr, "expected " + std::string(kind.name) + ", found " + found(j));
     }
 
     void readComponent(const json& j, const std::string& ptr, ComponentDesc& out, bool& ok) {
@@ -182,7 +138,7 @@ struct FileReader {
     void readVec(const json& j, const std::string& key, const std::string& ptr, Vec3& out) {
         if (!j.contains(key)) return;
         const json& v = j[key];
-        if (!numbers(v, 3, 3)) return fail(ptr + "/" + key, "expected a vector [x, y, z], found " + found(v));
+        if (!fieldKind(FieldType::Vec3).check(v)) return fail(ptr + "/" + key, "expected a vector [x, y, z], found " + found(v));
         out = Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
@@ -505,7 +461,6 @@ struct Deferred {
     Object* root;  // the template copy's root, or null in a scene
 };
 
-Vec3 vec(const json& j) { return Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
 
 Object* resolveObject(World& world, const std::vector<Object*>& roots, Object* templateRoot, std::string_view path) {
     if (isRelative(path)) {
@@ -524,34 +479,6 @@ Object* resolveObject(World& world, const std::vector<Object*>& roots, Object* t
     return hit;
 }
 
-void setPlain(void* a, FieldType t, const json& v) {
-    switch (t) {
-        case FieldType::Bool: *static_cast<bool*>(a) = v.get<bool>(); break;
-        case FieldType::Int: *static_cast<int*>(a) = static_cast<int>(v.get<double>()); break;
-        case FieldType::Float: *static_cast<float*>(a) = v.get<float>(); break;
-        case FieldType::String: *static_cast<std::string*>(a) = v.get<std::string>(); break;
-        case FieldType::Vec2: *static_cast<Vec2*>(a) = Vec2{v[0].get<float>(), v[1].get<float>()}; break;
-        case FieldType::Vec3: *static_cast<Vec3*>(a) = vec(v); break;
-        case FieldType::Color:
-            *static_cast<Color*>(a) = Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};
-            break;
-        case FieldType::IntList: {
-            auto& out = *static_cast<std::vector<int>*>(a);
-            out.clear();
-            for (const auto& e : v) out.push_back(static_cast<int>(e.get<double>()));
-            break;
-        }
-        case FieldType::FloatList: *static_cast<std::vector<float>*>(a) = v.get<std::vector<float>>(); break;
-        case FieldType::StringList: *static_cast<std::vector<std::string>*>(a) = v.get<std::vector<std::string>>(); break;
-        default: break;
-    }
-}
-
-bool isReference(FieldType t) {
-    return t == FieldType::Object || t == FieldType::ObjectList || t == FieldType::Template || t == FieldType::TemplateList ||
-           t == FieldType::Ops;
-}
-
 // templateRoot: the copy's root once known; a template's own root passes isTemplateRoot.
 Object& buildObject(World& world, const Registry& registry, const ObjectDesc& d, Object* parent, Object* templateRoot,
                     bool isTemplateRoot, std::vector<Deferred>& deferred) {
@@ -566,8 +493,9 @@ Object& buildObject(World& world, const Registry& registry, const ObjectDesc& d,
         Component& c = registry.add(o, *cd.type);
         if (!cd.enabled) c.setEnabled(false);
         for (const auto& f : cd.fields) {
-            if (isReference(f.field->type)) deferred.push_back(Deferred{&c, &f, templateRoot});
-            else setPlain(f.field->address(c), f.field->type, f.value);
+            const FieldKind& kind = fieldKind(f.field->type);
+            if (kind.reference) deferred.push_back(Deferred{&c, &f, templateRoot});
+            else kind.fromJson(f.value, f.field->address(c));
         }
     }
     for (const auto& child : d.children) buildObject(world, registry, child, &o, templateRoot, false, deferred);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/number_text.h"
+
 namespace lompat {
 
 inline constexpr std::string_view kPageStartMarker = "#AWAL_CODE_HTML";
@@ -47,10 +49,7 @@ struct MainPageAddresses {
 // return of a CRLF page included); anything else, or a value that is not finite, is none.
 std::optional<float> parseSeconds(std::string_view line);
 
-// Numbers and flags as the debug text shows them: shortest round-trip form, "True"/"False".
-std::string numberText(double value);
-std::string numberText(float value);
-inline std::string numberText(int value) { return std::to_string(value); }
+// Flags as the debug text shows them (numbers: numberText).
 inline const char* flagText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace lompat

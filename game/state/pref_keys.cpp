@@ -14,21 +14,21 @@ std::string sceneKey(std::string_view prefix, const World& world) {
 
 std::string numberKey(std::string_view prefix, int n) {
     std::string key(prefix);
-    key += keyNumber(n);
+    key += numberText(n);
     return key;
 }
 
 std::string numbersKey(std::string_view prefix, std::initializer_list<float> numbers) {
     std::string key(prefix);
-    for (float n : numbers) key += keyNumber(n);
+    for (float n : numbers) key += numberText(n);
     return key;
 }
 
 std::string positionKey(std::string_view prefix, const World& world, Vec3 p) {
     std::string key = sceneKey(prefix, world);
-    key += keyNumber(p.x);
-    key += keyNumber(p.y);
-    key += keyNumber(p.z);
+    key += numberText(p.x);
+    key += numberText(p.y);
+    key += numberText(p.z);
     return key;
 }
 

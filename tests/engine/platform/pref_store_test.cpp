@@ -622,11 +622,11 @@ TEST_F(PrefStoreTest, DefaultPathFollowsXdg) {
     put("HOME", oldHome);
 }
 
-TEST(KeyNumber, Table) {
+TEST(NumberText, Table) {
     const std::vector<std::pair<int, std::string>> ints = {
         {0, "0"}, {42, "42"}, {-7, "-7"}, {std::numeric_limits<int>::min(), "-2147483648"},
         {std::numeric_limits<int>::max(), "2147483647"}};
-    for (const auto& [v, want] : ints) EXPECT_EQ(keyNumber(v), want);
+    for (const auto& [v, want] : ints) EXPECT_EQ(numberText(v), want);
 
     const std::vector<std::pair<float, std::string>> floats = {
         {5.f, "5"},          {2.5f, "2.5"},         {-0.75f, "-0.75"},   {0.1f, "0.1"},
@@ -635,7 +635,7 @@ TEST(KeyNumber, Table) {
         {std::numeric_limits<float>::denorm_min(), "1e-45"},
     };
     for (const auto& [v, want] : floats) {
-        const std::string text = keyNumber(v);
+        const std::string text = numberText(v);
         EXPECT_EQ(text, want);
         float back = 0;
         ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), back).ec, std::errc()) << text;
