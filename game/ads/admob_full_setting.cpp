@@ -166,20 +166,20 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .LOMPAT_FIELD(Record, size__SMALL)
         .LOMPAT_FIELD(Record, size__NORMAL)
         .LOMPAT_FIELD(Record, size__BIG)
-        .LOMPAT_FIELD(Record, detik_bermain)
-        .LOMPAT_FIELD(Record, menit_bermain)
+        .LOMPAT_STORED(Record, detik_bermain)
+        .LOMPAT_STORED(Record, menit_bermain)
         .LOMPAT_FIELD(Record, count_REWARD)
         .LOMPAT_FIELD(Record, JUDUL_SEMUA_DIALOG)
         .LOMPAT_FIELD(Record, URL_SEMUA_DIALOG)
         .LOMPAT_FIELD(Record, urlPRIVACYstatic)
-        .LOMPAT_FIELD(Record, npaValue)
-        .LOMPAT_FIELD(Record, SAVE_SUDAH_RATE)
+        .LOMPAT_STORED(Record, npaValue)
+        .LOMPAT_STORED(Record, SAVE_SUDAH_RATE)
         .LOMPAT_FIELD(Record, count_REFRESH_SCENE)
         .LOMPAT_FIELD(Record, IKLAN_TEXT_AKTIF)
         .LOMPAT_FIELD(Record, IKLAN_TEXT_interval)
         .LOMPAT_FIELD(Record, link_YOUTUBE)
-        .LOMPAT_FIELD(Record, SAVE_Tanggal)
-        .LOMPAT_FIELD(Record, SAVE_Tanggal_string);
+        .LOMPAT_STORED(Record, SAVE_Tanggal)
+        .LOMPAT_STORED(Record, SAVE_Tanggal_string);
     sharedList(r, s.InterAdUnitID_backup, "InterAdUnitID_backup", "");
     sharedList(r, s.BannerAdUnitID_backup, "BannerAdUnitID_backup", "");
     sharedList(r, s.RewardAdUnitID_backup, "RewardAdUnitID_backup", "");
