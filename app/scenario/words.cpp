@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/math/number_text.h"
+
 
 namespace lompat {
 namespace {
@@ -16,14 +18,7 @@ const char* const kOps[] = {"==", "!=", "<", "<=", ">", ">=", "contains"};
 
 }  // namespace
 
-bool toNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (*b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && std::isfinite(out);
-}
+bool toNumber(const std::string& s, double& out) { return parseNumber(s, out); }
 
 bool toInt(const std::string& s, long long& out) {
     if (s.empty()) return false;

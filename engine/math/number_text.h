@@ -4,6 +4,7 @@
 // notation, whichever is shorter.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace lompat {
 
@@ -11,5 +12,8 @@ std::string numberText(int value);
 std::string numberText(long long value);
 std::string numberText(float value);
 std::string numberText(double value);
+
+// Reads a whole text as a finite number (a leading "+" allowed); false otherwise.
+bool parseNumber(std::string_view text, double& out);
 
 }  // namespace lompat

@@ -10,16 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string escapeToken(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
-    return out;
-}
-
 // A parse that builds nothing and only follows where it is, so a failure the parser reports
 // without a position in the document (a number out of range) can be given a JSON pointer.
 class Locator : public nlohmann::json_sax<json> {
@@ -28,7 +18,7 @@ public:
         std::string p;
         for (const Level& l : levels_) {
             if (l.array) p += "/" + std::to_string(l.index < 0 ? 0 : l.index);
-            else if (l.haveKey) p += "/" + escapeToken(l.key);
+            else if (l.haveKey) p += "/" + escapePointer(l.key);
         }
         return p.empty() ? "/" : p;
     }
@@ -88,6 +78,16 @@ private:
 };
 
 }  // namespace
+
+std::string escapePointer(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
+}
 
 bool parseJson(const std::string& text, json& out, std::string& problem) {
     try {

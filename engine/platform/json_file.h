@@ -1,11 +1,15 @@
 // Reading a JSON file with a message that names the file and what went wrong.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace lompat {
+
+// A key as one token of a JSON pointer ("~" and "/" escaped).
+std::string escapePointer(std::string_view key);
 
 // Parses `text`. On failure returns false and sets `problem` to "POINTER: what" (the JSON
 // pointer of the value that could not be read, "/" at the top), for example

@@ -29,12 +29,7 @@ bool numbers(const json& j, std::size_t lo, std::size_t hi) {
 }
 
 bool wordNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (*b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && std::fabs(out) <= std::numeric_limits<float>::max();
+    return parseNumber(s, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 // 1 to 4 float words into xs; false unless there are from lo to hi of them.

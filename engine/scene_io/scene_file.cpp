@@ -29,16 +29,6 @@ std::string found(const json& j) {
     }
 }
 
-std::string escapePointer(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
-    return out;
-}
-
 // Scene and template names become file names, so they are plain: letters, digits, '_', '-'
 // and '.' (not first), never a separator or "..".
 bool plainName(std::string_view name) {
