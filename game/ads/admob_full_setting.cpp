@@ -28,6 +28,10 @@ void sharedList(Registry& r, std::array<std::string, N>& items, std::string_view
 
 void ADMOBFULLSETTING::registerType(Registry& r) {
     using A = ADMOBFULLSETTING;
+    // The line lists of the pages (STRINGSETTING, STRINGSETTING_dialog and the record's
+    // references to them) are views into one text, not lists of strings, so they are no
+    // fields here; texttosplit and texttosplitdialog hold the same text, and code reads the
+    // lists directly.
     r.component<A>("ADMOBFULLSETTING")
         .field("MODE_TEST", &A::MODE_TEST)
         .field("test_iklan_admob", &A::test_iklan_admob)
@@ -46,8 +50,6 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .field("splitters", &A::splitters)
         .field("texttosplit", &A::texttosplit)
         .field("texttosplitdialog", &A::texttosplitdialog)
-        .field("STRINGSETTING", &A::STRINGSETTING)
-        .field("STRINGSETTING_dialog", &A::STRINGSETTING_dialog)
         .field("BACKUP_ADS_LOADED", &A::BACKUP_ADS_LOADED)
         .field("refresh_admobinter", &A::refresh_admobinter)
         .field("refresh_admobreward", &A::refresh_admobreward)
@@ -102,8 +104,6 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
     LOMPAT_SHARED(CHECKINTERNETstatic);
     LOMPAT_SHARED(refreshCHECKINTERNET);
     LOMPAT_SHARED(count_internet_OFFLINE);
-    LOMPAT_SHARED(STRINGSETTINGstatic);
-    LOMPAT_SHARED(STRINGSETTING_dialogstatic);
     LOMPAT_SHARED(refreshBLOG);
     LOMPAT_SHARED(refreshBLOGDIALOG);
     LOMPAT_SHARED(WEB_BLOG_AKTIF);
