@@ -1,6 +1,7 @@
-// The plain text work on a settings page: extraction between the markers, splitting into
-// positional lines, the validity test, the main page's address forms, and the numbers
-// and flags as the debug text writes them. No state; the ad manager's routines use them.
+// The plain text work on a settings page: extraction between the markers, its positional
+// lines and the reading of a line table over them, the validity test, the main page's
+// address forms, and the numbers and flags as the debug text writes them. The ad
+// manager's routines use them.
 #pragma once
 #include <algorithm>
 #include <cstdint>
