@@ -1,23 +1,42 @@
 // Counts heap allocations of the whole process, so a benchmark can show a steady frame
-// allocates nothing. Include in exactly one source file of a benchmark binary.
+// allocates nothing, and the bytes live on the heap with their peak, so one can bound the
+// memory a task takes. Include in exactly one source file of a benchmark binary.
 #pragma once
 #include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace bench {
 inline std::atomic<long long> allocations{0};
+inline std::atomic<long long> liveBytes{0};
+inline std::atomic<long long> peakBytes{0};
+// The peak from here on starts at what is live now.
+inline void resetPeak() { peakBytes.store(liveBytes.load()); }
+inline void noteAllocated(void* p) {
+    const auto size = static_cast<long long>(malloc_usable_size(p));
+    long long live = liveBytes.fetch_add(size) + size;
+    for (long long peak = peakBytes.load(); live > peak && !peakBytes.compare_exchange_weak(peak, live);) {
+    }
+}
+inline void release(void* p) {
+    if (p) liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+    std::free(p);
+}
 }
 
 void* operator new(std::size_t n) {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = std::malloc(n ? n : 1)) {
+        bench::noteAllocated(p);
+        return p;
+    }
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { bench::release(p); }
+void operator delete[](void* p) noexcept { bench::release(p); }
+void operator delete(void* p, std::size_t) noexcept { bench::release(p); }
+void operator delete[](void* p, std::size_t) noexcept { bench::release(p); }

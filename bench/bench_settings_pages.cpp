@@ -1,13 +1,16 @@
 // Reading a settings page: extracting, splitting and applying a 200-line page, for the
-// dialog page and the main page. Target: at most 50 microseconds each. And the ad
-// manager's steady frame, which must not allocate.
+// dialog page and the main page. Target: at most 50 microseconds each. The heap a page at
+// the body cap made of nothing but line breaks takes while it is read and kept: at most
+// eight times the cap. And the ad manager's steady frame, which must not allocate.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "alloc_hook.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/http.h"
 #include "engine/platform/os.h"
 #include "engine/scene_io/registry.h"
 #include "game/ads/admob_full_setting.h"
@@ -66,8 +69,40 @@ void BM_ReadPage200(benchmark::State& state) {
         if ((reads & 1023) == 0) Log::clear();  // the main page writes one console line a read
     }
     state.counters["allocs_per_read"] = double(bench::allocations.load() - before) / double(reads ? reads : 1);
-    state.counters["lines"] = double(Dialog ? f.m->STRINGSETTING_dialog.size() : f.m->STRINGSETTING.size());
+    state.counters["lines"] = double(Dialog ? f.m->STRINGSETTING_dialog->size() : f.m->STRINGSETTING->size());
     Log::clear();
+}
+
+// A page at the body cap of line breaks only (after a first line that makes it valid, so
+// the record takes its lines too): the heap it takes at its peak, over the cap. The body
+// is handed over as a routine hands over a finished request's body.
+template <bool Dialog>
+void BM_PageOfLineBreaksAtTheCap(benchmark::State& state) {
+    const std::size_t cap = HttpLimits{}.maxBody;
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Manager f;
+        std::string body(cap, '\n');
+        body.replace(0, 8, "webaktif");
+        bench::resetPeak();
+        const long long before = bench::liveBytes.load();
+        state.ResumeTiming();
+        bool valid = Dialog ? f.m->takeDialogPage(std::move(body)) : f.m->takeMainPage(std::move(body));
+        benchmark::DoNotOptimize(valid);
+        state.PauseTiming();
+        // The body handed in counts as taken: it was live before the read began.
+        worst = std::max(worst, double(bench::peakBytes.load() - before + static_cast<long long>(cap)) / double(cap));
+        const auto& lines = Dialog ? f.m->STRINGSETTING_dialog : f.m->STRINGSETTING;
+        if (!valid || lines->size() != cap - 7 || (Dialog ? ADMOBFULLSETTING::shared.STRINGSETTING_dialogstatic
+                                                          : ADMOBFULLSETTING::shared.STRINGSETTINGstatic) != lines)
+            state.SkipWithError("the page was not read as one shared list");
+        ADMOBFULLSETTING::shared.Debugtext.clear();
+        Log::clear();
+        state.ResumeTiming();
+    }
+    state.counters["peak_heap_over_cap"] = worst;
+    if (worst > 8) state.SkipWithError("a page at the cap takes more than eight times the cap");
 }
 
 // The ad manager's frame step once the chain has run: counters, play clock, the stored
@@ -90,6 +125,8 @@ BENCHMARK(BM_AdManagerSteadyFrame);
 
 BENCHMARK_TEMPLATE(BM_ReadPage200, true)->Name("BM_DialogPage200")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ReadPage200, false)->Name("BM_MainPage200")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_PageOfLineBreaksAtTheCap, true)->Name("BM_DialogPageOfLineBreaksAtTheCap")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_PageOfLineBreaksAtTheCap, false)->Name("BM_MainPageOfLineBreaksAtTheCap")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Scenario expressions.
 #include "app/scenario/expressions.h"
 
+#include <algorithm>
+
 #include "app/scenario/fields.h"
 #include "app/scenario/runner.h"
 #include "engine/core/log.h"
@@ -22,7 +24,13 @@ bool parseExpr(const std::vector<Token>& t, const Registry& registry, Expr& e, s
     };
     if (!t[0].quoted) {
         if (w == "scene") return one(K::Scene);
-        if (w == "log") return one(K::Log);
+        if (w == "log") {
+            // "log TEXT": how many console lines contain TEXT.
+            if (t.size() > 2) return error = "log takes at most one argument", false;
+            e.kind = K::Log;
+            if (t.size() == 2) e.arg = t[1].text;
+            return true;
+        }
         if (w == "opened") return one(K::Opened);
         if (w == "pref") return arg(K::Pref);
         if (w == "active") return arg(K::Active);
@@ -110,7 +118,16 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
             out = Value::str(s);
             return true;
         }
-        case K::Log: out = Value::str(Log::joined()); return true;
+        case K::Log: {
+            if (e.source == "log") {
+                out = Value::str(Log::joined());
+                return true;
+            }
+            const auto& lines = Log::lines();
+            out = Value::whole(
+                std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(e.arg) != std::string::npos; }));
+            return true;
+        }
         default: break;
     }
     World& w = world();

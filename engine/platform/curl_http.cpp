@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/platform/settings.h"
 
@@ -49,6 +50,7 @@ HttpLimits httpLimitsFrom(const Settings& s) {
 
 CurlHttp::CurlHttp(HttpLimits limits, std::string pagesDir) : limits_(limits), pagesDir_(std::move(pagesDir)) {
     curlOnce();
+    multi_ = curl_multi_init();
     worker_ = std::thread([this] { run(); });
 }
 
@@ -60,7 +62,10 @@ CurlHttp::~CurlHttp() {
         left.swap(queue_);
     }
     wake_.notify_all();
+    // Safe from any thread; a wake-up sent before the worker polls ends its next poll at once.
+    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
     worker_.join();
+    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
     for (auto& r : left) r->fail("cancelled");
 }
 
@@ -97,7 +102,8 @@ void CurlHttp::perform(HttpRequest& request) {
     }
     if (!isWebAddress(url)) return request.fail("not an http or https address: " + url);
 
-    CURL* curl = curl_easy_init();
+    auto* multi = static_cast<CURLM*>(multi_);
+    CURL* curl = multi ? curl_easy_init() : nullptr;
     if (!curl) return request.fail("cannot start a request");
     Sink sink{{}, limits_.maxBody};
     char errorText[CURL_ERROR_SIZE] = {0};
@@ -109,12 +115,46 @@ void CurlHttp::perform(HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, millis(limits_.connectTimeout));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, millis(limits_.totalTimeout));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are not alone in this process
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // An abandoned name look-up is left to finish on its own instead of being waited for.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBody));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "lompat");
-    CURLcode code = curl_easy_perform(curl);
+
+    CURLcode code = CURLE_FAILED_INIT;  // until the transfer reports how it ended
+    bool cancelled = false;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        curl_easy_cleanup(curl);
+        return request.fail("cannot start a request");
+    }
+    for (int running = 1;;) {
+        if (stopping_.load()) {
+            cancelled = true;
+            break;
+        }
+        CURLMcode mc = curl_multi_perform(multi, &running);
+        if (mc == CURLM_OK && running) mc = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        if (mc != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            std::snprintf(errorText, sizeof errorText, "%s", curl_multi_strerror(mc));
+            break;
+        }
+        if (!running) {
+            int left = 0;
+            while (CURLMsg* m = curl_multi_info_read(multi, &left))
+                if (m->msg == CURLMSG_DONE && m->easy_handle == curl) code = m->data.result;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, curl);
+    if (cancelled) {
+        curl_easy_cleanup(curl);
+        return request.fail("cancelled");
+    }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);

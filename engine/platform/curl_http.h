@@ -1,9 +1,11 @@
 // The real HTTP client: GETs over libcurl on one worker thread. Requests queue up and are
 // polled through their done flag; each has the connect and total timeouts and the body
-// cap of HttpLimits. "file://pages/NAME" reads a bundled page with the same cap, so the
+// cap of HttpLimits. The transfer runs on a multi handle that the owner can wake, so going
+// away never waits for a server that does not answer. "file://pages/NAME" reads a bundled page with the same cap, so the
 // game runs with no network. Only http, https and bundled pages are served: no other
 // scheme, and redirects only to http or https.
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -19,7 +21,8 @@ class CurlHttp : public HttpClient {
 public:
     // pagesDir: the folder of the bundled pages (content/pages); empty serves none.
     explicit CurlHttp(HttpLimits limits = {}, std::string pagesDir = {});
-    // Requests still waiting fail with "cancelled"; the one in flight ends at its timeout.
+    // Every request not yet done fails with "cancelled", the one in flight included: its
+    // transfer is abandoned at once, whatever its timeouts.
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
@@ -35,7 +38,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<HttpRequest>> queue_;
-    bool stopping_ = false;
+    std::atomic<bool> stopping_{false};
+    void* multi_ = nullptr;  // the worker's CURLM, woken from the owner's thread on the way out
     std::thread worker_;
 };
 

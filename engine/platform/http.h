@@ -21,6 +21,8 @@ public:
     const std::optional<std::string>& error() const { return error_; }
     const std::string& body() const { return body_; }
     int status() const { return status_; }
+    // Once done: hands the body over to a reader that keeps it; the request holds none after.
+    std::string takeBody() { return std::move(body_); }
 
     // Backend side: fill in, then mark done.
     void succeed(int status, std::string body);

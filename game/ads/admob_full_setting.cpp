@@ -28,6 +28,10 @@ void sharedList(Registry& r, std::array<std::string, N>& items, std::string_view
 
 void ADMOBFULLSETTING::registerType(Registry& r) {
     using A = ADMOBFULLSETTING;
+    // The line lists of the pages (STRINGSETTING, STRINGSETTING_dialog and the record's
+    // references to them) are views into one text, not lists of strings, so they are no
+    // fields here; texttosplit and texttosplitdialog hold the same text, and code reads the
+    // lists directly.
     r.component<A>("ADMOBFULLSETTING")
         .LOMPAT_FIELD(A, MODE_TEST)
         .LOMPAT_FIELD(A, test_iklan_admob)
@@ -46,8 +50,6 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .LOMPAT_FIELD(A, splitters)
         .LOMPAT_FIELD(A, texttosplit)
         .LOMPAT_FIELD(A, texttosplitdialog)
-        .LOMPAT_FIELD(A, STRINGSETTING)
-        .LOMPAT_FIELD(A, STRINGSETTING_dialog)
         .LOMPAT_FIELD(A, BACKUP_ADS_LOADED)
         .LOMPAT_FIELD(A, refresh_admobinter)
         .LOMPAT_FIELD(A, refresh_admobreward)
@@ -101,8 +103,6 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .LOMPAT_FIELD(Record, CHECKINTERNETstatic)
         .LOMPAT_FIELD(Record, refreshCHECKINTERNET)
         .LOMPAT_FIELD(Record, count_internet_OFFLINE)
-        .LOMPAT_FIELD(Record, STRINGSETTINGstatic)
-        .LOMPAT_FIELD(Record, STRINGSETTING_dialogstatic)
         .LOMPAT_FIELD(Record, refreshBLOG)
         .LOMPAT_FIELD(Record, refreshBLOGDIALOG)
         .LOMPAT_FIELD(Record, WEB_BLOG_AKTIF)

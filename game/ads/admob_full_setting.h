@@ -20,6 +20,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/platform/ad_networks.h"
+#include "game/ads/page_text.h"
 
 namespace lompat {
 
@@ -46,8 +47,8 @@ public:
         int refreshCHECKINTERNET = 0;
         int count_internet_OFFLINE = 1;
 
-        // Settings pages.
-        std::vector<std::string> STRINGSETTINGstatic, STRINGSETTING_dialogstatic;
+        // Settings pages: the manager's own lists, shared (not copied) when a page is taken.
+        Page STRINGSETTINGstatic, STRINGSETTING_dialogstatic;
         int refreshBLOG = 0;
         int refreshBLOGDIALOG = 0;
         bool WEB_BLOG_AKTIF = false;
@@ -140,7 +141,7 @@ public:
     std::string _backup_urlSETTING_DIALOG = "http://";
     std::string splitters = "\n";  // every character of it separates lines
     std::string texttosplit, texttosplitdialog;
-    std::vector<std::string> STRINGSETTING, STRINGSETTING_dialog;
+    Page STRINGSETTING, STRINGSETTING_dialog;
 
     ConsentController* _consentController = nullptr;  // the platform's, set on creation
     bool BACKUP_ADS_LOADED = false;
@@ -194,8 +195,9 @@ public:
     void buildMainPageAddress(const std::string& packageIdentifier);
     // Extracts, splits, tests and applies a page body; true when it was valid. The
     // routines call these; the start of other routines and ADS_ACTIVE stay with them.
-    bool takeDialogPage(std::string_view body);
-    bool takeMainPage(std::string_view body);
+    // `address` names the page in the console line of a page too short for its table.
+    bool takeDialogPage(std::string body, std::string_view address = {});
+    bool takeMainPage(std::string body, std::string_view address = {});
 
     // ---- Network start-up (network_startup.cpp) ----
     void ADS_ACTIVE();
@@ -224,8 +226,8 @@ private:
     void InitializeGoogleMobileAdsConsent();
     void onPrimaryInitialized(const std::optional<AdapterStates>& status);
     void startSecondaryNetwork();
-    void applyDialogLines();
-    void applyMainLines();
+    void applyDialogLines(PageRead& page);
+    void applyMainLines(PageRead& page);
     // The fallback of both ladders: every format to the secondary network for now.
     void fallBackToSecondary();
     // An invalid page of either kind: the primary network counts as barred.

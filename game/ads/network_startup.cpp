@@ -20,7 +20,7 @@ bool anyUnit(bool (*test)(const std::string&)) {
     return test(s.InterAdUnitID) || test(s.BannerAdUnitID) || test(s.NativeAdUnitID) || test(s.RewardAdUnitID);
 }
 
-bool hasConsentWord(const std::string& line) {
+bool hasConsentWord(std::string_view line) {
     return contains(line, "consent") || contains(line, "consentaktif") || contains(line, "CONSENT") ||
            contains(line, "CONSENTAKTIF");
 }
@@ -89,7 +89,7 @@ void ADMOBFULLSETTING::ADS_ACTIVE() {
     } else {
         debug("kebanned false");
         if (anyUnit(isPrimaryId)) {
-            const std::string& first = pageLine(STRINGSETTING, 0);
+            std::string_view first = pageLine(STRINGSETTING.get(), 0);
             if (hasConsentWord(first)) {
                 if (_consentController && _consentController->canRequestAds()) InitializeGoogleMobileAds();
                 InitializeGoogleMobileAdsConsent();

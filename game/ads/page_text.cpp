@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace lompat {
 
@@ -15,49 +16,61 @@ std::string_view extractPage(std::string_view body) {
     return body;
 }
 
-void splitPage(std::string_view text, std::string_view splitters, std::vector<std::string>& lines) {
-    std::size_t count = 0;
-    auto put = [&](std::string_view piece) {
-        if (count < lines.size()) lines[count].assign(piece);
-        else lines.emplace_back(piece);
-        ++count;
-    };
-    if (splitters.empty()) {
-        put(text);
-    } else if (splitters.size() == 1) {
-        const char sep = splitters.front();
-        const char* p = text.data();
-        const char* end = p + text.size();
-        for (;;) {
-            const void* hit = std::memchr(p, sep, static_cast<std::size_t>(end - p));
-            if (!hit) break;
-            const char* at = static_cast<const char*>(hit);
-            put(std::string_view(p, static_cast<std::size_t>(at - p)));
-            p = at + 1;
-        }
-        put(std::string_view(p, static_cast<std::size_t>(end - p)));
-    } else {
-        std::size_t from = 0;
-        for (;;) {
-            std::size_t at = text.find_first_of(splitters, from);
-            if (at == std::string_view::npos) break;
-            put(text.substr(from, at - from));
-            from = at + 1;
-        }
-        put(text.substr(from));
-    }
-    lines.resize(count);
+std::string takePageText(std::string body) {
+    std::string_view page = extractPage(body);
+    std::size_t from = static_cast<std::size_t>(page.data() - body.data());
+    body.erase(from + page.size());
+    body.erase(0, from);
+    return body;
 }
 
-bool pageIsValid(const std::vector<std::string>& lines) {
-    const std::string& first = pageLine(lines, 0);
+PageLines::PageLines(std::string_view text, std::string_view splitters) {
+    // Offsets of 32 bits: a longer text is no settings page; it is cut rather than misread.
+    text = text.substr(0, std::numeric_limits<std::uint32_t>::max());
+    text_.assign(text);
+    const char* base = text_.data();
+    const char* end = base + text_.size();
+    // Each splitter character ends a line, so there are one more lines than splitters. One
+    // pass to count, one to fill: the list is allocated once at its final size.
+    auto eachSplit = [&](auto&& at) {
+        if (splitters.size() == 1) {
+            const char sep = splitters.front();
+            for (const char* p = base; p < end;) {
+                const void* hit = std::memchr(p, sep, static_cast<std::size_t>(end - p));
+                if (!hit) break;
+                p = static_cast<const char*>(hit) + 1;
+                at(p - base);
+            }
+        } else if (splitters.size() > 1) {
+            std::string_view all(text_);
+            for (std::size_t from = 0; (from = all.find_first_of(splitters, from)) != std::string_view::npos;)
+                at(static_cast<std::ptrdiff_t>(++from));
+        }
+    };
+    std::size_t count = 1;
+    eachSplit([&](std::ptrdiff_t) { ++count; });
+    starts_.reserve(count);
+    starts_.push_back(0);
+    eachSplit([&](std::ptrdiff_t next) { starts_.push_back(static_cast<std::uint32_t>(next)); });
+}
+
+bool pageIsValid(const PageLines* lines) {
+    std::string_view first = pageLine(lines, 0);
     return contains(first, "webaktif") || contains(first, "AWAL_CODE_HTML") || contains(first, "posisi") ||
            contains(first, "aktif");
 }
 
-const std::string& pageLine(const std::vector<std::string>& lines, std::size_t i) {
-    static const std::string kEmpty;
-    return i < lines.size() ? lines[i] : kEmpty;
+std::string_view pageLine(const PageLines* lines, std::size_t i) {
+    return lines && i < lines->size() ? (*lines)[i] : std::string_view();
+}
+
+std::string PageRead::missingNote(std::string_view page) const {
+    if (!missed_) return {};
+    std::string note(page);
+    note.append(" has ").append(std::to_string(lines_.size())).append(lines_.size() == 1 ? " line" : " lines");
+    note.append(" but line ").append(std::to_string(lastMissing_)).append(" is read: settings from line ");
+    note.append(std::to_string(lines_.size())).append(" on stay as they were");
+    return note;
 }
 
 MainPageAddresses MainPageAddresses::of(std::string_view identifier) {

@@ -16,6 +16,14 @@ namespace lompat {
 namespace {
 constexpr int kLastRetry = 299;  // a counter above this processes the failed answer as a page
 
+// One console line for a page read whose table went past the page's end.
+void noteMissingLines(const PageRead& page, std::string_view kind, std::string_view address) {
+    std::string name(kind);
+    if (!address.empty()) name.append(" ").append(address);
+    std::string note = page.missingNote(name);
+    if (!note.empty()) Log::line(note);
+}
+
 // Logs a failed fetch with the count so far, then counts it.
 void countFailure(int& failures, std::string_view line) {
     ADMOBFULLSETTING::debug(std::string(line).append(numberText(failures)));
@@ -68,7 +76,7 @@ Routine ADMOBFULLSETTING::runSETTING_DIALOG() {
         co_return;
     }
 
-    if (!takeDialogPage(request->body())) {
+    if (!takeDialogPage(request->takeBody(), request->url())) {
         ADS_ACTIVE();
         startRoutine("runSETTING", runSETTING());
         debug(std::string("\n start www ke \n").append(urlSETTING));
@@ -77,10 +85,11 @@ Routine ADMOBFULLSETTING::runSETTING_DIALOG() {
     startRoutine("runSETTING", runSETTING());
 }
 
-bool ADMOBFULLSETTING::takeDialogPage(std::string_view body) {
-    texttosplitdialog.assign(extractPage(body));
-    splitPage(texttosplitdialog, splitters, STRINGSETTING_dialog);
-    if (!pageIsValid(STRINGSETTING_dialog)) {
+bool ADMOBFULLSETTING::takeDialogPage(std::string body, std::string_view address) {
+    texttosplitdialog = takePageText(std::move(body));
+    STRINGSETTING_dialog.reset();  // the old lines go first, unless the record still shares them
+    STRINGSETTING_dialog = std::make_shared<const PageLines>(texttosplitdialog, splitters);
+    if (!pageIsValid(STRINGSETTING_dialog.get())) {
         markPageUseless();
         return false;
     }
@@ -90,78 +99,84 @@ bool ADMOBFULLSETTING::takeDialogPage(std::string_view body) {
     shared.STRINGSETTING_dialogstatic = STRINGSETTING_dialog;
     shared.count_internet_OFFLINE = 0;
     world().prefs().setInt("count_internet_OFFLINE", 0);
-    applyDialogLines();
+    PageRead page(*STRINGSETTING_dialog);
+    applyDialogLines(page);
+    noteMissingLines(page, "dialog page", address);
     return true;
 }
 
-void ADMOBFULLSETTING::applyDialogLines() {
-    const auto& d = STRINGSETTING_dialog;
-    auto line = [&](std::size_t i) -> const std::string& { return pageLine(d, i); };
-
+void ADMOBFULLSETTING::applyDialogLines(PageRead& page) {
     // Line 1: the barred-app list.
     const std::string& id = world().os().packageIdentifier;
-    if (contains(line(1), id)) {
-        shared.KEBANNED = true;
-        debug("\n BLACKLIST DARI IKLAN ADMOB");
-    } else {
-        shared.KEBANNED = false;
-        debug("\n IKLAN ADMOB bisa muncul");
+    if (auto barred = page.line(1)) {
+        if (contains(*barred, id)) {
+            shared.KEBANNED = true;
+            debug("\n BLACKLIST DARI IKLAN ADMOB");
+        } else {
+            shared.KEBANNED = false;
+            debug("\n IKLAN ADMOB bisa muncul");
+        }
     }
 
-    if (contains(line(155), "iklantext=true")) {
+    if (page.has(155, "iklantext=true")) {
         shared.IKLAN_TEXT_AKTIF = true;
         Log::line("iklantext=true");
     }
 
-    internetharusaktifsave = contains(line(2), "internetharusaktif=true") ? 100 : 0;
-    world().prefs().setInt("internetharusaktifsave", internetharusaktifsave);
+    if (auto internet = page.line(2)) {
+        internetharusaktifsave = contains(*internet, "internetharusaktif=true") ? 100 : 0;
+        world().prefs().setInt("internetharusaktifsave", internetharusaktifsave);
+    }
 
-    if (contains(line(4), "hybrid_inter=true")) {
+    if (page.has(4, "hybrid_inter=true")) {
         iklan_HYBRID_INTER = true;
         debug("iklan_HYBRID_INTER=");
         debug(flagText(iklan_HYBRID_INTER));
     }
-    if (contains(line(5), "hybrid_reward=true")) debug("hybrid_reward=true");
-    if (contains(line(6), "hybrid_native=true")) debug("hybrid_native=true");
-    if (contains(line(7), "hybrid_nativebanner=true")) {
+    if (page.has(5, "hybrid_reward=true")) debug("hybrid_reward=true");
+    if (page.has(6, "hybrid_native=true")) debug("hybrid_native=true");
+    if (page.has(7, "hybrid_nativebanner=true")) {
         shared.hybrid_native_banner = true;
         debug("hybrid_nativebanner=true");
     }
-    if (contains(line(7), "aktifkan_banner_unityads=true")) {
+    if (page.has(7, "aktifkan_banner_unityads=true")) {
         shared.aktifkan_banner_unityads = true;
         debug("aktifkan_banner_unityads=true");
     }
-    if (contains(line(8), "interval_admob_backup_langsungNOL=true")) shared.interval_admob_backup_langsungNOL = true;
+    if (page.has(8, "interval_admob_backup_langsungNOL=true")) shared.interval_admob_backup_langsungNOL = true;
 
     // Line 3: keyword requests; the two longer switches contain the first one too.
-    if (contains(line(3), "hpk_adrequest=true")) {
+    if (page.has(3, "hpk_adrequest=true")) {
         shared.HPK_ADREQUEST = true;
         debug("\n hpk adrequest TRUE \n");
-        for (std::size_t k = 0; k < shared.hpk_inter.size(); ++k) shared.hpk_inter[k] = line(80 + k);
-        for (std::size_t k = 0; k < shared.hpk_banner.size(); ++k) shared.hpk_banner[k] = line(95 + k);
-        for (std::size_t k = 0; k < shared.hpk_native.size(); ++k) shared.hpk_native[k] = line(105 + k);
+        for (std::size_t k = 0; k < shared.hpk_inter.size(); ++k) page.take(80 + k, shared.hpk_inter[k]);
+        for (std::size_t k = 0; k < shared.hpk_banner.size(); ++k) page.take(95 + k, shared.hpk_banner[k]);
+        for (std::size_t k = 0; k < shared.hpk_native.size(); ++k) page.take(105 + k, shared.hpk_native[k]);
         shared.FULL_HPK_inter = shared.hpk_inter[0];
         shared.FULL_HPK_banner = shared.hpk_banner[0];
         shared.FULL_HPK_native = shared.hpk_native[0];
     }
-    if (contains(line(3), "hybrid_hpk_adrequest=true")) {
+    if (page.has(3, "hybrid_hpk_adrequest=true")) {
         shared.HPK_ADREQUEST_HYBRID = true;
         debug("\n HBRYID hpk adrequest TRUE \n");
     }
-    if (contains(line(3), "all_hpk_adrequest=true")) {
+    if (page.has(3, "all_hpk_adrequest=true")) {
         shared.HPK_ADREQUEST_ALL = true;
         debug("\n ALL hpk adrequest TRUE \n");
     }
 
-    shared.link_YOUTUBE = line(70);
+    page.take(70, shared.link_YOUTUBE);
 
-    if (contains(line(72), "detik_interval_inter=true")) {
-        if (auto seconds = parseSeconds(line(73))) {
-            shared.detik_interval_inter = *seconds;
-            debug(std::string("\n ").append(line(72)).append("detiknya=").append(numberText(shared.detik_interval_inter)));
-        } else {
-            Log::line(std::string("dialog page line 73 is not a number; the interstitial interval stays ")
-                          .append(numberText(shared.detik_interval_inter)));
+    if (page.has(72, "detik_interval_inter=true")) {
+        // A missing line 73 is told with the rest of the missing lines.
+        if (auto line73 = page.line(73)) {
+            if (auto seconds = parseSeconds(*line73)) {
+                shared.detik_interval_inter = *seconds;
+                debug(std::string("\n ").append(*page.line(72)).append("detiknya=").append(numberText(shared.detik_interval_inter)));
+            } else {
+                Log::line(std::string("dialog page line 73 is not a number; the interstitial interval stays ")
+                              .append(numberText(shared.detik_interval_inter)));
+            }
         }
     }
 }
@@ -190,40 +205,44 @@ Routine ADMOBFULLSETTING::runSETTING() {
         co_return;
     }
 
-    takeMainPage(request->body());
+    takeMainPage(request->takeBody(), request->url());
     ADS_ACTIVE();
 }
 
-bool ADMOBFULLSETTING::takeMainPage(std::string_view body) {
-    texttosplit.assign(extractPage(body));
-    splitPage(texttosplit, splitters, STRINGSETTING);
-    if (!pageIsValid(STRINGSETTING)) {
+bool ADMOBFULLSETTING::takeMainPage(std::string body, std::string_view address) {
+    texttosplit = takePageText(std::move(body));
+    STRINGSETTING.reset();
+    STRINGSETTING = std::make_shared<const PageLines>(texttosplit, splitters);
+    if (!pageIsValid(STRINGSETTING.get())) {
         markPageUseless();
         return false;
     }
     debug("\n WEB_BLOG_AKTIF");
     shared.STRINGSETTINGstatic = STRINGSETTING;
-    debug(std::string("\n load web SUKSES").append(pageLine(STRINGSETTING, 0)));
-    applyMainLines();
+    debug(std::string("\n load web SUKSES").append(pageLine(STRINGSETTING.get(), 0)));
+    PageRead page(*STRINGSETTING);
+    applyMainLines(page);
+    noteMissingLines(page, "main page", address);
     return true;
 }
 
-void ADMOBFULLSETTING::applyMainLines() {
-    const auto& m = STRINGSETTING;
-    auto line = [&](std::size_t i) -> const std::string& { return pageLine(m, i); };
+void ADMOBFULLSETTING::applyMainLines(PageRead& page) {
     Record& s = shared;
-    s.App_ID = line(12);
-    s.InterAdUnitID = s.InterAdUnitID_original = line(14);
-    s.BannerAdUnitID = s.BannerAdUnitID_original = line(16);
-    s.NativeAdUnitID = s.NativeAdUnitID_original = line(18);
-    s.RewardAdUnitID = s.RewardAdUnitID_original = line(20);
-    for (std::size_t k = 0; k < s.InterAdUnitID_backup.size(); ++k) s.InterAdUnitID_backup[k] = line(44 + k);
-    for (std::size_t k = 0; k < s.RewardAdUnitID_backup.size(); ++k) s.RewardAdUnitID_backup[k] = line(57 + k);
-    for (std::size_t k = 0; k < s.BannerAdUnitID_backup.size(); ++k) s.BannerAdUnitID_backup[k] = line(68 + k);
-    s._gameIdUnity = line(8);
-    debug(line(1));
+    page.take(12, s.App_ID);
+    auto unit = [&](std::size_t i, std::string& id, std::string& original) {
+        if (auto l = page.line(i)) id = original = *l;
+    };
+    unit(14, s.InterAdUnitID, s.InterAdUnitID_original);
+    unit(16, s.BannerAdUnitID, s.BannerAdUnitID_original);
+    unit(18, s.NativeAdUnitID, s.NativeAdUnitID_original);
+    unit(20, s.RewardAdUnitID, s.RewardAdUnitID_original);
+    for (std::size_t k = 0; k < s.InterAdUnitID_backup.size(); ++k) page.take(44 + k, s.InterAdUnitID_backup[k]);
+    for (std::size_t k = 0; k < s.RewardAdUnitID_backup.size(); ++k) page.take(57 + k, s.RewardAdUnitID_backup[k]);
+    for (std::size_t k = 0; k < s.BannerAdUnitID_backup.size(); ++k) page.take(68 + k, s.BannerAdUnitID_backup[k]);
+    page.take(8, s._gameIdUnity);
+    if (auto text = page.line(1)) debug(*text);
     SHOW_DIALOG_IMAGE_ADS();
-    if (contains(line(30), "hybrid_inter_khusus=true")) {
+    if (page.has(30, "hybrid_inter_khusus=true")) {
         iklan_HYBRID_INTER = true;
         debug("iklan_HYBRID_INTER=");
         debug(flagText(iklan_HYBRID_INTER));

@@ -120,6 +120,7 @@ TEST(ScenarioLines, MalformedLinesAreRefusedWithFileAndLine) {
         "expect count PLAYER == 1",
         "expect enabled Player == true",
         "expect enabled Player Nope == true",
+        "expect log two words == 1",
         "print",
         "http x status 99",
         "http x post y",
@@ -231,6 +232,7 @@ TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
         "expect fetches http://never.test/ == 0\n"
         "expect opened == \"\"\n"
         "expect log contains \"\"\n"
+        "expect log \"no such console line\" == 0\n"
         "expect scene == \"level1\"\n"
         "scene test empty\n"
         "expect scene == \"test\"\n"

@@ -13,6 +13,7 @@ namespace lompat {
 namespace {
 
 using testing::LocalServer;
+using testing::SilentServer;
 
 // Waits (real time) until the request is done; false after the deadline.
 bool settle(const HttpRequest& r, double seconds = 10) {
@@ -157,6 +158,28 @@ TEST(CurlHttp, PendingRequestsFailWhenTheClientGoes) {
     EXPECT_TRUE(first->done());
     ASSERT_TRUE(second->done());
     EXPECT_EQ(second->error(), std::optional<std::string>("cancelled"));
+}
+
+// A server that takes the connection and never answers: the client still goes at once,
+// with no total timeout as with the default one, and what it had fails as cancelled.
+TEST(CurlHttp, GoingAwayCancelsARequestTheServerNeverAnswers) {
+    for (double total : {0.0, 30.0}) {
+        SCOPED_TRACE(total);
+        SilentServer server;
+        ASSERT_TRUE(server.listening());
+        HttpLimits limits;
+        limits.totalTimeout = total;
+        auto http = std::make_unique<CurlHttp>(limits);
+        auto hung = http->get(server.url("/probe"));
+        auto queued = http->get(server.url("/next"));
+        ASSERT_TRUE(server.waitForConnections(1, 5));
+        EXPECT_FALSE(hung->done());
+        EXPECT_TRUE(testing::endsWithin(5, [&] { http.reset(); }, [&] { server.closeAll(); }));
+        ASSERT_TRUE(hung->done());
+        EXPECT_EQ(hung->error(), std::optional<std::string>("cancelled"));
+        ASSERT_TRUE(queued->done());
+        EXPECT_EQ(queued->error(), std::optional<std::string>("cancelled"));
+    }
 }
 
 }  // namespace

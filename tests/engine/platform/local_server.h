@@ -1,9 +1,17 @@
 // A real HTTP server on 127.0.0.1 for the tests: each path answers as the test says
 // (text, a status, a delay, a large or endless body) and every request is recorded.
 #pragma once
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -90,5 +98,79 @@ private:
     Route fallback_{404, "not found", 0, 0};
     std::vector<std::string> paths_;
 };
+
+// A listener on 127.0.0.1 that takes every connection and never answers, as a hung server
+// does. The connections it holds close when it goes, or at closeAll().
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 16) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd p{fd_, POLLIN, 0};
+                if (::poll(&p, 1, 20) <= 0) continue;
+                int c = ::accept(fd_, nullptr, nullptr);
+                if (c < 0) continue;
+                std::lock_guard lock(mutex_);
+                held_.push_back(c);
+                accepted_.notify_all();
+            }
+        });
+    }
+    ~SilentServer() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        closeAll();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    bool listening() const { return port_ != 0; }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    // True once `count` connections have come in; false after `seconds`.
+    bool waitForConnections(std::size_t count, double seconds) {
+        std::unique_lock lock(mutex_);
+        return accepted_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return held_.size() >= count; });
+    }
+    void closeAll() {
+        std::lock_guard lock(mutex_);
+        for (int c : held_) ::close(c);
+        held_.clear();
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable accepted_;
+    std::vector<int> held_;
+};
+
+// Runs `end` on a thread of its own and tells whether it returned within `seconds`. When it
+// did not, `unblock` runs (so the test can end) before the thread is waited for.
+template <class End, class Unblock>
+bool endsWithin(double seconds, End end, Unblock unblock) {
+    std::promise<void> ended;
+    auto future = ended.get_future();
+    std::thread t([&] {
+        end();
+        ended.set_value();
+    });
+    bool inTime = future.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready;
+    if (!inTime) unblock();
+    t.join();
+    return inTime;
+}
 
 }  // namespace lompat::testing

@@ -34,7 +34,7 @@ struct Started {
         };
         f.start();
         m = &f.manager();
-        m->STRINGSETTING = {std::move(firstLine)};
+        m->STRINGSETTING = std::make_shared<const PageLines>(firstLine, "\n");
     }
 };
 

@@ -22,6 +22,12 @@ TEST(PageText, ExtractionKeepsTheStartMarkerAndDropsTheEnd) {
     for (const auto& c : cases) EXPECT_EQ(extractPage(c.body), c.extracted) << c.body;
 }
 
+std::vector<std::string> linesOf(const PageLines& page) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < page.size(); ++i) out.emplace_back(page[i]);
+    return out;
+}
+
 TEST(PageText, SplittingKeepsEmptyLinesAndCarriageReturns) {
     struct Case {
         const char* text;
@@ -31,18 +37,47 @@ TEST(PageText, SplittingKeepsEmptyLinesAndCarriageReturns) {
         {"a\r\nb\r\n", "\n", {"a\r", "b\r", ""}},
         {"a\n\nb", "\n", {"a", "", "b"}},
         {"", "\n", {""}},
+        {"\n", "\n", {"", ""}},
         {"a;b\nc", ";\n", {"a", "b", "c"}},
+        {";;\n", ";\n", {"", "", "", ""}},
         {"abc", "", {"abc"}},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> out{"old", "stale", "more", "lines", "than", "needed"};
-        splitPage(c.text, c.splitters, out);
-        EXPECT_EQ(out, c.lines) << c.text;
-    }
-    std::vector<std::string> nul;
-    splitPage(std::string_view("a\0b\nc", 5), "\n", nul);
+    for (const auto& c : cases) EXPECT_EQ(linesOf(PageLines(c.text, c.splitters)), c.lines) << c.text;
+    PageLines nul(std::string_view("a\0b\nc", 5), "\n");
     ASSERT_EQ(nul.size(), 2u);
-    EXPECT_EQ(nul[0], std::string("a\0b", 3));
+    EXPECT_EQ(nul[0], std::string_view("a\0b", 3));
+    EXPECT_EQ(PageLines().size(), 0u);
+}
+
+// The line store of a page of nothing but line breaks, at the body cap: one text, and every
+// line a view into it, so the lines cost their offsets and no string each.
+TEST(PageText, LinesAreViewsIntoTheOneText) {
+    const std::size_t cap = 4194304;
+    for (const char* splitters : {"\n", "\r\n"}) {
+        SCOPED_TRACE(splitters);
+        PageLines page(std::string(cap, '\n'), splitters);
+        ASSERT_EQ(page.size(), cap + 1);
+        const char* begin = page.text().data();
+        const char* end = begin + page.text().size();
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            std::string_view line = page[i];
+            ASSERT_TRUE(line.empty()) << i;
+            ASSERT_TRUE(line.data() >= begin && line.data() <= end) << i;
+        }
+        EXPECT_EQ(page[cap].data(), end);
+    }
+    // Lines with text point at their place in it.
+    PageLines page("webaktif\nb\r\n\nlast", "\n");
+    EXPECT_EQ(page[1].data(), page.text().data() + 9);
+    EXPECT_EQ(page[3], "last");
+}
+
+TEST(PageText, TakingThePageTextCutsTheBodyInPlace) {
+    struct Case {
+        const char* body;
+    } cases[] = {{"<html>#AWAL_CODE_HTML webaktif\nA\n#AKHIR_CODE_HTML</html>"}, {"webaktif\nline"},
+                 {"#AKHIR_CODE_HTML before #AWAL_CODE_HTML after"}, {""}};
+    for (const auto& c : cases) EXPECT_EQ(takePageText(c.body), extractPage(c.body)) << c.body;
 }
 
 TEST(PageText, ValidityLooksAtLineZeroOnly) {
@@ -61,18 +96,45 @@ TEST(PageText, ValidityLooksAtLineZeroOnly) {
         {"WEBAKTIF", false},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> lines;
-        splitPage(extractPage(c.body), "\n", lines);
-        EXPECT_EQ(pageIsValid(lines), c.valid) << c.body;
+        PageLines lines(extractPage(c.body), "\n");
+        EXPECT_EQ(pageIsValid(&lines), c.valid) << c.body;
     }
-    EXPECT_FALSE(pageIsValid({}));
+    EXPECT_FALSE(pageIsValid(nullptr));
+    PageLines none;
+    EXPECT_FALSE(pageIsValid(&none));
 }
 
 TEST(PageText, MissingLinesReadAsEmpty) {
-    std::vector<std::string> lines{"a", "b"};
-    EXPECT_EQ(pageLine(lines, 1), "b");
-    EXPECT_EQ(pageLine(lines, 2), "");
-    EXPECT_EQ(pageLine(lines, 1000000), "");
+    PageLines lines("a\nb", "\n");
+    EXPECT_EQ(pageLine(&lines, 1), "b");
+    EXPECT_EQ(pageLine(&lines, 2), "");
+    EXPECT_EQ(pageLine(&lines, 1000000), "");
+    EXPECT_EQ(pageLine(nullptr, 0), "");
+}
+
+// A read of a table: missing lines are no text, fail their tests, leave their fields, and
+// come to one note naming the page, its line count and the last line read.
+TEST(PageText, AReadPastTheEndLeavesFieldsAndMakesOneNote) {
+    PageLines lines("webaktif\nid\n", "\n");  // three lines: 0, 1 and an empty 2
+    PageRead read(lines);
+    EXPECT_EQ(read.missingNote("main page"), "");
+    std::string field = "kept";
+    read.take(1, field);
+    EXPECT_EQ(field, "id");
+    read.take(2, field);
+    EXPECT_EQ(field, "");  // an empty line is there: it is read as it stands
+    field = "kept";
+    for (std::size_t i : {12u, 72u, 8u}) read.take(i, field);
+    EXPECT_EQ(field, "kept");
+    EXPECT_FALSE(read.has(30, ""));
+    EXPECT_TRUE(read.has(0, "aktif"));
+    EXPECT_EQ(read.line(3), std::nullopt);
+    EXPECT_EQ(read.missingNote("main page http://a.test/p/x.html"),
+              "main page http://a.test/p/x.html has 3 lines but line 72 is read: settings from line 3 on stay as they were");
+    PageLines one("webaktif", "\n");
+    PageRead single(one);
+    single.line(1);
+    EXPECT_EQ(single.missingNote("dialog page"), "dialog page has 1 line but line 1 is read: settings from line 1 on stay as they were");
 }
 
 TEST(PageText, AddressFormsOfAFortyCharacterIdentifier) {

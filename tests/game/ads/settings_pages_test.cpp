@@ -2,6 +2,7 @@
 // order over scripted HTTP, and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/core/log.h"
@@ -131,8 +132,9 @@ TEST(DialogPage, AValidPageResetsTheOfflineCountAndClearsSecondaryFlags) {
     EXPECT_FALSE(r.UNITYADSinter || r.UNITYADSbanner || r.UNITYADSnative || r.UNITYADSreward);
     EXPECT_EQ(r.count_internet_OFFLINE, 0);
     EXPECT_EQ(f.world.prefs().getInt("count_internet_OFFLINE", -1), 0);
-    EXPECT_EQ(r.STRINGSETTING_dialogstatic, f.manager().STRINGSETTING_dialog);
-    EXPECT_EQ(r.STRINGSETTING_dialogstatic.at(3), "x");
+    ASSERT_NE(r.STRINGSETTING_dialogstatic, nullptr);
+    EXPECT_EQ(r.STRINGSETTING_dialogstatic, f.manager().STRINGSETTING_dialog);  // the same list, not a copy
+    EXPECT_EQ((*r.STRINGSETTING_dialogstatic)[3], "x");
     EXPECT_TRUE(logged("\n WEB_BLOG_DIALOG_AKTIF"));
 }
 
@@ -145,7 +147,7 @@ TEST(DialogPage, AnInvalidPageBarsThePrimaryNetwork) {
     EXPECT_TRUE(AdWorld::rec().KEBANNED);
     EXPECT_TRUE(logged("\n WEB_BLOG aktif tapi tidak contains text yang penting\n load web blog gagal atau web kosong"
                        "\n web blog gk aktif,run ads unity"));
-    EXPECT_TRUE(AdWorld::rec().STRINGSETTING_dialogstatic.empty());
+    EXPECT_EQ(AdWorld::rec().STRINGSETTING_dialogstatic, nullptr);
 }
 
 TEST(MainPage, EveryLineOfTheTable) {
@@ -172,7 +174,9 @@ TEST(MainPage, EveryLineOfTheTable) {
     EXPECT_TRUE(f.manager().iklan_HYBRID_INTER);
     EXPECT_TRUE(logged("\n WEB_BLOG_AKTIF\n load web SUKSES#AWAL_CODE_HTML webaktiffree textiklan_HYBRID_INTER=True"));
     EXPECT_TRUE(console("SHOW_DIALOG_IMAGE_ADS"));
-    EXPECT_EQ(r.STRINGSETTINGstatic.size(), 74u);  // 73 lines and the one the end marker ends
+    ASSERT_EQ(r.STRINGSETTINGstatic, f.manager().STRINGSETTING);
+    EXPECT_EQ(r.STRINGSETTINGstatic->size(), 74u);  // 73 lines and the one the end marker ends
+    EXPECT_FALSE(console("main page has"));      // every line read is there
 }
 
 TEST(MainPage, AnInvalidPageBarsAndKeepsTheUnits) {
@@ -211,18 +215,54 @@ TEST(SettingsPages, TheStartUpChainInOrder) {
     EXPECT_FALSE(AdWorld::rec().UNITYADSinter);
 }
 
-TEST(SettingsPages, AShortPageReadsMissingLinesAsEmptyAndTheChainGoesOn) {
+// Pages shorter than their tables: the lines that are there apply, each missing one leaves
+// its field as it was, the chain goes on, and each page read writes one console line.
+TEST(SettingsPages, AShortPageLeavesMissingFieldsAndTheChainGoesOn) {
+    Log::clear();
     AdWorld f;
     f.http.script(testing::kProbeUrl, testing::text("ok"));
-    f.http.script(testing::kDialogUrl, testing::text("webaktif\ncom.other\n"));
+    f.http.script(testing::kDialogUrl, testing::text("webaktif\ncom.other\n\nhpk_adrequest=true"));
+    f.http.script("http://pages.test/p/comlompatgame.html", testing::text("webaktif\nfree\n\n\n\n\n\n\n4242\n\n\n\nca-app-pub-1~2"));
+    f.start();
+    auto& r = AdWorld::rec();
+    r.hpk_inter[0] = "kept keyword";
+    r.InterAdUnitID = r.InterAdUnitID_original = "kept unit";
+    f.frames(6);
+    EXPECT_TRUE(r.WEB_BLOG_AKTIF);
+    EXPECT_FALSE(r.KEBANNED);                                     // line 1 is there
+    EXPECT_TRUE(r.HPK_ADREQUEST);                                 // so is line 3
+    EXPECT_EQ(r.hpk_inter[0], "kept keyword");                    // line 80 is not
+    EXPECT_EQ(r.FULL_HPK_inter, "kept keyword");
+    EXPECT_EQ(r.link_YOUTUBE, "https://video.test/channel");      // line 70: the built-in channel
+    EXPECT_FLOAT_EQ(r.detik_interval_inter, 40.f);
+    EXPECT_EQ(r._gameIdUnity, "4242");                            // line 8 is there
+    EXPECT_EQ(r.App_ID, "ca-app-pub-1~2");                        // line 12 too
+    EXPECT_EQ(r.InterAdUnitID, "kept unit");                      // line 14 is not
+    EXPECT_EQ(r.InterAdUnitID_original, "kept unit");
+    EXPECT_EQ(f.http.fetches("http://pages.test/p/comlompatgame.html"), 1);
+    EXPECT_TRUE(logged("\n void ADS_ACTIVE4"));
+    auto notes = [](std::string_view start) {
+        return std::count_if(Log::lines().begin(), Log::lines().end(), [&](const std::string& l) { return l.starts_with(start); });
+    };
+    EXPECT_EQ(notes("dialog page "), 1);
+    EXPECT_EQ(notes("main page "), 1);
+    EXPECT_TRUE(console("dialog page http://pages.test/dialog.html has 4 lines but line 155 is read: settings from line 4 on stay as they were"));
+    EXPECT_TRUE(console("main page http://pages.test/p/comlompatgame.html has 13 lines but line 72 is read"));
+    EXPECT_FALSE(console("line 73 is not a number"));
+}
+
+// A main page cut after line 0 keeps the built-in game id: the secondary network starts
+// with it, not with an empty one.
+TEST(SettingsPages, AMainPageWithoutLineEightKeepsTheBuiltInGameId) {
+    AdWorld f;
+    f.http.script(testing::kProbeUrl, testing::text("ok"));
+    f.http.script(testing::kDialogUrl, testing::text(pageWith(170, {{1, "com.lompat.game"}})));  // barred: secondary
     f.http.script("http://pages.test/p/comlompatgame.html", testing::text("webaktif"));
     f.start();
     f.frames(6);
-    EXPECT_TRUE(AdWorld::rec().WEB_BLOG_AKTIF);
-    EXPECT_EQ(AdWorld::rec().link_YOUTUBE, "");
-    EXPECT_EQ(f.http.fetches("http://pages.test/p/comlompatgame.html"), 1);
-    EXPECT_TRUE(logged("\n void ADS_ACTIVE4"));
-    EXPECT_EQ(AdWorld::rec()._gameIdUnity, "");
+    EXPECT_EQ(AdWorld::rec()._gameIdUnity, "5710001");
+    EXPECT_EQ(f.sims().count("secondary.initialize 5710001 live"), 1);
+    EXPECT_EQ(f.sims().count("secondary.initialize  live"), 0);
 }
 
 // Bad answers of every kind: nothing crashes and the chain reaches the network start.
