@@ -41,10 +41,10 @@ long millis(double seconds) { return seconds > 0 ? static_cast<long>(std::lround
 
 HttpLimits httpLimitsFrom(const Settings& s) {
     HttpLimits l;
-    l.connectTimeout = s.number("httpConnectTimeout", l.connectTimeout);
-    l.totalTimeout = s.number("httpTotalTimeout", l.totalTimeout);
-    double cap = s.number("httpMaxBody", static_cast<double>(l.maxBody));
-    if (cap >= 0 && cap < 1e12) l.maxBody = static_cast<std::size_t>(cap);
+    // An override out of range (a scenario's "setting") keeps the built-in limit.
+    l.connectTimeout = s.ranged("httpConnectTimeout", l.connectTimeout);
+    l.totalTimeout = s.ranged("httpTotalTimeout", l.totalTimeout);
+    l.maxBody = static_cast<std::size_t>(s.ranged("httpMaxBody", static_cast<double>(l.maxBody)));
     return l;
 }
 

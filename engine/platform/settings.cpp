@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/math/number_text.h"
 #include "engine/platform/json_file.h"
 
 namespace lompat {
@@ -22,7 +23,25 @@ bool Settings::load(const std::string& path, std::vector<std::string>& errors) {
         else if (it->is_number()) values_[it.key()] = it->dump();
         else errors.push_back(path + ": /" + it.key() + ": expected a string or a number, found " + it->type_name());
     }
+    for (const NumberSetting& n : kNumberSettings) {
+        auto v = find(n.key);
+        if (!v) continue;
+        const double d = number(n.key, -1);
+        if (!(d >= n.lo && d <= n.hi))
+            errors.push_back(path + ": /" + n.key + ": expected " + n.unit + " from " + numberText(static_cast<long long>(n.lo)) +
+                             " to " + numberText(static_cast<long long>(n.hi)) +
+                             ", found " + *v);
+    }
     return errors.size() == before;
+}
+
+double Settings::ranged(const std::string& key, double fallback) const {
+    for (const NumberSetting& n : kNumberSettings) {
+        if (key != n.key) continue;
+        const double d = number(key, fallback);
+        return d >= n.lo && d <= n.hi ? d : fallback;
+    }
+    return number(key, fallback);
 }
 
 std::optional<std::string> Settings::find(const std::string& key) const {
