@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "app/page_check.h"
 #include "app/scenario/runner.h"
 #include "engine/core/log.h"
 
@@ -101,6 +102,13 @@ int main(int argc, char** argv) {
     run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)");
     run->add_flag("--transcript", transcript, "print scene changes as they happen");
 
+    auto* check = cli.add_subcommand("page-check", "show what a settings page sets, line by line, and what is wrong with it");
+    std::string pageSource;
+    bool dialogPage = false, mainPage = false;
+    check->add_option("PAGE", pageSource, "a page file, or an http, https or file://pages/ address")->required();
+    check->add_flag("--dialog", dialogPage, "read it as the dialog page (the default when the name says dialog)");
+    check->add_flag("--main", mainPage, "read it as the main page; a base address gets the game's page name");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -112,6 +120,11 @@ int main(int argc, char** argv) {
     if (!secondsText.empty() && !parseSeconds(secondsText, seconds))
         return usageError("--seconds must be a positive number of seconds (at most " + std::to_string(kMaxSeconds) + ")");
 
+    if (*check) {
+        if (dialogPage && mainPage) return usageError("page-check takes --dialog or --main, not both");
+        const auto kind = dialogPage ? lompat::PageKind::Dialog : mainPage ? lompat::PageKind::Main : lompat::PageKind::Guess;
+        return lompat::pageCheck(pageSource, kind, contentDir, std::cout, std::cerr);
+    }
     if (*run && listCommands) {
         std::cout << lompat::commandList();
         return 0;

@@ -198,6 +198,8 @@ public:
     // `address` names the page in the console line of a page too short for its table.
     bool takeDialogPage(std::string body, std::string_view address = {});
     bool takeMainPage(std::string body, std::string_view address = {});
+    // Set by the page checker: the numbers of the lines the page tables read.
+    std::vector<std::size_t>* pageReads = nullptr;
 
     // ---- Network start-up (network_startup.cpp) ----
     void ADS_ACTIVE();

@@ -60,8 +60,11 @@ inline bool contains(std::string_view text, std::string_view part) { return text
 // one note for the whole read, whatever their number.
 class PageRead {
 public:
-    explicit PageRead(const PageLines& lines) : lines_(lines) {}
+    // `reads`, when given, collects the number of every line the table asks for (the page
+    // checker's view of what the game reads).
+    explicit PageRead(const PageLines& lines, std::vector<std::size_t>* reads = nullptr) : lines_(lines), reads_(reads) {}
     std::optional<std::string_view> line(std::size_t i) {
+        if (reads_) reads_->push_back(i);
         if (i < lines_.size()) return lines_[i];
         lastMissing_ = std::max(lastMissing_, i);
         missed_ = true;
@@ -79,6 +82,7 @@ public:
 
 private:
     const PageLines& lines_;
+    std::vector<std::size_t>* reads_;
     bool missed_ = false;
     std::size_t lastMissing_ = 0;
 };

@@ -99,7 +99,7 @@ bool ADMOBFULLSETTING::takeDialogPage(std::string body, std::string_view address
     shared.STRINGSETTING_dialogstatic = STRINGSETTING_dialog;
     shared.count_internet_OFFLINE = 0;
     world().prefs().setInt("count_internet_OFFLINE", 0);
-    PageRead page(*STRINGSETTING_dialog);
+    PageRead page(*STRINGSETTING_dialog, pageReads);
     applyDialogLines(page);
     noteMissingLines(page, "dialog page", address);
     return true;
@@ -220,7 +220,7 @@ bool ADMOBFULLSETTING::takeMainPage(std::string body, std::string_view address) 
     debug("\n WEB_BLOG_AKTIF");
     shared.STRINGSETTINGstatic = STRINGSETTING;
     debug(std::string("\n load web SUKSES").append(pageLine(STRINGSETTING.get(), 0)));
-    PageRead page(*STRINGSETTING);
+    PageRead page(*STRINGSETTING, pageReads);
     applyMainLines(page);
     noteMissingLines(page, "main page", address);
     return true;

@@ -47,5 +47,9 @@ expect_run 2 "its scenes are: mainmenu level1" -- play --headless --scene nowher
 # The scenario language, printed from the command table.
 expect_run 0 "until S EXPR OP VALUE" -- run --commands
 
+# The page checker on the bundled pages.
+expect_run 0 "0 warnings; the game accepts this page" -- page-check "$(dirname "$0")/../../content/pages/dialog.html"
+expect_run 64 "not both" -- page-check --dialog --main x.html
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))

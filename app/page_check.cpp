@@ -1,0 +1,213 @@
+// The page checker. It runs the ad manager's page reading on a manager that is never woken
+// (nothing is requested, no network starts): once on the page as it is, and once for each
+// line the tables read with that line replaced by a marker no page holds, so what differs
+// is what that line sets (an empty line that empties a field included).
+#include "app/page_check.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/curl_http.h"
+#include "engine/platform/os.h"
+#include "engine/platform/pref_store.h"
+#include "engine/platform/settings.h"
+#include "engine/scene_io/engine_types.h"
+#include "engine/scene_io/field_kinds.h"
+#include "engine/scene_io/registry.h"
+#include "game/ads/admob_full_setting.h"
+#include "game/ads/page_text.h"
+#include "game/register.h"
+
+namespace lompat {
+namespace {
+
+namespace fs = std::filesystem;
+using Snapshot = std::map<std::string, std::string>;
+
+// Text fields that hold the page itself or the debug console: they change with every line.
+bool notASetting(const std::string& name) {
+    return name == "texttosplit" || name == "texttosplitdialog" || name == "ADMOBFULLSETTING.Debugtext";
+}
+
+bool isAddressField(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("url") != std::string::npos || name.find("link_") != std::string::npos;
+}
+
+// The primary network's application and unit ids (the secondary's are named _unityads...).
+bool isPrimaryUnit(const std::string& name) {
+    const std::string field = name.substr(name.find('.') + 1);
+    return field == "App_ID" || (field.find("AdUnitID") != std::string::npos && !field.starts_with("_unityads"));
+}
+
+struct Run {
+    bool valid = false;
+    Snapshot values;
+    std::vector<std::size_t> reads;
+    std::vector<std::string> console;
+};
+
+class Checker {
+public:
+    explicit Checker(const std::string& contentDir) {
+        registerEngine(registry_);
+        registerGame(registry_);
+        std::vector<std::string> errors;
+        settings_.load(contentDir + "/settings.json", errors);
+        os_.packageIdentifier = settings_.get("packageIdentifier");
+        world_.setPrefs(&prefs_);
+        world_.setSettings(&settings_);
+        world_.setOs(&os_);
+        type_ = registry_.type("ADMOBFULLSETTING");
+    }
+    const Settings& settings() const { return settings_; }
+    const std::string& packageIdentifier() const { return os_.packageIdentifier; }
+
+    Run read(const std::string& text, PageKind kind) {
+        Run run;
+        registry_.resetRecords();
+        prefs_.deleteAll();
+        Log::clear();
+        Object& o = world_.newObject("PageCheck");
+        auto& manager = static_cast<ADMOBFULLSETTING&>(registry_.add(o, *type_));
+        manager.pageReads = &run.reads;
+        run.valid = kind == PageKind::Dialog ? manager.takeDialogPage(text, "") : manager.takeMainPage(text, "");
+        for (const FieldInfo& f : type_->fields)
+            if (!notASetting(f.name)) run.values[f.name] = fieldKind(f.type).read(f.address(manager)).show();
+        for (const auto& [name, f] : registry_.sharedFields())
+            if (f.owner == "ADMOBFULLSETTING" && !notASetting(name)) run.values[name] = fieldKind(f.type).read(f.address).show();
+        for (const auto& [key, value] : prefs_.entries())
+            run.values["stored " + key] = std::visit([](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return FieldValue::str(v).show();
+                else return numberText(v);
+            }, value);
+        run.console = Log::lines();
+        Log::clear();
+        return run;
+    }
+
+private:
+    Registry registry_;
+    Settings settings_;
+    Os os_;
+    PrefStore prefs_;
+    World world_;
+    const TypeInfo* type_ = nullptr;
+};
+
+bool isUrl(const std::string& s) { return s.starts_with("http://") || s.starts_with("https://") || s.starts_with("file://"); }
+
+// The page body, or false with the reason.
+bool fetch(std::string& source, PageKind kind, const Checker& checker, const std::string& contentDir, std::string& body,
+           std::string& error) {
+    const HttpLimits limits = httpLimitsFrom(checker.settings());
+    if (!isUrl(source)) {
+        std::error_code ec;
+        if (fs::is_directory(source, ec)) return error = source + " is a folder, not a page file", false;
+        std::ifstream in(source, std::ios::binary);
+        if (!in) return error = source + " cannot be read", false;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        body = ss.str();
+        if (body.size() > limits.maxBody)
+            return error = source + " is " + std::to_string(body.size()) + " bytes, over the game's limit of " +
+                           std::to_string(limits.maxBody), false;
+        return true;
+    }
+    // A main page base address gets its page name the way the game builds it first.
+    if (kind == PageKind::Main && !source.ends_with(".html"))
+        source = MainPageAddresses::of(checker.packageIdentifier()).first(source);
+    CurlHttp http(limits, contentDir + "/pages");
+    auto request = http.get(source);
+    while (!request->done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (request->error()) return error = source + ": " + *request->error(), false;
+    body = request->takeBody();
+    return true;
+}
+
+std::string quotedLine(std::string_view line) { return FieldValue::str(std::string(line)).show(); }
+
+}  // namespace
+
+int pageCheck(const std::string& sourceArg, PageKind kind, const std::string& contentDir, std::ostream& out, std::ostream& err) {
+    std::string source = sourceArg;
+    if (kind == PageKind::Guess) kind = source.find("dialog") != std::string::npos ? PageKind::Dialog : PageKind::Main;
+    const char* pageName = kind == PageKind::Dialog ? "dialog page" : "main page";
+    Checker checker(contentDir);
+    std::string body, error;
+    if (!fetch(source, kind, checker, contentDir, body, error)) {
+        err << "page-check: " << error << "\n";
+        return 1;
+    }
+    const std::string text = takePageText(body);
+    const PageLines lines(text, "\n");
+    const Run full = checker.read(text, kind);
+    out << pageName << " " << source << ": " << lines.size() << (lines.size() == 1 ? " line" : " lines")
+        << " (numbered from 0, as the page tables count them)\n";
+
+    std::vector<std::string> warnings;
+    if (!full.valid) {
+        out << "line 0: " << quotedLine(pageLine(&lines, 0)) << ": none of the validity words webaktif, AWAL_CODE_HTML, posisi, aktif\n";
+        warnings.push_back("line 0 holds no validity word: the game ignores this page and keeps what it had");
+    } else {
+        const std::set<std::size_t> read(full.reads.begin(), full.reads.end());
+        const std::size_t lastRead = read.empty() ? 0 : *read.rbegin();
+        const std::size_t shown = std::min(lines.size(), lastRead + 1);
+        out << "line 0: " << quotedLine(lines[0]) << ": the validity line (accepted)\n";
+        for (std::size_t i = 1; i < shown; ++i) {
+            out << "line " << i << ": " << quotedLine(lines[i]) << ": ";
+            if (!read.count(i)) {
+                out << "ignored\n";
+                continue;
+            }
+            // The same page with this line replaced: what changes is what the line sets.
+            std::string replaced;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                if (k > 0) replaced += '\n';
+                replaced += k == i ? std::string_view("\x1f") : lines[k];
+            }
+            const Run without = checker.read(replaced, kind);
+            std::vector<std::string> sets;
+            bool addressWarned = false, unitWarned = false;  // one of each a line, however many fields it sets
+            for (const auto& [name, value] : full.values) {
+                auto other = without.values.find(name);
+                if (other != without.values.end() && other->second == value) continue;
+                sets.push_back(name + " = " + value);
+                const std::string raw = std::string(lines[i]);
+                if (isAddressField(name) && !isWebAddress(raw) && !std::exchange(addressWarned, true))
+                    warnings.push_back("line " + std::to_string(i) + " sets " + name + " to " + quotedLine(raw) + ", not an http or https address");
+                if (kind == PageKind::Main && isPrimaryUnit(name) && raw.find("ca-app") == std::string::npos &&
+                    !std::exchange(unitWarned, true))
+                    warnings.push_back("line " + std::to_string(i) + " sets " + name + " to " + quotedLine(raw) +
+                                       ", which is not a primary network id (no \"ca-app\")");
+            }
+            if (sets.empty()) out << "read; changes nothing as it stands\n";
+            else if (sets.size() == 1) out << "sets " << sets[0] << "\n";
+            else {
+                out << "sets\n";
+                for (const std::string& one : sets) out << "    " << one << "\n";
+            }
+        }
+        if (lines.size() > shown) out << "lines " << shown << " to " << lines.size() - 1 << ": ignored (the game reads no further)\n";
+        for (const std::string& line : full.console) {
+            if (line.find(" is read: settings from line ") != std::string::npos) warnings.push_back(line);
+            if (line.find("is not a number") != std::string::npos) warnings.push_back(line);
+        }
+    }
+    for (const std::string& w : warnings) out << "warning: " << w << "\n";
+    out << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings") << "; "
+        << (full.valid ? "the game accepts this page\n" : "the game does not accept this page\n");
+    return full.valid ? 0 : 1;
+}
+
+}  // namespace lompat
