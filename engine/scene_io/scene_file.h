@@ -13,6 +13,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ private:
     std::vector<std::string> buildList_;
     std::map<std::string, Scene, std::less<>> scenes_;
     std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates_;
+    // Shared template files that were refused: reported there, not again where they are used.
+    std::set<std::string, std::less<>> refusedTemplates_;
+    friend struct RefChecker;
 };
 
 }  // namespace lompat
