@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/scenario/runner.h"
+#include "app/type_list.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)");
     run->add_flag("--transcript", transcript, "print scene changes as they happen");
 
+    auto* types = cli.add_subcommand("types", "list the component types, or one type's fields and operations");
+    std::string typeName;
+    types->add_option("TYPE", typeName, "a component type");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -112,6 +117,7 @@ int main(int argc, char** argv) {
     if (!secondsText.empty() && !parseSeconds(secondsText, seconds))
         return usageError("--seconds must be a positive number of seconds (at most " + std::to_string(kMaxSeconds) + ")");
 
+    if (*types) return lompat::typesCommand(typeName, std::cout, std::cerr);
     if (*run && listCommands) {
         std::cout << lompat::commandList();
         return 0;

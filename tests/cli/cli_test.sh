@@ -47,5 +47,24 @@ expect_run 2 "its scenes are: mainmenu level1" -- play --headless --scene nowher
 # The scenario language, printed from the command table.
 expect_run 0 "until S EXPR OP VALUE" -- run --commands
 
+# The component types, from the registry: exit code and one line of what each prints.
+while IFS='|' read -r code text args; do
+    # shellcheck disable=SC2086
+    expect_run "$code" "$text" -- types $args
+done <<'TABLE'
+0|component types ('lompat types TYPE'|
+0|  CapsuleCollider     5 fields   0 operations|
+0|CapsuleCollider: 5 fields, 0 operations|CapsuleCollider
+0|  useGravity      a boolean  true|Rigidbody
+0|  MULAIAKTIFPLAYERPREF  none|PlayerSave
+0|  duit                    a whole number      0                duit|PlayerSave
+64|no component type CapsuleColider (did you mean CapsuleCollider?)|CapsuleColider
+64|no component type Teapot; 'lompat types' lists them|Teapot
+TABLE
+# Every listed type can be described: each is made once to read its defaults.
+for type in $("$lompat" types | tail -n +2 | awk '{print $1}'); do
+    "$lompat" types "$type" > /dev/null 2>&1 || fail "lompat types $type exited $?"
+done
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))
