@@ -94,10 +94,12 @@ int main(int argc, char** argv) {
     play->add_option("--seconds", secondsText, "stop after this much play time (seconds, up to 1000000)");
     play->add_option("--prefs", playPrefs, "preference store file (default: in the user's data folder)");
 
-    auto* run = cli.add_subcommand("run", "run a scenario file headless; exits 1 on the first failed expect");
-    std::string scenario, runPrefs;
-    bool transcript = false, listCommands = false;
-    run->add_option("SCENARIO", scenario, "scenario file")->check(CLI::ExistingFile);
+    auto* run = cli.add_subcommand("run", "run scenario files headless, one line per file; exits 1 when an expect failed");
+    std::vector<std::string> scenarios;
+    std::string runPrefs;
+    bool transcript = false, listCommands = false, keepGoing = false;
+    run->add_option("SCENARIO", scenarios, "scenario files")->check(CLI::ExistingFile);
+    run->add_flag("--keep-going", keepGoing, "report every failed expect of a file instead of stopping at the first");
     run->add_flag("--commands", listCommands, "list the commands of the scenario language");
     run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)");
     run->add_flag("--transcript", transcript, "print scene changes as they happen");
@@ -122,14 +124,14 @@ int main(int argc, char** argv) {
         std::cout << lompat::commandList();
         return 0;
     }
-    if (*run && scenario.empty()) return usageError("run needs a SCENARIO file (or --commands)");
-    if (*run) return lompat::runScenarioFile(scenario, runPrefs, contentDir, transcript, std::cout, std::cerr);
+    if (*run && scenarios.empty()) return usageError("run needs a SCENARIO file (or --commands)");
+    if (*run) return lompat::runScenarioFiles(scenarios, {runPrefs, contentDir, transcript, keepGoing}, std::cout, std::cerr);
 
     if (!headless && hasDisplay()) std::cout << "windowed play is not built yet; playing headless\n";
     if (!scene.empty() || seconds > 0) return playScene(contentDir, playPrefs, scene, seconds > 0 ? seconds : 10);
     std::string demo = contentDir + "/demo/demo.scn";
     std::cout << "Lompat headless demo (" << demo << ")\n";
-    int code = lompat::runScenarioFile(demo, playPrefs, contentDir, true, std::cout, std::cerr);
+    int code = lompat::runScenarioFile(demo, {playPrefs, contentDir, true}, std::cout, std::cerr);
     std::cout << (code == 0 ? "demo finished\n" : "demo failed\n");
     return code;
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/scene_io/field_kinds.h"
-#include "engine/scene_io/nearest_name.h"
 #include "engine/scene_io/engine_types.h"
 #include "engine/scene_io/registry.h"
 #include "game/register.h"
@@ -60,9 +59,7 @@ void listTypes(const Registry& registry, std::ostream& out) {
 bool describeType(const Registry& registry, const std::string& name, std::ostream& out, std::ostream& err) {
     const TypeInfo* type = registry.type(name);
     if (!type) {
-        NearestName near(name);
-        for (const auto& [known, info] : registry.types()) near.offer(known);
-        err << "lompat: no component type " << name << near.suggestion() << "; 'lompat types' lists them\n";
+        err << "lompat: no component type " << name << typeSuggestion(registry, name) << "; 'lompat types' lists them\n";
         return false;
     }
     out << type->name << ": " << counted(type->fields.size(), "field", "fields") << ", "

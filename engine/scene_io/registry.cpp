@@ -2,6 +2,7 @@
 #include "engine/scene_io/registry.h"
 
 #include "engine/platform/pref_store.h"
+#include "engine/scene_io/nearest_name.h"
 
 namespace lompat {
 
@@ -56,6 +57,32 @@ const OpInfo* Registry::op(std::string_view qualified) const {
 Component& Registry::add(Object& object, const TypeInfo& type) const {
     auto it = types_.find(type.name);
     return object.attach(type.make(), type.callbacks, it->first);
+}
+
+std::string typeSuggestion(const Registry& registry, std::string_view name) {
+    NearestName near(name);
+    for (const auto& [known, type] : registry.types()) near.offer(known);
+    return near.suggestion();
+}
+
+std::string fieldSuggestion(const TypeInfo& type, std::string_view name) {
+    NearestName near(name);
+    near.offer("enabled");
+    for (const FieldInfo& f : type.fields) near.offer(f.name);
+    return near.suggestion();
+}
+
+std::string opSuggestion(const Registry& registry, std::string_view qualified) {
+    NearestName near(qualified);
+    for (const auto& [known, type] : registry.types())
+        for (const OpInfo& op : type.ops) near.offer(known + "." + op.name);
+    return near.suggestion();
+}
+
+std::string sharedSuggestion(const Registry& registry, std::string_view qualified) {
+    NearestName near(qualified);
+    for (const auto& [known, field] : registry.sharedFields()) near.offer(known);
+    return near.suggestion();
 }
 
 }  // namespace lompat

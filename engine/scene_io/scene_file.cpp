@@ -143,10 +143,7 @@ struct FileReader : FileProblems {
                     fail(p + "/op", "expected \"Type.Operation\", found " + (b.contains("op") ? found(b["op"]) : "nothing"));
                 else if (!registry.op(b["op"].get<std::string>())) {
                     const std::string name = b["op"].get<std::string>();
-                    NearestName near(name);
-                    for (const auto& [typeName, type] : registry.types())
-                        for (const OpInfo& op : type.ops) near.offer(typeName + "." + op.name);
-                    fail(p + "/op", "expected a registered operation, found \"" + name + "\"" + near.suggestion());
+                    fail(p + "/op", "expected a registered operation, found \"" + name + "\"" + opSuggestion(registry, name));
                 }
                 if (b.contains("passValue") && !b["passValue"].is_boolean())
                     fail(p + "/passValue", "expected a boolean, found " + found(b["passValue"]));
@@ -181,9 +178,7 @@ struct FileReader : FileProblems {
         std::string type = j["type"].get<std::string>();
         out.type = registry.type(type);
         if (!out.type) {
-            NearestName near(type);
-            for (const auto& [name, info] : registry.types()) near.offer(name);
-            fail(ptr + "/type", "expected a registered component type, found \"" + type + "\"" + near.suggestion());
+            fail(ptr + "/type", "expected a registered component type, found \"" + type + "\"" + typeSuggestion(registry, type));
             ok = false;
             return;
         }
@@ -198,10 +193,7 @@ struct FileReader : FileProblems {
             }
             const FieldInfo* f = out.type->field(key);
             if (!f) {
-                NearestName near(key);
-                near.offer("enabled");
-                for (const FieldInfo& known : out.type->fields) near.offer(known.name);
-                fail(p, "expected a field of " + type + ", found unknown field \"" + key + "\"" + near.suggestion());
+                fail(p, "expected a field of " + type + ", found unknown field \"" + key + "\"" + fieldSuggestion(*out.type, key));
                 continue;
             }
             std::size_t before = errors.size();

@@ -47,6 +47,29 @@ expect_run 2 "its scenes are: mainmenu level1" -- play --headless --scene nowher
 # The scenario language, printed from the command table.
 expect_run 0 "until S EXPR OP VALUE" -- run --commands
 
+# Several scenario files: one line each and a closing line; the exit code is the highest.
+printf 'scene level1\nexpect scene == "level1"\n' > "$work/pass.scn"
+printf 'scene level1\nexpect scene == "x"\nexpect scene not-contains "level"\n' > "$work/fail.scn"
+printf 'jump\n' > "$work/malformed.scn"
+mkdir -p "$work/broken"
+printf '{"scenes": [' > "$work/broken/build.json"
+while IFS='|' read -r code text args; do
+    # shellcheck disable=SC2086
+    expect_run "$code" "$text" -- $args
+done <<TABLE
+0|passed $work/pass.scn|run $work/pass.scn
+0|1 passed, 0 failed|run $work/pass.scn
+0|2 passed, 0 failed|run $work/pass.scn $work/pass.scn
+1|failed $work/fail.scn (stopped at line 2)|run $work/pass.scn $work/fail.scn
+1|1 passed, 1 failed|run $work/pass.scn $work/fail.scn
+1|failed $work/fail.scn (2 failed expectations: lines 2, 3)|run --keep-going $work/fail.scn
+1|failed $work/malformed.scn (1 malformed line)|run $work/malformed.scn $work/pass.scn
+1|1 passed, 1 failed|run $work/malformed.scn $work/pass.scn
+2|0 passed, 1 failed, 1 not run|--content $work/broken run $work/pass.scn $work/fail.scn
+2|build.json: /: expected JSON, found a syntax error at line 1, column 13|--content $work/broken run $work/pass.scn
+64|File does not exist: $work/none.scn|run $work/pass.scn $work/none.scn
+TABLE
+
 # The component types, from the registry: exit code and one line of what each prints.
 while IFS='|' read -r code text args; do
     # shellcheck disable=SC2086
