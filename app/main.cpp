@@ -1,6 +1,7 @@
 // lompat: play the game, or run a scenario file headless.
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 #include <filesystem>
@@ -21,8 +22,9 @@ bool hasDisplay() {
     return (x && *x) || (w && *w);
 }
 
-// Plays one scene headless for a number of seconds with the player's own store.
-int playScene(const std::string& contentDir, const std::string& prefsPath, const std::string& scene, double seconds) {
+// Plays one scene headless for a number of seconds with the player's own store; `fast`
+// runs the frames back to back instead of at real pace.
+int playScene(const std::string& contentDir, const std::string& prefsPath, const std::string& scene, double seconds, bool fast) {
     lompat::AppOptions options;
     options.contentDir = contentDir;
     options.prefsPath = prefsPath.empty() ? lompat::PrefStore::defaultPath() : prefsPath;
@@ -46,10 +48,11 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
               << options.prefsPath << ")\n";
     std::uint64_t loads = app.world().sceneLoads();
     // Frames keep the real pace, so network answers arrive as they would on a phone.
-    auto next = std::chrono::steady_clock::now();
+    const auto started = std::chrono::steady_clock::now();
+    auto next = started;
     for (int frames = static_cast<int>(seconds * 60); frames > 0 && !app.os().quitRequested(); --frames) {
         next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
+        if (!fast) std::this_thread::sleep_until(next);
         app.frame(1.0 / 60);
         if (app.world().sceneLoads() != loads) {
             loads = app.world().sceneLoads();
@@ -57,6 +60,9 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
         }
     }
     std::cout << "played " << app.world().time().time << " s of game time\n";
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    const double pace = app.world().time().time / wall.count();
+    if (fast) std::cout << lompat::numberText(std::round(pace * 100) / 100) << " game seconds per wall second\n";
     return 0;
 }
 
@@ -93,6 +99,8 @@ int main(int argc, char** argv) {
     play->add_option("--scene", scene, "start in this scene instead of the first one");
     play->add_option("--seconds", secondsText, "stop after this much play time (seconds, up to 1000000)");
     play->add_option("--prefs", playPrefs, "preference store file (default: in the user's data folder)");
+    bool fast = false;
+    play->add_flag("--fast", fast, "headless, as fast as the machine allows; prints game seconds per wall second");
 
     auto* run = cli.add_subcommand("run", "run scenario files headless, one line per file; exits 1 when an expect failed");
     std::vector<std::string> scenarios;
@@ -128,7 +136,7 @@ int main(int argc, char** argv) {
     if (*run) return lompat::runScenarioFiles(scenarios, {runPrefs, contentDir, transcript, keepGoing}, std::cout, std::cerr);
 
     if (!headless && hasDisplay()) std::cout << "windowed play is not built yet; playing headless\n";
-    if (!scene.empty() || seconds > 0) return playScene(contentDir, playPrefs, scene, seconds > 0 ? seconds : 10);
+    if (!scene.empty() || seconds > 0 || fast) return playScene(contentDir, playPrefs, scene, seconds > 0 ? seconds : 10, fast);
     std::string demo = contentDir + "/demo/demo.scn";
     std::cout << "Lompat headless demo (" << demo << ")\n";
     int code = lompat::runScenarioFile(demo, {playPrefs, contentDir, true}, std::cout, std::cerr);
