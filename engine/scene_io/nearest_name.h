@@ -7,8 +7,9 @@
 
 namespace lompat {
 
-// Edits (insert, delete, replace, swap two neighbours) between a and b, ignoring case.
-std::size_t editDistance(std::string_view a, std::string_view b);
+// Edits (insert, delete, replace, swap two neighbours) between a and b, ignoring case;
+// limit + 1 as soon as it is sure to be above `limit`.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit = static_cast<std::size_t>(-1));
 
 class NearestName {
 public:

@@ -463,9 +463,21 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
 }
 
 bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
-    std::size_t before = errors.size();
     json j;
-    if (!readJsonFile(path, j, errors)) return false;
+    return readJsonFile(path, j, errors) && loadSceneJson(name, path, j, errors);
+}
+
+bool SceneLibrary::loadSceneText(const std::string& name, const std::string& path, const std::string& text,
+                                 std::vector<std::string>& errors) {
+    json j;
+    std::string problem;
+    if (parseJson(text, j, problem)) return loadSceneJson(name, path, j, errors);
+    errors.push_back(path + ": " + problem);
+    return false;
+}
+
+bool SceneLibrary::loadSceneJson(const std::string& name, const std::string& path, const json& j, std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
     FileReader r(registry_, path, errors, j, false);
     if (!j.is_object()) {
         r.fail("", "expected a scene {\"objects\": [...]}, found " + found(j));

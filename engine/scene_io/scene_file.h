@@ -73,6 +73,8 @@ public:
     bool load(const std::string& contentDir, std::vector<std::string>& errors);
     // Reads one scene file that is not in the build list (tests, tools).
     bool loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors);
+    // The same from the file's text; `path` names it in messages.
+    bool loadSceneText(const std::string& name, const std::string& path, const std::string& text, std::vector<std::string>& errors);
 
     int sceneCount() const override { return static_cast<int>(buildList_.size()); }
     std::string sceneName(int buildIndex) const override { return buildList_.at(static_cast<std::size_t>(buildIndex)); }
@@ -89,6 +91,8 @@ public:
     Object& buildTree(World& world, const ObjectDesc& desc, const std::string* scene, bool isTemplate) const;
 
 private:
+    bool loadSceneJson(const std::string& name, const std::string& path, const nlohmann::json& j, std::vector<std::string>& errors);
+
     struct Scene {
         std::vector<ObjectDesc> objects;
         std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates;

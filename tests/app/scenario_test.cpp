@@ -192,6 +192,8 @@ TEST(ScenarioLines, MisspeltNamesSuggestTheNearest) {
         {"expect enabled Player Rigidbdy == true", "no component type Rigidbdy (did you mean Rigidbody?)"},
         {"call Player PlayerSave.MULAIAKTIFPLAYERPERF", "no operation PlayerSave.MULAIAKTIFPLAYERPERF (did you mean PlayerSave.MULAIAKTIFPLAYERPREF?)"},
         {"set Player Rigidbody.mas 2", "Rigidbody has no field mas (did you mean mass?)"},
+        {"expect PlayerSaev.timer == 1", "no shared field PlayerSaev.timer (did you mean PlayerSave.timer?)"},
+        {"call Player PlayerSaev.MULAIAKTIFPLAYERPREF", "(did you mean PlayerSave.MULAIAKTIFPLAYERPREF?)"},
         {"object A BoxColider", "no component type BoxColider (did you mean BoxCollider?)"},
         {"expect Player:Teapot.spout == 1", "no component type Teapot\n"},
     };
