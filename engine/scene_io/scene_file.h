@@ -69,7 +69,9 @@ public:
     explicit SceneLibrary(const Registry& registry) : registry_(registry) {}
 
     // Reads the build list, every scene and every shared template. Returns false with one
-    // message per problem ("FILE: /json/pointer: expected ..., found ...").
+    // message per problem ("FILE: /json/pointer (Object/Path: Type): expected ..., found ...",
+    // with the nearest registered name for a misspelt one). A refused template file is
+    // reported there only, not again by each scene that uses it.
     bool load(const std::string& contentDir, std::vector<std::string>& errors);
     // Reads one scene file that is not in the build list (tests, tools).
     bool loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors);

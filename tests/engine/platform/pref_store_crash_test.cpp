@@ -52,11 +52,13 @@ TEST(PrefStoreCrash, EverySavedKeyHoldsAfterEachKill) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(0, 3000);
+    // A kill comes a random time after a random number of saves (none: while it starts and
+    // loads), so it lands at random moments of the save loop on a fast machine or a slow one.
+    std::uniform_int_distribution<int> savesFirst(0, 3), delayUs(0, 2000);
 
     std::array<int, kSlots> atLeast;  // the last value reported for each slot, -1 before any
     atLeast.fill(-1);
-    int reported = 0, next = 0;
+    int next = 0, midSave = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int pipeFds[2];
         ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
@@ -67,17 +69,18 @@ TEST(PrefStoreCrash, EverySavedKeyHoldsAfterEachKill) {
             saveUntilKilled(path, next, pipeFds[1]);
         }
         ::close(pipeFds[1]);
+        int n = 0;
+        for (int wanted = savesFirst(random); wanted > 0 && ::read(pipeFds[0], &n, sizeof n) == sizeof n; --wanted)
+            atLeast[static_cast<std::size_t>(n % kSlots)] = n;
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself: " << status;
-        int n = 0;
-        while (::read(pipeFds[0], &n, sizeof n) == sizeof n) {
-            atLeast[static_cast<std::size_t>(n % kSlots)] = n;
-            ++reported;
-        }
+        while (::read(pipeFds[0], &n, sizeof n) == sizeof n) atLeast[static_cast<std::size_t>(n % kSlots)] = n;
         ::close(pipeFds[0]);
+        // Killed between writing the temporary file and renaming it into place.
+        midSave += fs::exists(path + ".tmp");
 
         Log::clear();
         PrefStore store(path);
@@ -96,8 +99,8 @@ TEST(PrefStoreCrash, EverySavedKeyHoldsAfterEachKill) {
         if (testing::Test::HasFailure()) break;
         next = highest + 1;
     }
-    // The kills did land while the child was saving, not only before its first save.
-    EXPECT_GT(reported, kKills) << "saves reported over " << kKills << " kills";
+    // Some kills did land in the middle of a save.
+    EXPECT_GT(midSave, 0);
     fs::remove_all(dir);
 }
 
