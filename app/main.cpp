@@ -1,4 +1,4 @@
-// lompat: play the game, or run a scenario file headless.
+// lompat: play the game, run scenario files headless, list the component types.
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -47,7 +47,7 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     std::cout << "playing " << app.world().activeScene().name << " headless for " << seconds << " s (store "
               << options.prefsPath << ")\n";
     std::uint64_t loads = app.world().sceneLoads();
-    // Frames keep the real pace, so network answers arrive as they would on a phone.
+    // Frames keep the real pace unless fast, so network answers arrive as they would on a phone.
     const auto started = std::chrono::steady_clock::now();
     auto next = started;
     for (int frames = static_cast<int>(seconds * 60); frames > 0 && !app.os().quitRequested(); --frames) {
@@ -60,9 +60,10 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
         }
     }
     std::cout << "played " << app.world().time().time << " s of game time\n";
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-    const double pace = app.world().time().time / wall.count();
-    if (fast) std::cout << lompat::numberText(std::round(pace * 100) / 100) << " game seconds per wall second\n";
+    if (fast) {
+        const double pace = app.world().time().time / std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cout << lompat::numberText(std::round(pace * 100) / 100) << " game seconds per wall second\n";
+    }
     return 0;
 }
 
