@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build build-asan play test test-fast bench clean
+.PHONY: deps build build-asan play test test-fast bench fuzz fuzz-smoke clean
 
 deps:
 	@./scripts/deps.sh
@@ -32,5 +32,18 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench_*; do echo "== $$b"; $$b; done
 
+# Fuzz targets (fuzz/), built with clang++ and libFuzzer in their own folder, so the
+# normal g++ builds are untouched.
+FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+fuzz: deps
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DLOMPAT_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-fuzz --target fuzzers -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (default 5) over its seeds; CI runs it after `make test`.
+FUZZ_SECONDS ?= 5
+fuzz-smoke: fuzz
+	@./scripts/fuzz_smoke.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-fuzz

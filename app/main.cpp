@@ -1,6 +1,7 @@
-// lompat: play the game, or run a scenario file headless.
+// lompat: play the game, run scenario files headless, list the component types.
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app/app.h"
 #include "app/page_check.h"
 #include "app/scenario/runner.h"
+#include "app/type_list.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -21,8 +23,9 @@ bool hasDisplay() {
     return (x && *x) || (w && *w);
 }
 
-// Plays one scene headless for a number of seconds with the player's own store.
-int playScene(const std::string& contentDir, const std::string& prefsPath, const std::string& scene, double seconds) {
+// Plays one scene headless for a number of seconds with the player's own store; `fast`
+// runs the frames back to back instead of at real pace.
+int playScene(const std::string& contentDir, const std::string& prefsPath, const std::string& scene, double seconds, bool fast) {
     lompat::AppOptions options;
     options.contentDir = contentDir;
     options.prefsPath = prefsPath.empty() ? lompat::PrefStore::defaultPath() : prefsPath;
@@ -45,11 +48,12 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     std::cout << "playing " << app.world().activeScene().name << " headless for " << seconds << " s (store "
               << options.prefsPath << ")\n";
     std::uint64_t loads = app.world().sceneLoads();
-    // Frames keep the real pace, so network answers arrive as they would on a phone.
-    auto next = std::chrono::steady_clock::now();
+    // Frames keep the real pace unless fast, so network answers arrive as they would on a phone.
+    const auto started = std::chrono::steady_clock::now();
+    auto next = started;
     for (int frames = static_cast<int>(seconds * 60); frames > 0 && !app.os().quitRequested(); --frames) {
         next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
+        if (!fast) std::this_thread::sleep_until(next);
         app.frame(1.0 / 60);
         if (app.world().sceneLoads() != loads) {
             loads = app.world().sceneLoads();
@@ -57,6 +61,10 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
         }
     }
     std::cout << "played " << app.world().time().time << " s of game time\n";
+    if (fast) {
+        const double pace = app.world().time().time / std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cout << lompat::numberText(std::round(pace * 100) / 100) << " game seconds per wall second\n";
+    }
     return 0;
 }
 
@@ -93,11 +101,15 @@ int main(int argc, char** argv) {
     play->add_option("--scene", scene, "start in this scene instead of the first one");
     play->add_option("--seconds", secondsText, "stop after this much play time (seconds, up to 1000000)");
     play->add_option("--prefs", playPrefs, "preference store file (default: in the user's data folder)");
+    bool fast = false;
+    play->add_flag("--fast", fast, "headless, as fast as the machine allows; prints game seconds per wall second");
 
-    auto* run = cli.add_subcommand("run", "run a scenario file headless; exits 1 on the first failed expect");
-    std::string scenario, runPrefs;
-    bool transcript = false, listCommands = false;
-    run->add_option("SCENARIO", scenario, "scenario file")->check(CLI::ExistingFile);
+    auto* run = cli.add_subcommand("run", "run scenario files headless, one line per file; exits 1 when an expect failed");
+    std::vector<std::string> scenarios;
+    std::string runPrefs;
+    bool transcript = false, listCommands = false, keepGoing = false;
+    run->add_option("SCENARIO", scenarios, "scenario files")->check(CLI::ExistingFile);
+    run->add_flag("--keep-going", keepGoing, "report every failed expect of a file instead of stopping at the first");
     run->add_flag("--commands", listCommands, "list the commands of the scenario language");
     run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)");
     run->add_flag("--transcript", transcript, "print scene changes as they happen");
@@ -108,6 +120,9 @@ int main(int argc, char** argv) {
     check->add_option("PAGE", pageSource, "a page file, or an http, https or file://pages/ address")->required();
     check->add_flag("--dialog", dialogPage, "read it as the dialog page (the default when the name says dialog)");
     check->add_flag("--main", mainPage, "read it as the main page; a base address gets the game's page name");
+    auto* types = cli.add_subcommand("types", "list the component types, or one type's fields and operations");
+    std::string typeName;
+    types->add_option("TYPE", typeName, "a component type");
 
     try {
         cli.parse(argc, argv);
@@ -125,18 +140,19 @@ int main(int argc, char** argv) {
         const auto kind = dialogPage ? lompat::PageKind::Dialog : mainPage ? lompat::PageKind::Main : lompat::PageKind::Guess;
         return lompat::pageCheck(pageSource, kind, contentDir, std::cout, std::cerr);
     }
+    if (*types) return lompat::typesCommand(typeName, std::cout, std::cerr);
     if (*run && listCommands) {
         std::cout << lompat::commandList();
         return 0;
     }
-    if (*run && scenario.empty()) return usageError("run needs a SCENARIO file (or --commands)");
-    if (*run) return lompat::runScenarioFile(scenario, runPrefs, contentDir, transcript, std::cout, std::cerr);
+    if (*run && scenarios.empty()) return usageError("run needs a SCENARIO file (or --commands)");
+    if (*run) return lompat::runScenarioFiles(scenarios, {runPrefs, contentDir, transcript, keepGoing}, std::cout, std::cerr);
 
     if (!headless && hasDisplay()) std::cout << "windowed play is not built yet; playing headless\n";
-    if (!scene.empty() || seconds > 0) return playScene(contentDir, playPrefs, scene, seconds > 0 ? seconds : 10);
+    if (!scene.empty() || seconds > 0 || fast) return playScene(contentDir, playPrefs, scene, seconds > 0 ? seconds : 10, fast);
     std::string demo = contentDir + "/demo/demo.scn";
     std::cout << "Lompat headless demo (" << demo << ")\n";
-    int code = lompat::runScenarioFile(demo, playPrefs, contentDir, true, std::cout, std::cerr);
+    int code = lompat::runScenarioFile(demo, {playPrefs, contentDir, true}, std::cout, std::cerr);
     std::cout << (code == 0 ? "demo finished\n" : "demo failed\n");
     return code;
 }

@@ -19,13 +19,14 @@ bool readExpectation(CommandWords& w, std::size_t from, std::string_view usage, 
     std::size_t at = from + 1;
     while (at < a.size() && (a[at].quoted || !isCompareOp(a[at].text))) ++at;
     if (at >= a.size() || at + 1 >= a.size())
-        return w.refuse("expected: " + std::string(usage) + " (OP: == != < <= > >= contains)");
+        return w.refuse("expected: " + std::string(usage) + " (OP: == != < <= > >= contains not-contains)");
     const std::vector<Token> lhs(a.begin() + static_cast<std::ptrdiff_t>(from), a.begin() + static_cast<std::ptrdiff_t>(at));
     const std::vector<Token> rhs(a.begin() + static_cast<std::ptrdiff_t>(at) + 1, a.end());
     if (!parseExpr(lhs, w.app().registry(), out.expr, w.error)) return false;
     out.op = a[at].text;
     out.expected = parseValue(rhs);
-    if (out.op != "==" && out.op != "!=" && out.op != "contains" && out.expected.kind != Value::Kind::Number)
+    if (out.op != "==" && out.op != "!=" && out.op != "contains" && out.op != "not-contains" &&
+        out.expected.kind != Value::Kind::Number)
         return w.refuse(out.op + " compares numbers");
     return true;
 }
@@ -49,8 +50,8 @@ bool expect(CommandWords& w, Action& run) {
     run = [x](ScenarioRunner& r) {
         Value found;
         std::string error;
-        if (!r.evaluate(x.expr, found, error)) return r.fail(error);
-        if (!compare(found, x.op, x.expected)) return r.fail("expected: " + x.text() + "\n  found:    " + found.show());
+        if (!r.evaluate(x.expr, found, error)) return r.failExpectation(error);
+        if (!compare(found, x.op, x.expected)) return r.failExpectation("expected: " + x.text() + "\n  found:    " + found.show());
         return true;
     };
     return true;
@@ -72,7 +73,7 @@ bool until(CommandWords& w, Action& run) {
             const bool known = r.evaluate(x.expr, found, error);
             if (known && compare(found, x.op, x.expected)) return true;
             if (r.world().time().time - start >= limit - 1e-9)
-                return r.fail("expected within " + written + " s: " + x.text() + "\n  found:    " + (known ? found.show() : error));
+                return r.failExpectation("expected within " + written + " s: " + x.text() + "\n  found:    " + (known ? found.show() : error));
             if (!r.timedFrame(idle)) return r.fail("game time does not pass (time scale 0?)");
         }
     };
@@ -83,7 +84,7 @@ bool until(CommandWords& w, Action& run) {
 
 void addExpectCommands(std::vector<CommandSpec>& t) {
     t.push_back({"print", "print EXPR", "print what the expression yields", print});
-    t.push_back({"expect", "expect EXPR OP VALUE", "OP: == != < <= > >= contains", expect});
+    t.push_back({"expect", "expect EXPR OP VALUE", "OP: == != < <= > >= contains not-contains", expect});
     t.push_back({"until", "until S EXPR OP VALUE",
                  "run frames until the expectation holds; fails when S seconds (up to 3600) of game time pass first; "
                  "an object not there yet is waited for as well",

@@ -50,7 +50,7 @@ bool parseExpr(const std::vector<Token>& t, const Registry& registry, Expr& e, s
         if (w == "enabled") {
             // "enabled PATH Type": that component's own switch.
             if (t.size() != 3) return error = "enabled takes a path and a component type", false;
-            if (!registry.type(t[2].text)) return error = "no component type " + t[2].text, false;
+            if (!registry.type(t[2].text)) return error = "no component type " + t[2].text + typeSuggestion(registry, t[2].text), false;
             e.kind = K::Enabled;
             e.path = t[1].text;
             e.type = t[2].text;
@@ -78,14 +78,14 @@ bool parseExpr(const std::vector<Token>& t, const Registry& registry, Expr& e, s
     e.type = qualified.substr(0, dot);
     e.field = qualified.substr(dot + 1);
     if (colon == std::string::npos) {
-        if (!registry.sharedField(w)) return error = "no shared field " + w, false;
+        if (!registry.sharedField(w)) return error = "no shared field " + w + sharedSuggestion(registry, w), false;
         e.kind = K::Shared;
         return true;
     }
     e.path = w.substr(0, colon);
     const TypeInfo* type = registry.type(e.type);
-    if (!type) return error = "no component type " + e.type, false;
-    if (!type->field(e.field)) return error = e.type + " has no field " + e.field, false;
+    if (!type) return error = "no component type " + e.type + typeSuggestion(registry, e.type), false;
+    if (!type->field(e.field)) return error = e.type + " has no field " + e.field + fieldSuggestion(*type, e.field), false;
     e.kind = K::Field;
     return true;
 }

@@ -23,7 +23,7 @@ Action onObject(std::string path, F act) {
 bool call(CommandWords& w, Action& run) {
     if (w.size() < 2 || w.size() > 3) return w.refuse("expected: call PATH Type.Operation [ARG]");
     const OpInfo* op = w.app().registry().op(w[1]);
-    if (!op) return w.refuse("no operation " + w[1]);
+    if (!op) return w.refuse("no operation " + w[1] + opSuggestion(w.app().registry(), w[1]));
     if (op->arg != ArgKind::None && w.size() != 3) return w.refuse(w[1] + " takes an argument");
     if (op->arg == ArgKind::None && w.size() == 3) return w.refuse(w[1] + " takes no argument");
     OpArg in;
@@ -73,9 +73,11 @@ bool set(CommandWords& w, Action& run) {
     if (dot == std::string::npos) return w.refuse("expected Type.field, found " + w[1]);
     const std::string typeName = w[1].substr(0, dot);
     const TypeInfo* type = reg.type(typeName);
-    if (!type) return w.refuse(w[0].find('.') != std::string::npos ? "no shared field " + w[0] : "no component type " + typeName);
+    if (!type)
+        return w.refuse(w[0].find('.') != std::string::npos ? "no shared field " + w[0] + sharedSuggestion(reg, w[0])
+                                                            : "no component type " + typeName + typeSuggestion(reg, typeName));
     const FieldInfo* f = type->field(w[1].substr(dot + 1));
-    if (!f) return w.refuse(type->name + " has no field " + w[1].substr(dot + 1));
+    if (!f) return w.refuse(type->name + " has no field " + w[1].substr(dot + 1) + fieldSuggestion(*type, w[1].substr(dot + 1)));
     if (!fieldFromWords(f->type, w.tokens(), 2, nullptr, nullptr, error)) return w.refuse(error);
     run = onObject(w[0], [f, typeName, words = w.tokens()](ScenarioRunner& r, Object& o) {
         Component* comp = o.component(typeName);
@@ -101,7 +103,7 @@ bool object(CommandWords& w, Action& run) {
     std::vector<const TypeInfo*> types;
     for (std::size_t i = 1; i < w.size(); ++i) {
         const TypeInfo* type = w.app().registry().type(w[i]);
-        if (!type) return w.refuse("no component type " + w[i]);
+        if (!type) return w.refuse("no component type " + w[i] + typeSuggestion(w.app().registry(), w[i]));
         types.push_back(type);
     }
     run = [path = w[0], types](ScenarioRunner& r) {

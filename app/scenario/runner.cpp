@@ -1,6 +1,7 @@
 // The scenario runner: reads and checks every line through the command table, then runs them.
 #include "app/scenario/runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/scene_io/nearest_name.h"
 
 namespace lompat {
 namespace fs = std::filesystem;
@@ -71,7 +73,10 @@ bool ScenarioRunner::parseText(const std::string& text) {
     while (std::getline(in, raw)) {
         ++number;
         rawLines_.push_back(raw);
-        ok = parseLine(number, raw) && ok;
+        if (!parseLine(number, raw)) {
+            ok = false;
+            ++malformed_;
+        }
     }
     return ok;
 }
@@ -86,7 +91,11 @@ bool ScenarioRunner::parseLine(int number, const std::string& raw) {
     if (!tokenize(raw, t, error)) return refuse(error);
     if (t.empty()) return true;
     const CommandSpec* spec = t[0].quoted ? nullptr : findCommand(t[0].text);
-    if (!spec) return refuse("unknown command " + t[0].text + " (lompat run --commands lists them)");
+    if (!spec) {
+        NearestName near(t[0].text);
+        for (const CommandSpec& c : scenarioCommands()) near.offer(c.name);
+        return refuse("unknown command " + t[0].text + near.suggestion() + " (lompat run --commands lists them)");
+    }
     std::vector<Token> args(t.begin() + 1, t.end());
     CommandWords words(args, app_, fs::path(file_).parent_path().string());
     Action action;
@@ -100,9 +109,12 @@ bool ScenarioRunner::run() {
         running_ = &c;
         const bool ok = c.run(*this);
         running_ = nullptr;
-        if (!ok) return false;
+        if (!ok) {
+            stoppedAt_ = c.line;
+            return false;
+        }
     }
-    return true;
+    return failedExpectations_.empty();
 }
 
 World& ScenarioRunner::world() {
@@ -164,41 +176,87 @@ bool ScenarioRunner::fail(const std::string& what) {
     return false;
 }
 
-int runScenarioFile(const std::string& file, const std::string& prefsPath, const std::string& contentDir, bool transcript,
-                    std::ostream& out, std::ostream& err) {
+bool ScenarioRunner::failExpectation(const std::string& what) {
+    fail(what);
+    if (!keepGoing_) return false;
+    failedExpectations_.push_back(running_ ? running_->line : 0);
+    return true;
+}
+
+namespace {
+
+std::string plural(std::size_t n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// "(2 failed expectations: lines 12, 15; stopped at line 40)", "(1 malformed line)".
+std::string whatFailed(const ScenarioRunner& r) {
+    if (r.malformedLines() > 0) return "(" + plural(static_cast<std::size_t>(r.malformedLines()), "malformed line", "malformed lines") + ")";
+    std::string s;
+    const auto& lines = r.failedExpectations();
+    if (!lines.empty()) {
+        s = plural(lines.size(), "failed expectation", "failed expectations") + ": line" + (lines.size() > 1 ? "s " : " ");
+        for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? ", " : "") + std::to_string(lines[i]);
+    }
+    if (r.stoppedAt() > 0) s += (s.empty() ? "" : "; ") + std::string("stopped at line ") + std::to_string(r.stoppedAt());
+    return "(" + s + ")";
+}
+
+}  // namespace
+
+int runScenarioFile(const std::string& file, const RunOptions& run, std::ostream& out, std::ostream& err, std::string* summary) {
     // A fresh store on disk for the run, so that restarts read back what was saved.
-    std::string path = prefsPath;
+    std::string path = run.prefsPath;
     std::string tempDir;
     if (path.empty()) {
         std::string pattern = (fs::temp_directory_path() / "lompat-run-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             err << "cannot make a temporary folder for the preference store\n";
-            return 2;
+            if (summary) *summary = "failed " + file + " (no temporary folder for the store)";
+            return kRunBroken;
         }
         tempDir = pattern;
         path = tempDir + "/prefs.json";
     }
-    int code = 0;
+    int code = kRunPassed;
     {
         AppOptions options;
-        options.contentDir = contentDir;
+        options.contentDir = run.contentDir;
         options.prefsPath = path;
         App app(options);
         std::vector<std::string> errors;
         if (!app.load(errors)) {
             for (auto& e : errors) err << e << "\n";
-            code = 2;
+            code = kRunBroken;
+            if (summary) *summary = "failed " + file + " (broken content or set-up)";
         } else {
             ScenarioRunner runner(app, file, out, err);
-            runner.setTranscript(transcript);
-            if (!runner.parse()) code = 1;
-            else if (!runner.run()) code = 1;
+            runner.setTranscript(run.transcript);
+            runner.setKeepGoing(run.keepGoing);
+            if (!runner.parse() || !runner.run()) code = kRunFailed;
+            if (summary) *summary = code == kRunPassed ? "passed " + file : "failed " + file + " " + whatFailed(runner);
         }
     }
     if (!tempDir.empty()) {
         std::error_code ec;
         fs::remove_all(tempDir, ec);
     }
+    return code;
+}
+
+int runScenarioFiles(const std::vector<std::string>& files, const RunOptions& options, std::ostream& out, std::ostream& err) {
+    int code = kRunPassed;
+    std::size_t passed = 0, failed = 0;
+    for (const std::string& file : files) {
+        std::string summary;
+        const int fileCode = runScenarioFile(file, options, out, err, &summary);
+        out << summary << "\n";
+        code = std::max(code, fileCode);
+        ++(fileCode == kRunPassed ? passed : failed);
+        if (fileCode == kRunBroken) break;
+    }
+    const std::size_t notRun = files.size() - passed - failed;
+    out << passed << " passed, " << failed << " failed" << (notRun ? ", " + std::to_string(notRun) + " not run" : "") << "\n";
     return code;
 }
 

@@ -26,10 +26,18 @@ public:
     // Reads and checks every line. False with a message on err.
     bool parse();
     bool parseText(const std::string& text);
-    // Runs the commands; false at the first failure (message on err).
+    // Runs the commands; false at the first failure (message on err), or with keep-going
+    // at the end when an expectation failed.
     bool run();
     // Echo scene changes to out as they happen (the play transcript).
     void setTranscript(bool on) { transcript_ = on; }
+    // A failed expectation is reported and the run goes on; other failures still stop it.
+    void setKeepGoing(bool on) { keepGoing_ = on; }
+    // What went wrong, for the one-line summary: the lines of failed expectations, and the
+    // line the run stopped at (0 when it did not stop).
+    const std::vector<int>& failedExpectations() const { return failedExpectations_; }
+    int stoppedAt() const { return stoppedAt_; }
+    int malformedLines() const { return malformed_; }
 
     // What commands use while they run.
     App& app() { return app_; }
@@ -43,6 +51,8 @@ public:
     void setFps(double fps) { fps_ = fps; }
     // Fails the running command with `what` (and the last console lines); returns false.
     bool fail(const std::string& what);
+    // Fails an expectation: as fail(), but with keep-going the run goes on (returns true).
+    bool failExpectation(const std::string& what);
     bool evaluate(const Expr& e, Value& out, std::string& error);
     std::ostream& out() { return out_; }
     bool transcript() const { return transcript_; }
@@ -68,12 +78,30 @@ private:
     const Command* running_ = nullptr;
     double fps_ = 60;
     bool transcript_ = false;
+    bool keepGoing_ = false;
+    std::vector<int> failedExpectations_;
+    int stoppedAt_ = 0;
+    int malformed_ = 0;
     std::string lastScene_;
     std::uint64_t lastSceneFrame_ = 0;
 };
 
-// `lompat run FILE [--prefs PATH]`: exit code 0 when every expect held.
-int runScenarioFile(const std::string& file, const std::string& prefsPath, const std::string& contentDir,
-                    bool transcript, std::ostream& out, std::ostream& err);
+struct RunOptions {
+    std::string prefsPath;  // empty: a fresh store for each file, removed afterwards
+    std::string contentDir = LOMPAT_CONTENT_DIR;
+    bool transcript = false;
+    bool keepGoing = false;
+};
+
+// Exit codes of a run, the highest of its files: every expect held; a failed expect, a
+// malformed line or a command that could not be carried out; broken content or set-up.
+enum RunCode { kRunPassed = 0, kRunFailed = 1, kRunBroken = 2 };
+
+// One scenario file, headless. `summary`, when given, is set to the file's one-line result.
+int runScenarioFile(const std::string& file, const RunOptions& options, std::ostream& out, std::ostream& err,
+                    std::string* summary = nullptr);
+// `lompat run FILE...`: each file in turn with a line saying how it went, then
+// "N passed, N failed". Broken content or set-up stops the run: it is the same for every file.
+int runScenarioFiles(const std::vector<std::string>& files, const RunOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace lompat

@@ -14,7 +14,7 @@ namespace {
 
 namespace {
 
-const char* const kOps[] = {"==", "!=", "<", "<=", ">", ">=", "contains"};
+const char* const kOps[] = {"==", "!=", "<", "<=", ">", ">=", "contains", "not-contains"};
 
 }  // namespace
 
@@ -70,6 +70,7 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& err
                 if (d == '\\' && i < line.size()) {
                     char e = line[i++];
                     if (e == 'n') t.text += '\n';
+                    else if (e == 'r') t.text += '\r';
                     else if (e == 't') t.text += '\t';
                     else if (e == '"' || e == '\\') t.text += e;
                     else return error = std::string("unknown escape \\") + e, false;
@@ -110,10 +111,10 @@ Value parseValue(const std::vector<Token>& t) {
 bool compare(const Value& found, const std::string& op, const Value& expected) {
     using K = Value::Kind;
     constexpr double tol = 1e-4;
-    if (op == "contains") {
+    if (op == "contains" || op == "not-contains") {
         std::string hay = found.kind == K::String ? found.text : found.show();
         std::string needle = expected.kind == K::String ? expected.text : expected.show();
-        return hay.find(needle) != std::string::npos;
+        return (hay.find(needle) != std::string::npos) == (op == "contains");
     }
     auto numeric = [](const Value& v, double& d) {
         if (v.kind == K::Number) return d = v.number, true;

@@ -15,7 +15,7 @@ struct Token {
     bool quoted = false;
 };
 
-// Splits a line into words; "..." is one word with \n, \t, \" and \\ escapes.
+// Splits a line into words; "..." is one word with \n, \r, \t, \" and \\ escapes.
 bool tokenize(const std::string& line, std::vector<Token>& out, std::string& error);
 // Reads an expected value: none, true, false, a number, "X Y Z", a quoted or bare string.
 Value parseValue(const std::vector<Token>& tokens);

@@ -1,6 +1,7 @@
 // JSON file reading.
 #include "engine/platform/json_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,6 +78,36 @@ private:
     std::vector<Level> levels_;
 };
 
+// "line L, column C" of the byte at `offset` (0-based; the end of the text is allowed),
+// counting columns in UTF-8 characters from 1.
+std::string lineAndColumn(const std::string& text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's reason without its own position and without the text it last read, which
+// can be long and hold control characters: "unexpected '}'; expected string literal".
+std::string syntaxReason(const std::string& what) {
+    std::size_t dash = what.find(" - ");
+    if (dash == std::string::npos) return "";
+    std::string reason = what.substr(dash + 3);
+    std::size_t lastRead = reason.find("; last read: ");
+    if (lastRead != std::string::npos) {
+        std::size_t expected = reason.find("; expected ", lastRead);
+        reason = reason.substr(0, lastRead) + (expected == std::string::npos ? "" : reason.substr(expected));
+    }
+    return reason;
+}
+
 }  // namespace
 
 std::string escapePointer(std::string_view key) {
@@ -94,7 +125,10 @@ bool parseJson(const std::string& text, json& out, std::string& problem) {
         out = json::parse(text);
         return true;
     } catch (const json::parse_error& e) {
-        problem = "/: expected JSON, found a syntax error at byte " + std::to_string(e.byte);
+        // e.byte counts from 1 and names the last character read.
+        const std::string reason = syntaxReason(e.what());
+        problem = "/: expected JSON, found a syntax error at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) +
+                  (reason.empty() ? "" : " (" + reason + ")");
     } catch (const json::out_of_range&) {
         Locator where;
         json::sax_parse(text, &where);

@@ -13,7 +13,7 @@ std::string escapePointer(std::string_view key);
 
 // Parses `text`. On failure returns false and sets `problem` to "POINTER: what" (the JSON
 // pointer of the value that could not be read, "/" at the top), for example
-// "/: expected JSON, found a syntax error at byte 7" or
+// "/: expected JSON, found a syntax error at line 3, column 12 (invalid literal)" or
 // "/objects/0/position/1: expected a number within a double's range, found 1e400".
 // Never throws.
 bool parseJson(const std::string& text, nlohmann::json& out, std::string& problem);

@@ -31,7 +31,7 @@ struct FieldValue {
     static FieldValue single(float n) { return num(n, Width::Float); }
     static FieldValue str(std::string s) { FieldValue v; v.kind = Kind::String; v.text = std::move(s); return v; }
     static FieldValue vec(std::vector<double> xs, Width w = Width::Double) { FieldValue v; v.kind = Kind::Vector; v.vector = std::move(xs); v.width = w; return v; }
-    // none, true, false, numbers (vectors "X Y Z") and quoted strings with \n, \t, \", \\ escapes.
+    // none, true, false, numbers (vectors "X Y Z") and quoted strings with \n, \r, \t, \", \\ escapes.
     std::string show() const;
 };
 

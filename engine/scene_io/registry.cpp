@@ -1,7 +1,10 @@
 // Registry lookups.
 #include "engine/scene_io/registry.h"
 
+#include <algorithm>
+
 #include "engine/platform/pref_store.h"
+#include "engine/scene_io/nearest_name.h"
 
 namespace lompat {
 
@@ -56,6 +59,59 @@ const OpInfo* Registry::op(std::string_view qualified) const {
 Component& Registry::add(Object& object, const TypeInfo& type) const {
     auto it = types_.find(type.name);
     return object.attach(type.make(), type.callbacks, it->first);
+}
+
+std::string typeSuggestion(const Registry& registry, std::string_view name) {
+    NearestName near(name);
+    for (const auto& [known, type] : registry.types()) near.offer(known);
+    return near.suggestion();
+}
+
+std::string fieldSuggestion(const TypeInfo& type, std::string_view name) {
+    NearestName near(name);
+    near.offer("enabled");
+    for (const FieldInfo& f : type.fields) near.offer(f.name);
+    return near.suggestion();
+}
+
+namespace {
+
+// The nearest "Owner.name" to `qualified`: among a known owner's names, or the names of the
+// owner nearest to a misspelt one. `forEachName(owner, offer)` offers an owner's names.
+template <class ForEachName>
+std::string qualifiedSuggestion(std::string_view qualified, const std::vector<std::string_view>& owners, ForEachName forEachName) {
+    const std::size_t dot = qualified.find('.');
+    if (dot == std::string_view::npos) return "";
+    std::string owner(qualified.substr(0, dot));
+    if (std::find(owners.begin(), owners.end(), owner) == owners.end()) {
+        NearestName nearOwner(owner);
+        for (std::string_view o : owners) nearOwner.offer(o);
+        if (nearOwner.best().empty()) return "";
+        owner = nearOwner.best();
+    }
+    NearestName near(qualified);
+    forEachName(owner, [&](std::string_view name) { near.offer(owner + "." + std::string(name)); });
+    return near.suggestion();
+}
+
+}  // namespace
+
+std::string opSuggestion(const Registry& registry, std::string_view qualified) {
+    std::vector<std::string_view> owners;
+    for (const auto& [name, type] : registry.types()) owners.push_back(name);
+    return qualifiedSuggestion(qualified, owners, [&](const std::string& owner, auto offer) {
+        for (const OpInfo& op : registry.type(owner)->ops) offer(op.name);
+    });
+}
+
+std::string sharedSuggestion(const Registry& registry, std::string_view qualified) {
+    std::vector<std::string_view> owners;
+    for (const auto& [name, field] : registry.sharedFields())
+        if (owners.empty() || owners.back() != field.owner) owners.push_back(field.owner);
+    return qualifiedSuggestion(qualified, owners, [&](const std::string& owner, auto offer) {
+        for (const auto& [name, field] : registry.sharedFields())
+            if (field.owner == owner) offer(field.name);
+    });
 }
 
 }  // namespace lompat

@@ -124,6 +124,14 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> resets_;
 };
 
+// " (did you mean NAME?)" with the nearest registered name to one that is not registered,
+// or "" when none is close: a component type, a field of `type` ("enabled" included),
+// an operation "Type.Operation", a shared field "Owner.field".
+std::string typeSuggestion(const Registry& registry, std::string_view name);
+std::string fieldSuggestion(const TypeInfo& type, std::string_view name);
+std::string opSuggestion(const Registry& registry, std::string_view qualified);
+std::string sharedSuggestion(const Registry& registry, std::string_view qualified);
+
 template <class T>
 class TypeBuilder {
 public:

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/scene_io/field_kinds.h"
+#include "engine/scene_io/nearest_name.h"
 #include "engine/platform/json_file.h"
 
 namespace lompat {
@@ -40,14 +42,87 @@ bool plainName(std::string_view name) {
 
 const char* const kPlainName = "a plain name (letters, digits, '_', '-', '.' not first)";
 
-struct FileReader {
-    const Registry& registry;
+// The element `token` of a JSON list, or null.
+const json* element(const json& list, std::string_view token) {
+    std::size_t i = 0;
+    if (!list.is_array() || token.empty() || token.size() > 9) return nullptr;
+    for (char c : token) {
+        if (c < '0' || c > '9') return nullptr;
+        i = i * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return i < list.size() ? &list[i] : nullptr;
+}
+
+const json* member(const json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// The object (and component) a pointer into a scene or template file falls in, as a
+// designer names it: "/objects/2/children/0/components/1/count" -> "Canvas/PanelWin: Button".
+std::string placeOf(const json& doc, std::string_view pointer, bool templateFile) {
+    std::vector<std::string_view> tokens;
+    for (std::size_t at = 1; at <= pointer.size();) {
+        std::size_t cut = std::min(pointer.find('/', at), pointer.size());
+        tokens.push_back(pointer.substr(at, cut - at));
+        at = cut + 1;
+    }
+    std::string place;
+    const auto enter = [&place](const json& object) {
+        const json* name = member(object, "name");
+        if (!place.empty()) place += "/";
+        place += name && name->is_string() ? name->get<std::string>() : "?";
+    };
+    const json* at = &doc;
+    std::size_t i = 0;
+    if (!templateFile) {
+        if (tokens.size() < 2 || (tokens[0] != "objects" && tokens[0] != "templates")) return "";
+        const json* list = member(doc, tokens[0] == "objects" ? "objects" : "templates");
+        at = list ? element(*list, tokens[1]) : nullptr;
+        i = 2;
+    }
+    if (!at || !at->is_object()) return "";
+    enter(*at);
+    for (; i + 1 < tokens.size() && tokens[i] == "children"; i += 2) {
+        const json* children = member(*at, "children");
+        const json* child = children ? element(*children, tokens[i + 1]) : nullptr;
+        if (!child || !child->is_object()) break;
+        enter(*child);
+        at = child;
+    }
+    if (i + 1 < tokens.size() && tokens[i] == "components") {
+        const json* list = member(*at, "components");
+        const json* component = list ? element(*list, tokens[i + 1]) : nullptr;
+        const json* type = component ? member(*component, "type") : nullptr;
+        if (type && type->is_string()) place += ": " + type->get<std::string>();
+    }
+    if (place == "?") return "";  // a nameless object adds nothing to its pointer
+    return (!templateFile && tokens[0] == "templates" ? "template " : "") + place;
+}
+
+}  // namespace
+
+// "FILE: POINTER (PLACE): what", the place when the file's document is at hand.
+struct FileProblems {
     std::string file;
     std::vector<std::string>& errors;
+    const json* doc = nullptr;
+    bool templateFile = false;
 
     void fail(const std::string& pointer, const std::string& what) {
-        errors.push_back(file + ": " + (pointer.empty() ? "/" : pointer) + ": " + what);
+        const std::string place = doc ? placeOf(*doc, pointer, templateFile) : "";
+        errors.push_back(file + ": " + (pointer.empty() ? "/" : pointer) + (place.empty() ? "" : " (" + place + ")") + ": " + what);
     }
+};
+
+namespace {
+
+struct FileReader : FileProblems {
+    const Registry& registry;
+
+    FileReader(const Registry& r, std::string file, std::vector<std::string>& errors, const json& doc, bool templateFile)
+        : FileProblems{std::move(file), errors, &doc, templateFile}, registry(r) {}
 
     void checkField(const FieldInfo& f, const json& j, const std::string& ptr) {
         if (f.type == FieldType::Ops) {
@@ -66,8 +141,10 @@ struct FileReader {
                     fail(p + "/target", "expected an object path, found " + (b.contains("target") ? found(b["target"]) : "nothing"));
                 if (!b.contains("op") || !b["op"].is_string())
                     fail(p + "/op", "expected \"Type.Operation\", found " + (b.contains("op") ? found(b["op"]) : "nothing"));
-                else if (!registry.op(b["op"].get<std::string>()))
-                    fail(p + "/op", "expected a registered operation, found \"" + b["op"].get<std::string>() + "\"");
+                else if (!registry.op(b["op"].get<std::string>())) {
+                    const std::string name = b["op"].get<std::string>();
+                    fail(p + "/op", "expected a registered operation, found \"" + name + "\"" + opSuggestion(registry, name));
+                }
                 if (b.contains("passValue") && !b["passValue"].is_boolean())
                     fail(p + "/passValue", "expected a boolean, found " + found(b["passValue"]));
                 if (b.contains("arg") && !(b["arg"].is_boolean() || b["arg"].is_string() ||
@@ -101,7 +178,7 @@ struct FileReader {
         std::string type = j["type"].get<std::string>();
         out.type = registry.type(type);
         if (!out.type) {
-            fail(ptr + "/type", "expected a registered component type, found \"" + type + "\"");
+            fail(ptr + "/type", "expected a registered component type, found \"" + type + "\"" + typeSuggestion(registry, type));
             ok = false;
             return;
         }
@@ -116,7 +193,7 @@ struct FileReader {
             }
             const FieldInfo* f = out.type->field(key);
             if (!f) {
-                fail(p, "expected a field of " + type + ", found unknown field \"" + key + "\"");
+                fail(p, "expected a field of " + type + ", found unknown field \"" + key + "\"" + fieldSuggestion(*out.type, key));
                 continue;
             }
             std::size_t before = errors.size();
@@ -226,28 +303,48 @@ const ObjectDesc* resolveDesc(const RefScope& s, std::string_view path) {
     return s.scene ? findDesc(*s.scene, path) : nullptr;
 }
 
+// Every object path of a tree, for suggestions.
+void offerPaths(NearestName& near, const std::vector<ObjectDesc>& objects, const std::string& prefix) {
+    for (const ObjectDesc& o : objects) {
+        const std::string path = prefix + o.name;
+        near.offer(path);
+        offerPaths(near, o.children, path + "/");
+    }
+}
+
 }  // namespace
 
 // Checks every reference of a tree once all files are read.
-struct RefChecker {
+struct RefChecker : FileProblems {
     const SceneLibrary& lib;
     const std::string* scene;
     RefScope scope;
-    std::string file;
-    std::vector<std::string>& errors;
-
-    void fail(const std::string& pointer, const std::string& what) { errors.push_back(file + ": " + pointer + ": " + what); }
 
     // True when the path can be checked here (scene paths of shared templates cannot).
     bool checkable(std::string_view path) const { return isRelative(path) || scope.scene; }
 
     void checkPath(const std::string& path, const std::string& ptr) {
         if (isRelative(path) && !scope.templateRoot) return fail(ptr, "expected a path from the scene root, found \"" + path + "\" (\"./\" paths are for templates)");
-        if (checkable(path) && !resolveDesc(scope, path)) fail(ptr, "expected an existing object path, found \"" + path + "\"");
+        if (checkable(path) && !resolveDesc(scope, path)) {
+            NearestName near(path);
+            if (isRelative(path)) {
+                near.offer(".");
+                offerPaths(near, scope.templateRoot->children, "./");
+            } else {
+                offerPaths(near, *scope.scene, "");
+            }
+            fail(ptr, "expected an existing object path, found \"" + path + "\"" + near.suggestion());
+        }
     }
 
     void checkTemplate(const std::string& name, const std::string& ptr) {
-        if (!lib.findTemplate(name, scene)) fail(ptr, "expected a template name, found \"" + name + "\"");
+        // A template whose own file was refused has been reported there, once.
+        if (lib.findTemplate(name, scene) || lib.refusedTemplates_.count(name)) return;
+        NearestName near(name);
+        for (const auto& [shared, t] : lib.templates_) near.offer(shared);
+        if (scene)
+            for (const auto& [local, t] : lib.scenes_.at(*scene).templates) near.offer(local);
+        fail(ptr, "expected a template name, found \"" + name + "\"" + near.suggestion());
     }
 
     void check(const ObjectDesc& o) {
@@ -308,7 +405,9 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
     buildList_.clear();
     scenes_.clear();
     templates_.clear();
+    refusedTemplates_.clear();
 
+    std::map<std::string, json> docs;
     std::string tdir = contentDir + "/templates";
     if (fs::is_directory(tdir)) {
         std::vector<fs::path> files;
@@ -320,13 +419,18 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
                 errors.push_back(p.string() + ": /: expected a template file named " + kPlainName + ".json");
                 continue;
             }
-            json j;
-            if (!readJsonFile(p.string(), j, errors)) continue;
-            FileReader r{registry_, p.string(), errors};
+            json& j = docs[p.stem().string()];
             ObjectDesc d;
-            if (r.readObject(j, "", d))
+            if (readJsonFile(p.string(), j, errors) && FileReader(registry_, p.string(), errors, j, true).readObject(j, "", d))
                 templates_[p.stem().string()] = std::make_unique<SceneTemplate>(*this, p.stem().string(), std::move(d), nullptr);
+            else
+                refusedTemplates_.insert(p.stem().string());
         }
+    }
+    // Shared templates name only their own objects and other shared templates.
+    for (const auto& [name, t] : templates_) {
+        RefChecker c{{tdir + "/" + name + ".json", errors, &docs[name], true}, *this, nullptr, RefScope{nullptr, &t->desc()}};
+        c.check(t->desc());
     }
 
     std::string buildPath = contentDir + "/build.json";
@@ -355,19 +459,26 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
         if (buildList_.empty() && errors.size() == before) errors.push_back(buildPath + ": /scenes: expected at least one scene");
     }
     for (const auto& name : std::vector<std::string>(buildList_)) loadSceneFile(name, contentDir + "/scenes/" + name + ".json", errors);
-
-    for (const auto& [name, t] : templates_) {
-        RefChecker c{*this, nullptr, RefScope{nullptr, &t->desc()}, tdir + "/" + name + ".json", errors};
-        c.check(t->desc());
-    }
     return errors.size() == before;
 }
 
 bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
-    std::size_t before = errors.size();
     json j;
-    if (!readJsonFile(path, j, errors)) return false;
-    FileReader r{registry_, path, errors};
+    return readJsonFile(path, j, errors) && loadSceneJson(name, path, j, errors);
+}
+
+bool SceneLibrary::loadSceneText(const std::string& name, const std::string& path, const std::string& text,
+                                 std::vector<std::string>& errors) {
+    json j;
+    std::string problem;
+    if (parseJson(text, j, problem)) return loadSceneJson(name, path, j, errors);
+    errors.push_back(path + ": " + problem);
+    return false;
+}
+
+bool SceneLibrary::loadSceneJson(const std::string& name, const std::string& path, const json& j, std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
+    FileReader r(registry_, path, errors, j, false);
     if (!j.is_object()) {
         r.fail("", "expected a scene {\"objects\": [...]}, found " + found(j));
         return false;
@@ -411,11 +522,11 @@ bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& pat
     for (auto& [tname, t] : stored.templates) t = std::make_unique<SceneTemplate>(*this, tname, ObjectDesc(t->desc()), key);
 
     for (const auto& o : stored.objects) {
-        RefChecker c{*this, key, RefScope{&stored.objects, nullptr}, path, errors};
+        RefChecker c{{path, errors, &j, false}, *this, key, RefScope{&stored.objects, nullptr}};
         c.check(o);
     }
     for (const auto& [tname, t] : stored.templates) {
-        RefChecker c{*this, key, RefScope{&stored.objects, &t->desc()}, path + " (template " + tname + ")", errors};
+        RefChecker c{{path, errors, &j, false}, *this, key, RefScope{&stored.objects, &t->desc()}};
         c.check(t->desc());
     }
     if (errors.size() != before) {

@@ -13,6 +13,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,14 @@ public:
     explicit SceneLibrary(const Registry& registry) : registry_(registry) {}
 
     // Reads the build list, every scene and every shared template. Returns false with one
-    // message per problem ("FILE: /json/pointer: expected ..., found ...").
+    // message per problem ("FILE: /json/pointer (Object/Path: Type): expected ..., found ...",
+    // with the nearest registered name for a misspelt one). A refused template file is
+    // reported there only, not again by each scene that uses it.
     bool load(const std::string& contentDir, std::vector<std::string>& errors);
     // Reads one scene file that is not in the build list (tests, tools).
     bool loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors);
+    // The same from the file's text; `path` names it in messages.
+    bool loadSceneText(const std::string& name, const std::string& path, const std::string& text, std::vector<std::string>& errors);
 
     int sceneCount() const override { return static_cast<int>(buildList_.size()); }
     std::string sceneName(int buildIndex) const override { return buildList_.at(static_cast<std::size_t>(buildIndex)); }
@@ -88,6 +93,8 @@ public:
     Object& buildTree(World& world, const ObjectDesc& desc, const std::string* scene, bool isTemplate) const;
 
 private:
+    bool loadSceneJson(const std::string& name, const std::string& path, const nlohmann::json& j, std::vector<std::string>& errors);
+
     struct Scene {
         std::vector<ObjectDesc> objects;
         std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates;
@@ -96,6 +103,9 @@ private:
     std::vector<std::string> buildList_;
     std::map<std::string, Scene, std::less<>> scenes_;
     std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates_;
+    // Shared template files that were refused: reported there, not again where they are used.
+    std::set<std::string, std::less<>> refusedTemplates_;
+    friend struct RefChecker;
 };
 
 }  // namespace lompat

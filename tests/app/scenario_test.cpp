@@ -1,4 +1,5 @@
 // The scenario language: words, values, comparisons, and refusing malformed lines.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,7 @@ TEST(ScenarioWords, Tokenize) {
         {"# only a comment", {}},
         {"key tap Space\r", {"key", "tap", "Space"}},
         {"set P T.f \"#not a comment\"", {"set", "P", "T.f", "#not a comment"}},
+        {"http x text \"line\\r\\nnext\"", {"http", "x", "text", "line\r\nnext"}},
     };
     for (const auto& c : cases) {
         std::vector<Token> t;
@@ -75,6 +77,11 @@ TEST(ScenarioValues, CompareTable) {
         {Value::str("LEVEL 3"), "==", "\"LEVEL 30\"", false},
         {Value::str("a\nscene two\nb"), "contains", "\"scene two\"", true},
         {Value::str("abc"), "contains", "\"x\"", false},
+        {Value::str("a\nscene two\nb"), "not-contains", "\"scene two\"", false},
+        {Value::str("abc"), "not-contains", "\"x\"", true},
+        {Value::str("abc"), "not-contains", "\"\"", false},
+        {Value::num(12.5), "not-contains", "2.5", false},  // a number is searched as it prints
+        {Value::str("page\r\n"), "contains", "\"\\r\"", true},
         {Value::str("42"), "==", "42", true},  // a stored string holding a number
         {Value::str("00:999"), "==", "00:999", true},
     };
@@ -173,6 +180,31 @@ TEST(ScenarioLines, NumbersOutOfRangeAreRefusedWithTheRange) {
     }
 }
 
+// A misspelt command, type, field or operation names the nearest one.
+TEST(ScenarioLines, MisspeltNamesSuggestTheNearest) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"stpe 1", "unknown command stpe (did you mean step?)"},
+        {"expect Player:PlayerSav.countPlayTime == true", "no component type PlayerSav (did you mean PlayerSave?)"},
+        {"expect Player:PlayerSave.countPlaytime == true", "PlayerSave has no field countPlaytime (did you mean countPlayTime?)"},
+        {"expect PlayerSave.timr == 1", "no shared field PlayerSave.timr (did you mean PlayerSave.timer?)"},
+        {"expect enabled Player Rigidbdy == true", "no component type Rigidbdy (did you mean Rigidbody?)"},
+        {"call Player PlayerSave.MULAIAKTIFPLAYERPERF", "no operation PlayerSave.MULAIAKTIFPLAYERPERF (did you mean PlayerSave.MULAIAKTIFPLAYERPREF?)"},
+        {"set Player Rigidbody.mas 2", "Rigidbody has no field mas (did you mean mass?)"},
+        {"expect PlayerSaev.timer == 1", "no shared field PlayerSaev.timer (did you mean PlayerSave.timer?)"},
+        {"call Player PlayerSaev.MULAIAKTIFPLAYERPREF", "(did you mean PlayerSave.MULAIAKTIFPLAYERPREF?)"},
+        {"object A BoxColider", "no component type BoxColider (did you mean BoxCollider?)"},
+        {"expect Player:Teapot.spout == 1", "no component type Teapot\n"},
+    };
+    for (const auto& c : cases) {
+        ScenarioRun r;
+        EXPECT_FALSE(r.runner.parseText(std::string(c.line) + "\n")) << c.line;
+        EXPECT_NE(r.err.str().find(c.message), std::string::npos) << c.line << "\n" << r.err.str();
+    }
+}
+
 TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
     ScenarioRun r;
     const char* good =
@@ -252,6 +284,41 @@ TEST(ScenarioLines, AFailedExpectNamesLineExpectedAndFound) {
     EXPECT_EQ(r.err.str().find("t.scn:4"), std::string::npos) << "the run stops at the first failure";
 }
 
+// With keep-going every failed expect and until is reported and the run goes on to the
+// end; any other failure still stops it.
+TEST(ScenarioLines, KeepGoingReportsEveryFailedExpectation) {
+    const char* text =
+        "scene level1\nstep 1\nexpect PlayerSave.timer == 170\nexpect scene == \"level1\"\n"
+        "expect scene not-contains level\nuntil 0.1 exists Ghost == true\nexpect exists Ghost == true\n"
+        "expect text Ghost == \"\"\nclick Nowhere\nexpect scene == \"x\"\n";
+    struct Case {
+        bool keepGoing;
+        std::vector<int> failed;  // lines of failed expectations
+        int stoppedAt;
+    } cases[] = {
+        {false, {}, 3},
+        {true, {3, 5, 6, 7, 8}, 9},
+    };
+    for (const auto& c : cases) {
+        ScenarioRun r;
+        r.runner.setKeepGoing(c.keepGoing);
+        ASSERT_TRUE(r.runner.parseText(text));
+        EXPECT_FALSE(r.runner.run());
+        EXPECT_EQ(r.runner.failedExpectations(), c.failed) << r.err.str();
+        EXPECT_EQ(r.runner.stoppedAt(), c.stoppedAt) << r.err.str();
+        for (int line = 1; line <= 10; ++line) {
+            const bool reported = r.err.str().find("t.scn:" + std::to_string(line) + ":") != std::string::npos;
+            const bool failed = line == c.stoppedAt || std::find(c.failed.begin(), c.failed.end(), line) != c.failed.end();
+            EXPECT_EQ(reported, failed) << "line " << line << "\n" << r.err.str();
+        }
+    }
+    ScenarioRun r;
+    r.runner.setKeepGoing(true);
+    ASSERT_TRUE(r.runner.parseText("scene level1\nexpect scene == \"x\"\nstep 1\n"));
+    EXPECT_FALSE(r.runner.run()) << "a failed expectation fails the file at the end";
+    EXPECT_EQ(r.runner.stoppedAt(), 0);
+}
+
 TEST(ScenarioLines, UntilRunsFramesUntilTheExpectationHoldsOrTimeRunsOut) {
     ScenarioRun r;
     // The play clock's seconds reach 2 after two seconds; 5 never comes within 3.
@@ -305,7 +372,7 @@ TEST(ScenarioFiles, BrokenContentExitsWithTwo) {
         {"a number beyond a double in a scene", {{"scenes/a.json", R"({"objects": [{"name": "A", "position": [0, 1e400, 0]}]})"}},
          "a.json: /objects/0/position/1: expected a number within a double's range, found 1e400"},
         {"a number beyond a float in a scene", {{"scenes/a.json", R"({"objects": [{"name": "A", "position": [0, 1e300, 0]}]})"}},
-         "a.json: /objects/0/position: expected a vector"},
+         "a.json: /objects/0/position (A): expected a vector"},
         {"a number beyond a double in a template", {{"templates/T.json", R"({"name": "T", "scale": [1, 1, -1e999]})"}},
          "T.json: /scale/2: expected a number within a double's range"},
         {"a number beyond a double in the settings", {{"settings.json", R"({"httpTotalTimeout": 1e400})"}},
@@ -320,7 +387,7 @@ TEST(ScenarioFiles, BrokenContentExitsWithTwo) {
         {"a scene name with a separator", {{"build.json", R"({"scenes": ["a", "sub/b"]})"}}, "build.json: /scenes/1: expected a plain name"},
         {"a hidden scene name", {{"build.json", R"({"scenes": [".a"]})"}}, "build.json: /scenes/0: expected a plain name"},
         {"a scene template with a separator", {{"scenes/a.json", R"({"templates": [{"name": ".."}]})"}},
-         "a.json: /templates/0/name: expected a template named a plain name"},
+         "a.json: /templates/0/name (template ..): expected a template named a plain name"},
         {"a template file with an odd name", {{"templates/.T.json", R"({"name": "T"})"}}, ".T.json: /: expected a template file named a plain name"},
         {"a folder in place of a scene", {{"scenes/a.json/", ""}}, "a.json: is not a regular file"},
     };
@@ -343,7 +410,7 @@ TEST(ScenarioFiles, BrokenContentExitsWithTwo) {
             }
         }
         std::ostringstream out, err;
-        EXPECT_EQ(runScenarioFile((dir / "s.scn").string(), "", dir.string(), false, out, err), 2);
+        EXPECT_EQ(runScenarioFile((dir / "s.scn").string(), {"", dir.string()}, out, err), 2);
         EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
         fs::remove_all(dir);
     }
@@ -355,12 +422,54 @@ TEST(ScenarioFiles, AStoreThatIsAFolderIsRefused) {
     fs::create_directories(dir / "store" / "inner");
     std::ofstream(dir / "s.scn") << "step 1\n";
     std::ostringstream out, err;
-    EXPECT_EQ(runScenarioFile((dir / "s.scn").string(), (dir / "store").string(), LOMPAT_CONTENT_DIR, false, out, err), 2);
+    EXPECT_EQ(runScenarioFile((dir / "s.scn").string(), {(dir / "store").string()}, out, err), 2);
     EXPECT_NE(err.str().find((dir / "store").string() + " is a folder, not a file"), std::string::npos) << err.str();
     EXPECT_TRUE(fs::is_directory(dir / "store" / "inner"));
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 2u) << "nothing is moved aside or written beside it";
+    fs::remove_all(dir);
+}
+
+// Several files: one line each, then "N passed, N failed"; the exit code is the highest of
+// the files', and broken content stops the run, since it is the same for every file.
+TEST(ScenarioFiles, SeveralFilesGiveOneLineEachAndAClosingLine) {
+    fs::path dir = fs::temp_directory_path() / ("lompat-multi-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::pair<const char*, const char*> files[] = {
+        {"pass.scn", "scene level1\nexpect scene == \"level1\"\n"},
+        {"fail.scn", "scene level1\nexpect scene == \"x\"\nexpect scene == \"y\"\n"},
+        {"malformed.scn", "jump\nstep 1\nfps 0\n"},
+        {"stuck.scn", "scene level1\nclick Nowhere\n"},
+    };
+    for (const auto& [name, text] : files) std::ofstream(dir / name) << text;
+    const std::string d = dir.string() + "/";
+    struct Case {
+        std::vector<std::string> files;
+        bool keepGoing;
+        std::string contentDir;
+        int code;
+        std::string out;
+    } cases[] = {
+        {{"pass.scn"}, false, LOMPAT_CONTENT_DIR, 0, "passed " + d + "pass.scn\n1 passed, 0 failed\n"},
+        {{"pass.scn", "fail.scn", "pass.scn"}, false, LOMPAT_CONTENT_DIR, 1,
+         "passed " + d + "pass.scn\nfailed " + d + "fail.scn (stopped at line 2)\npassed " + d + "pass.scn\n2 passed, 1 failed\n"},
+        {{"fail.scn"}, true, LOMPAT_CONTENT_DIR, 1, "failed " + d + "fail.scn (2 failed expectations: lines 2, 3)\n0 passed, 1 failed\n"},
+        {{"malformed.scn", "stuck.scn"}, false, LOMPAT_CONTENT_DIR, 1,
+         "failed " + d + "malformed.scn (2 malformed lines)\nfailed " + d + "stuck.scn (stopped at line 2)\n0 passed, 2 failed\n"},
+        {{"pass.scn", "fail.scn", "pass.scn"}, false, d + "no-content", 2,
+         "failed " + d + "pass.scn (broken content or set-up)\n0 passed, 1 failed, 2 not run\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> paths;
+        for (const auto& f : c.files) paths.push_back(d + f);
+        std::ostringstream out, err;
+        RunOptions options;
+        options.contentDir = c.contentDir;
+        options.keepGoing = c.keepGoing;
+        EXPECT_EQ(runScenarioFiles(paths, options, out, err), c.code) << c.out;
+        EXPECT_EQ(out.str(), c.out);
+    }
     fs::remove_all(dir);
 }
 

@@ -41,6 +41,9 @@ done
 expect_run 64 "Run 'lompat --help'" -- play --bogus
 expect_run 64 "run needs a SCENARIO file" -- run
 
+# Fast headless play says how fast it went.
+expect_run 0 "game seconds per wall second" -- play --fast --scene level1 --seconds 2 --prefs "$work/p.json"
+
 # An unknown scene lists the build list's scenes.
 expect_run 2 "its scenes are: mainmenu level1" -- play --headless --scene nowhere --seconds 1 --prefs "$work/p.json"
 
@@ -50,6 +53,48 @@ expect_run 0 "until S EXPR OP VALUE" -- run --commands
 # The page checker on the bundled pages.
 expect_run 0 "0 warnings; the game accepts this page" -- page-check "$(dirname "$0")/../../content/pages/dialog.html"
 expect_run 64 "not both" -- page-check --dialog --main x.html
+
+# Several scenario files: one line each and a closing line; the exit code is the highest.
+printf 'scene level1\nexpect scene == "level1"\n' > "$work/pass.scn"
+printf 'scene level1\nexpect scene == "x"\nexpect scene not-contains "level"\n' > "$work/fail.scn"
+printf 'jump\n' > "$work/malformed.scn"
+mkdir -p "$work/broken"
+printf '{"scenes": [' > "$work/broken/build.json"
+while IFS='|' read -r code text args; do
+    # shellcheck disable=SC2086
+    expect_run "$code" "$text" -- $args
+done <<TABLE
+0|passed $work/pass.scn|run $work/pass.scn
+0|1 passed, 0 failed|run $work/pass.scn
+0|2 passed, 0 failed|run $work/pass.scn $work/pass.scn
+1|failed $work/fail.scn (stopped at line 2)|run $work/pass.scn $work/fail.scn
+1|1 passed, 1 failed|run $work/pass.scn $work/fail.scn
+1|failed $work/fail.scn (2 failed expectations: lines 2, 3)|run --keep-going $work/fail.scn
+1|failed $work/malformed.scn (1 malformed line)|run $work/malformed.scn $work/pass.scn
+1|1 passed, 1 failed|run $work/malformed.scn $work/pass.scn
+2|0 passed, 1 failed, 1 not run|--content $work/broken run $work/pass.scn $work/fail.scn
+2|build.json: /: expected JSON, found a syntax error at line 1, column 13|--content $work/broken run $work/pass.scn
+64|File does not exist: $work/none.scn|run $work/pass.scn $work/none.scn
+TABLE
+
+# The component types, from the registry: exit code and one line of what each prints.
+while IFS='|' read -r code text args; do
+    # shellcheck disable=SC2086
+    expect_run "$code" "$text" -- types $args
+done <<'TABLE'
+0|component types ('lompat types TYPE'|
+0|  CapsuleCollider     5 fields   0 operations|
+0|CapsuleCollider: 5 fields, 0 operations|CapsuleCollider
+0|  useGravity      a boolean  true|Rigidbody
+0|  MULAIAKTIFPLAYERPREF  none|PlayerSave
+0|  duit                    a whole number      0                duit|PlayerSave
+64|no component type CapsuleColider (did you mean CapsuleCollider?)|CapsuleColider
+64|no component type Teapot; 'lompat types' lists them|Teapot
+TABLE
+# Every listed type can be described: each is made once to read its defaults.
+for type in $("$lompat" types | tail -n +2 | awk '{print $1}'); do
+    "$lompat" types "$type" > /dev/null 2>&1 || fail "lompat types $type exited $?"
+done
 
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))

@@ -306,8 +306,8 @@ TEST_F(PrefStoreTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
     };
     const auto store = [](const std::string& body) { return R"({"format":"lompat-prefs","version":1,)" + body + "}"; };
     const std::vector<Case> cases = {
-        {"garbage bytes", std::string("\x00\xff\xfe garbage \x01\x02", 14), "syntax error at byte"},
-        {"truncated", valid.substr(0, valid.size() / 2), "syntax error at byte"},
+        {"garbage bytes", std::string("\x00\xff\xfe garbage \x01\x02", 14), "syntax error at line 1, column"},
+        {"truncated", valid.substr(0, valid.size() / 2), "syntax error at line 1, column"},
         {"number beyond a double", store(R"("floats":{"b":1e400})"), "/floats/b: expected a number within a double's range"},
         {"int beyond a double", store(R"("ints":{"a":-1e999})"), "/ints/a"},
         {"empty file", "", "empty"},

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -77,37 +78,52 @@ struct BrokenCase {
 };
 
 const BrokenCase kBroken[] = {
-    {"not JSON", R"({"objects": [)", "/: expected JSON, found a syntax error at byte"},
+    {"not JSON", R"({"objects": [)", "/: expected JSON, found a syntax error at line 1, column 14 (unexpected end of input"},
     {"objects not a list", R"({"objects": 3})", "/objects: expected a list of objects, found the number 3"},
     {"object without a name", R"({"objects": [{"tag": "X"}]})", "/objects/0/name: expected a non-empty name, found nothing"},
-    {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour: unknown key"},
-    {"bad vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/objects/0/position: expected a vector [x, y, z], found a list"},
+    {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour (A): unknown key"},
+    {"bad vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/objects/0/position (A): expected a vector [x, y, z], found a list"},
     {"three numbers for a 2D vector", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "spot": [1, 2, 3]}]}]})",
-     "/objects/0/components/0/spot: expected a vector [x, y], found a list"},
+     "/objects/0/components/0/spot (A: Probe): expected a vector [x, y], found a list"},
     {"unknown component type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
-     "/objects/0/components/0/type: expected a registered component type, found \"Nope\""},
+     "/objects/0/components/0/type (A: Nope): expected a registered component type, found \"Nope\""},
     {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "bogus": 1}]}]})",
-     "/objects/0/components/0/bogus: expected a field of Probe, found unknown field \"bogus\""},
+     "/objects/0/components/0/bogus (A: Probe): expected a field of Probe, found unknown field \"bogus\""},
     {"string for a whole number", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "x"}]}]})",
-     "/objects/0/components/0/count: expected a whole number, found a string"},
+     "/objects/0/components/0/count (A: Probe): expected a whole number, found a string"},
     {"fraction for a whole number", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1.5}]}]})",
-     "/objects/0/components/0/count: expected a whole number, found the number 1.5"},
+     "/objects/0/components/0/count (A: Probe): expected a whole number, found the number 1.5"},
     {"deep child field", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "flag": 1}]}]}]})",
-     "/objects/0/children/0/components/0/flag: expected a boolean, found the number 1"},
+     "/objects/0/children/0/components/0/flag (A/B: Probe): expected a boolean, found the number 1"},
     {"missing object path", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "Nowhere/X"}]}]})",
-     "/objects/0/components/0/target: expected an existing object path, found \"Nowhere/X\""},
+     "/objects/0/components/0/target (A: Probe): expected an existing object path, found \"Nowhere/X\""},
     {"missing template", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "prefab": "Ghost"}]}]})",
-     "/objects/0/components/0/prefab: expected a template name, found \"Ghost\""},
+     "/objects/0/components/0/prefab (A: Probe): expected a template name, found \"Ghost\""},
     {"unregistered operation", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onClick": [{"target": "A", "op": "Probe.NOPE"}]}]}]})",
-     "/objects/0/components/0/onClick/0/op: expected a registered operation, found \"Probe.NOPE\""},
+     "/objects/0/components/0/onClick/0/op (A: Probe): expected a registered operation, found \"Probe.NOPE\" (did you mean Probe.POKE?)"},
     {"operation on an object without that component",
      R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onClick": [{"target": "B", "op": "Probe.POKE"}]}]}, {"name": "B"}]})",
-     "/objects/0/components/0/onClick/0/op: expected an operation of a component on \"B\", found Probe (not on that object)"},
+     "/objects/0/components/0/onClick/0/op (A: Probe): expected an operation of a component on \"B\", found Probe (not on that object)"},
     {"argument an operation cannot take",
      R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onClick": [{"target": "A", "op": "Probe.ADD", "arg": "two"}]}]}]})",
-     "/objects/0/components/0/onClick/0/arg: expected an argument for Probe.ADD"},
+     "/objects/0/components/0/onClick/0/arg (A: Probe): expected an argument for Probe.ADD"},
     {"template path outside a template", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "./X"}]}]})",
-     "/objects/0/components/0/target: expected a path from the scene root"},
+     "/objects/0/components/0/target (A: Probe): expected a path from the scene root"},
+    {"misspelt component type", R"({"objects": [{"name": "A", "components": [{"type": "prob"}]}]})",
+     "/objects/0/components/0/type (A: prob): expected a registered component type, found \"prob\" (did you mean Probe?)"},
+    {"misspelt field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})",
+     "/objects/0/components/0/lable (A: Probe): expected a field of Probe, found unknown field \"lable\" (did you mean label?)"},
+    {"misspelt path, deep in a later object", R"({"objects": [{"name": "A"}, {"name": "Canvas", "children": [{"name": "PanelWin",
+        "components": [{"type": "Other"}, {"type": "Probe", "target": "Canvas/PanelWn"}]}]}]})",
+     "/objects/1/children/0/components/1/target (Canvas/PanelWin: Probe): expected an existing object path, found \"Canvas/PanelWn\" (did you mean Canvas/PanelWin?)"},
+    {"misspelt template", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "prefab": "Buble"}]}],
+        "templates": [{"name": "Bubble"}]})",
+     "/objects/0/components/0/prefab (A: Probe): expected a template name, found \"Buble\" (did you mean Bubble?)"},
+    {"nothing near enough to suggest", R"({"objects": [{"name": "A", "components": [{"type": "Zebra"}]}]})",
+     "/objects/0/components/0/type (A: Zebra): expected a registered component type, found \"Zebra\""},
+    {"inside a scene's template", R"({"templates": [{"name": "Bubble", "children": [{"name": "Inner",
+        "components": [{"type": "Probe", "target": "./Iner"}]}]}]})",
+     "/templates/0/children/0/components/0/target (template Bubble/Inner: Probe): expected an existing object path, found \"./Iner\" (did you mean ./Inner?)"},
 };
 
 TEST(SceneFiles, BrokenFilesAreRefusedWithPointerAndExpectation) {
@@ -122,6 +138,8 @@ TEST(SceneFiles, BrokenFilesAreRefusedWithPointerAndExpectation) {
         std::string file = (content.dir / "scenes/main.json").string();
         EXPECT_EQ(errors[0].rfind(file + ": ", 0), 0u) << c.what << ": " << errors[0];
         EXPECT_NE(errors[0].find(c.expected), std::string::npos) << c.what << "\n  got: " << errors[0];
+        const bool suggests = std::string_view(c.expected).find("did you mean") != std::string_view::npos;
+        EXPECT_EQ(errors[0].find("did you mean") != std::string::npos, suggests) << c.what << ": " << errors[0];
         EXPECT_FALSE(lib.hasScene("main")) << c.what << ": nothing half-loaded";
     }
 }
@@ -143,6 +161,33 @@ TEST(SceneFiles, BrokenBuildListIsRefused) {
     EXPECT_FALSE(lib.load(missing.dir.string(), errors));
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].find("gone.json: cannot be read"), std::string::npos) << errors[0];
+}
+
+// A template file that is refused is reported once, with the template's own object path,
+// and not again by each scene that spawns it.
+TEST(SceneFiles, ABrokenTemplateIsReportedOnce) {
+    Registry reg = makeRegistry();
+    Content content;
+    content.write("build.json", R"({"scenes": ["main", "second"]})");
+    content.write("templates/Coin.json", R"({"name": "Coin", "children": [{"name": "Shine", "components": [{"type": "Probe", "count": "many"}]}]})");
+    const char* user = R"({"objects": [{"name": "Spawner", "components": [{"type": "Probe", "prefab": "Coin"}]}]})";
+    content.write("scenes/main.json", user);
+    content.write("scenes/second.json", user);
+    SceneLibrary lib(reg);
+    std::vector<std::string> errors;
+    EXPECT_FALSE(lib.load(content.dir.string(), errors));
+    ASSERT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_EQ(errors[0], (content.dir / "templates/Coin.json").string() +
+                             ": /children/0/components/0/count (Coin/Shine: Probe): expected a whole number, found a string");
+
+    // A name no file has is still refused where it is used.
+    content.write("templates/Coin.json", R"({"name": "Coin"})");
+    content.write("scenes/second.json", R"({"objects": [{"name": "Spawner", "components": [{"type": "Probe", "prefab": "Coins"}]}]})");
+    errors.clear();
+    EXPECT_FALSE(lib.load(content.dir.string(), errors));
+    ASSERT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_NE(errors[0].find("second.json: /objects/0/components/0/prefab (Spawner: Probe): expected a template name, found \"Coins\" (did you mean Coin?)"),
+              std::string::npos) << errors[0];
 }
 
 TEST(SceneFiles, AGoodSceneBuildsWithEveryReferenceResolved) {
