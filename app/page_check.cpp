@@ -142,13 +142,22 @@ std::string quotedLine(std::string_view line) { return FieldValue::str(std::stri
 int pageCheck(const std::string& sourceArg, PageKind kind, const std::string& contentDir, std::ostream& out, std::ostream& err) {
     std::string source = sourceArg;
     if (kind == PageKind::Guess) kind = source.find("dialog") != std::string::npos ? PageKind::Dialog : PageKind::Main;
+    std::string body, error;
+    {
+        Checker settings(contentDir);
+        if (!fetch(source, kind, settings, contentDir, body, error)) {
+            err << "page-check: " << error << "\n";
+            return 1;
+        }
+    }
+    return pageCheckBody(body, source, kind, contentDir, out);
+}
+
+int pageCheckBody(const std::string& body, const std::string& source, PageKind kind, const std::string& contentDir,
+                  std::ostream& out) {
+    if (kind == PageKind::Guess) kind = PageKind::Main;
     const char* pageName = kind == PageKind::Dialog ? "dialog page" : "main page";
     Checker checker(contentDir);
-    std::string body, error;
-    if (!fetch(source, kind, checker, contentDir, body, error)) {
-        err << "page-check: " << error << "\n";
-        return 1;
-    }
     const std::string text = takePageText(body);
     const PageLines lines(text, "\n");
     const Run full = checker.read(text, kind);

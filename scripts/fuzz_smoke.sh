@@ -14,7 +14,7 @@ seeds_for() {
         scene_file) echo content/scenes content/templates ;;
         pref_store) echo fuzz/seeds/pref_store ;;
         scenario) echo tests/scenarios content/demo ;;
-        settings_page) echo content/pages ;;  # the settings-page reader's target, to come
+        settings_page) echo content/pages ;;
         *) echo "no seeds listed for fuzz target $1 in $0" >&2; return 1 ;;
     esac
 }
