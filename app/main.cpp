@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/scenario.h"
+#include "app/window_play.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     play->add_option("--scene", scene, "start in this scene instead of the first one");
     play->add_option("--seconds", seconds, "stop after this much play time")->check(CLI::PositiveNumber);
     play->add_option("--prefs", playPrefs, "preference store file (default: in the user's data folder)");
+    std::string playSize = "1280x720", runSize = "1280x720";
+    play->add_option("--size", playSize, "window size WxH (default 1280x720)");
 
     auto* run = cli.add_subcommand("run", "run a scenario file headless; exits 1 on the first failed expect");
     std::string scenario, runPrefs;
@@ -78,12 +81,26 @@ int main(int argc, char** argv) {
     run->add_option("SCENARIO", scenario, "scenario file")->required()->check(CLI::ExistingFile);
     run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)");
     run->add_flag("--transcript", transcript, "print scene changes as they happen");
+    bool window = false;
+    run->add_flag("--window", window, "render in a window, so that `screenshot PATH` works");
+    run->add_option("--size", runSize, "window size WxH (default 1280x720)");
 
     CLI11_PARSE(cli, argc, argv);
 
+    int width = 0, height = 0;
+    if (!lompat::parseSize(*run ? runSize : playSize, width, height)) {
+        std::cerr << "--size expects WxH, each from 64 to 8192 (for example 1280x720)\n";
+        return 2;
+    }
+    if (*run && window)
+        return lompat::runScenarioInWindow(scenario, runPrefs, contentDir, transcript, width, height, std::cout, std::cerr);
     if (*run) return lompat::runScenarioFile(scenario, runPrefs, contentDir, transcript, std::cout, std::cerr);
 
-    if (!headless && hasDisplay()) std::cout << "windowed play is not built yet; playing headless\n";
+    if (!headless && hasDisplay()) {
+        int code = lompat::playInWindow({contentDir, playPrefs, scene, seconds, width, height}, std::cout, std::cerr);
+        if (code >= 0) return code;
+        std::cout << "no window can be opened; playing headless\n";
+    }
     if (!scene.empty() || seconds > 0) return playScene(contentDir, playPrefs, scene, seconds > 0 ? seconds : 10);
     std::string demo = contentDir + "/demo/demo.scn";
     std::cout << "Lompat headless demo (" << demo << ")\n";

@@ -595,6 +595,9 @@ bool ScenarioRunner::parseLine(int number, const std::string& raw) {
         } else {
             return refuse("expected: pref int|float|string KEY VALUE, or pref delete KEY");
         }
+    } else if (v == "screenshot") {
+        if (n != 1) return refuse("expected: screenshot PATH");
+        if (!screenshot_) return refuse("screenshot needs a window: run the scenario with lompat run --window");
     } else if (v == "restart") {
         if (n != 0) return refuse("restart takes no argument");
     } else if (v == "today") {
@@ -912,6 +915,9 @@ bool ScenarioRunner::execute(const Command& c) {
         else if (a[0].text == "int") p.setInt(a[1].text, static_cast<int>(std::stoll(a[2].text)));
         else if (a[0].text == "float") p.setFloat(a[1].text, std::stof(a[2].text));
         else p.setString(a[1].text, a[2].text);
+    } else if (v == "screenshot") {
+        ensureStarted();
+        if (!screenshot_(relative(a[0].text), error)) return fail(c, error);
     } else if (v == "restart") {
         app_.restart();
         lastScene_.clear();
@@ -932,7 +938,7 @@ bool ScenarioRunner::run() {
 }
 
 int runScenarioFile(const std::string& file, const std::string& prefsPath, const std::string& contentDir, bool transcript,
-                    std::ostream& out, std::ostream& err) {
+                    std::ostream& out, std::ostream& err, const std::function<void(App&, ScenarioRunner&)>& prepare) {
     // A fresh store on disk for the run, so that restarts read back what was saved.
     std::string path = prefsPath;
     std::string tempDir;
@@ -958,6 +964,7 @@ int runScenarioFile(const std::string& file, const std::string& prefsPath, const
         } else {
             ScenarioRunner runner(app, file, out, err);
             runner.setTranscript(transcript);
+            if (prepare) prepare(app, runner);
             if (!runner.parse()) code = 1;
             else if (!runner.run()) code = 1;
         }

@@ -2,6 +2,7 @@
 // language). Every line is read and checked before anything runs; a malformed line is
 // refused with its file and line, never skipped.
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -67,6 +68,10 @@ public:
     bool run();
     // Echo scene changes to out as they happen (the play transcript).
     void setTranscript(bool on) { transcript_ = on; }
+    // Writes the current frame to a PNG for `screenshot PATH`; without one (headless) the
+    // command is refused.
+    using Screenshooter = std::function<bool(const std::string& path, std::string& error)>;
+    void setScreenshooter(Screenshooter s) { screenshot_ = std::move(s); }
 
 private:
     bool parseLine(int number, const std::string& raw);
@@ -92,10 +97,13 @@ private:
     bool transcript_ = false;
     std::string lastScene_;
     std::uint64_t lastSceneFrame_ = 0;
+    Screenshooter screenshot_;
 };
 
-// `lompat run FILE [--prefs PATH]`: exit code 0 when every expect held.
+// `lompat run FILE [--prefs PATH]`: exit code 0 when every expect held. `prepare`, when
+// given, sets up the app and the runner before the file is read (a window, say).
 int runScenarioFile(const std::string& file, const std::string& prefsPath, const std::string& contentDir,
-                    bool transcript, std::ostream& out, std::ostream& err);
+                    bool transcript, std::ostream& out, std::ostream& err,
+                    const std::function<void(App&, ScenarioRunner&)>& prepare = {});
 
 }  // namespace lompat

@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
           libglm-dev nlohmann-json3-dev libcli11-dev libbullet-dev
-          libcurl4-openssl-dev libcpp-httplib-dev pkg-config)
+          libcurl4-openssl-dev libcpp-httplib-dev pkg-config
+          libsdl2-dev libepoxy-dev libgl-dev libstb-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

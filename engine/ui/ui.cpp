@@ -268,7 +268,8 @@ void registerUi(Registry& r) {
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
         .field("color", &Text::color)
-        .field("raycastTarget", &Text::raycastTarget);
+        .field("raycastTarget", &Text::raycastTarget)
+        .field("alignment", &Text::alignment);
     r.component<Image>("Image")
         .field("color", &Image::color)
         .field("sprite", &Image::sprite)

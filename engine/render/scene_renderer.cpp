@@ -1,0 +1,374 @@
+// The 3D pass: gathering mesh renderers into batches, the shadow map and the lit draw.
+#include "engine/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/media/media.h"
+#include "engine/physics/colliders.h"
+
+namespace lompat {
+
+namespace {
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iTint;
+layout(location = 8) in vec4 iHsv;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec3 vColor;
+out vec4 vLightPos;
+out float vSkyHeight;
+
+vec3 rgb2hsv(vec3 c) {
+    vec4 K = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+    vec4 p = mix(vec4(c.bg, K.wz), vec4(c.gb, K.xy), step(c.b, c.g));
+    vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+    float d = q.x - min(q.w, q.y);
+    return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + 1e-10)), d / (q.x + 1e-10), q.x);
+}
+vec3 hsv2rgb(vec3 c) {
+    vec3 p = abs(fract(c.xxx + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
+    return c.z * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), c.y);
+}
+
+void main() {
+    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = m * vec4(aPos, 1.0);
+    // Normals through the cofactor matrix: right under non-uniform scale.
+    vec3 c0 = m[0].xyz, c1 = m[1].xyz, c2 = m[2].xyz;
+    mat3 cof = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
+    vNormal = cof * aNormal * sign(dot(c0, cross(c1, c2)));
+    vec3 base = aColor.a > 0.5 ? aColor.rgb * iTint.rgb : aColor.rgb;
+    if (iHsv != vec4(0.0, 1.0, 1.0, 0.0)) {
+        vec3 h = rgb2hsv(base);
+        base = hsv2rgb(vec3(fract(h.x + iHsv.x), clamp(h.y * iHsv.y, 0.0, 1.0), h.z * iHsv.z));
+    }
+    vColor = base;
+    vSkyHeight = normalize(aPos).y;
+    vLightPos = uLightViewProj * w;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vColor;
+in vec4 vLightPos;
+in float vSkyHeight;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform int uShadowLight;
+uniform int uSoft;
+uniform int uUnlit;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+out vec4 fragColor;
+
+float lightSeen() {
+    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    p.z -= 0.0015;
+    if (uSoft == 0) return texture(uShadowMap, p);
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z));
+    return sum / 9.0;
+}
+
+void main() {
+    if (uUnlit == 1) {
+        // The sky: lighter towards the horizon.
+        float t = clamp(vSkyHeight, 0.0, 1.0);
+        fragColor = vec4(mix(mix(vColor, vec3(1.0), 0.3), vColor * 0.9, pow(t, 0.5)), 1.0);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i) {
+        float d = dot(n, -uLightDir[i]);
+        // Light wraps a little past the terminator, and faces turned away keep a soft
+        // bounce of it, so fronts in the sun's shade still read.
+        float key = clamp(d * 0.8 + 0.2, 0.0, 1.0);
+        float bounce = clamp(-d, 0.0, 1.0) * 0.18 + 0.12;
+        float seen = i == uShadowLight ? lightSeen() : 1.0;
+        light += uLightColor[i] * (key * mix(0.35, 1.0, seen) * 0.85 + bounce * 0.5);
+    }
+    fragColor = vec4(min(vColor * light, vec3(1.0)), 1.0);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+glm::mat4 localMatrix(const Transform& t) {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation());
+    return glm::scale(m, t.localScale());
+}
+
+// The camera's view: rows right, up and back, since the game's +z runs into the screen.
+glm::mat4 viewMatrix(const glm::mat4& world) {
+    Vec3 pos(world[3]);
+    Vec3 r = glm::normalize(Vec3(world[0])), u = glm::normalize(Vec3(world[1])), f = glm::normalize(Vec3(world[2]));
+    glm::mat4 v(1.f);
+    for (int i = 0; i < 3; ++i) {
+        v[i][0] = r[i];
+        v[i][1] = u[i];
+        v[i][2] = -f[i];
+    }
+    v[3][0] = -glm::dot(r, pos);
+    v[3][1] = -glm::dot(u, pos);
+    v[3][2] = glm::dot(f, pos);
+    return v;
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& m : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+    }
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+}
+
+bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
+    kit_ = &kit;
+    if (!lit_.build(kLitVertex, kLitFragment, error) || !depth_.build(kDepthVertex, kDepthFragment, error)) return false;
+    glGenBuffers(1, &instanceVbo_);
+    for (const MeshData& data : kit.meshes()) {
+        GpuMesh g;
+        g.data = &data;
+        g.count = static_cast<GLsizei>(data.vertices.size());
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        for (GLuint loc = 3; loc <= 8; ++loc) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 1);
+        }
+        meshes_.push_back(g);
+    }
+    glBindVertexArray(0);
+    buckets_.resize(meshes_.size());
+    offsets_.resize(meshes_.size());
+    return initShadows(error);
+}
+
+bool SceneRenderer::initShadows(std::string& error) {
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) error = "the shadow map framebuffer is incomplete";
+    return ok;
+}
+
+std::size_t SceneRenderer::meshIndex(const std::string& name) {
+    const MeshData* m = kit_->find(name);
+    if (!m) {
+        if (unknownLogged_.insert(name).second) Log::line("no mesh \"" + name + "\" in content/meshes.json; drawing a box");
+        m = kit_->find("cube");
+    }
+    return static_cast<std::size_t>(m - kit_->meshes().data());
+}
+
+void SceneRenderer::collect(Object& o, const glm::mat4& parent) {
+    if (!o.activeSelf()) return;
+    const glm::mat4 world = parent * localMatrix(o.transform());
+    for (const auto& c : o.components()) {
+        if (!c->enabled()) continue;
+        if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+            std::size_t i = meshIndex(mr->mesh);
+            glm::mat4 model = world;
+            MeshFit fit = meshes_[i].data->fit;
+            if (fit == MeshFit::Box) {
+                if (auto* box = o.get<BoxCollider>()) model = glm::scale(glm::translate(world, box->center), box->size);
+            } else if (fit == MeshFit::Sphere) {
+                if (auto* s = o.get<SphereCollider>()) model = glm::scale(glm::translate(world, s->center), Vec3(s->radius * 2));
+            }
+            Vec4 hsv{mr->getFloat("_HueShift", 0.f), mr->getFloat("_Sat", 1.f), mr->getFloat("_Val", 1.f), 0.f};
+            buckets_[i].push_back(Instance{model, Vec4{mr->color.r, mr->color.g, mr->color.b, mr->color.a}, hsv});
+        } else if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
+            if (!camera_.camera || cam->depth > camera_.camera->depth) camera_ = CameraInfo{cam, world};
+        } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
+            if (lights_.size() < 4) {
+                Shadows s = light->shadows();
+                lights_.push_back(LightInfo{glm::normalize(Vec3(world[2])), Vec3{light->color.r, light->color.g, light->color.b} * light->intensity,
+                                            s == Shadows::None ? 0 : s == Shadows::Hard ? 1 : 2});
+            }
+        }
+    }
+    for (Object* child : o.children()) collect(*child, world);
+}
+
+void SceneRenderer::drawBuckets(bool shadowPass, RenderStats& stats) {
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        const auto& bucket = buckets_[i];
+        if (bucket.empty()) continue;
+        const GpuMesh& g = meshes_[i];
+        if (shadowPass && !g.data->castsShadow) continue;
+        if (!shadowPass) glUniform1i(lit_.uniform("uUnlit"), g.data->unlit ? 1 : 0);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        const std::size_t base = offsets_[i] * sizeof(Instance);
+        for (GLuint k = 0; k < 6; ++k)
+            glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + k * sizeof(Vec4)));
+        if (g.data->unlit) glDepthMask(GL_FALSE);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, g.count, static_cast<GLsizei>(bucket.size()));
+        if (g.data->unlit) glDepthMask(GL_TRUE);
+        ++stats.drawCalls;
+        ++stats.meshDraws;
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats, GLuint target) {
+    for (auto& b : buckets_) b.clear();
+    lights_.clear();
+    camera_ = CameraInfo{};
+    const glm::mat4 identity(1.f);
+    for (Object* root : world.sceneRoots()) collect(*root, identity);
+    for (Object* root : world.keptRoots()) collect(*root, identity);
+
+    const Color amb = world.environment().ambientLight;
+    if (!camera_.camera) {
+        // Nothing looks at the world (a menu): a calm backdrop for the UI.
+        glClearColor(0.13f, 0.17f, 0.30f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // Without a sky mesh the backdrop is a sky that follows the ambient light.
+    float bright = std::clamp(std::max({amb.r, amb.g, amb.b}) * 0.9f + 0.08f, 0.f, 1.f);
+    glClearColor(0.55f * bright, 0.72f * bright, 0.95f * bright, 1.f);
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // One upload of every instance, bucket after bucket.
+    upload_.clear();
+    for (std::size_t i = 0; i < buckets_.size(); ++i) {
+        offsets_[i] = upload_.size();
+        upload_.insert(upload_.end(), buckets_[i].begin(), buckets_[i].end());
+    }
+    stats.instances += static_cast<int>(upload_.size());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (upload_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max<std::size_t>(upload_.size() * 2, 256);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
+
+    const Camera& cam = *camera_.camera;
+    const float aspect = height > 0 ? float(width) / float(height) : 1.f;
+    glm::mat4 proj;
+    if (cam.orthographic) {
+        float h = cam.orthographicSize;
+        proj = glm::ortho(-h * aspect, h * aspect, -h, h, -200.f, 1000.f);
+    } else {
+        proj = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)), aspect, 0.1f, 1000.f);
+    }
+    const glm::mat4 viewProj = proj * viewMatrix(camera_.world);
+
+    // The shadow map of the first light that asks for one, around where the camera looks.
+    int shadowLight = -1;
+    glm::mat4 lightViewProj(1.f);
+    for (std::size_t i = 0; i < lights_.size(); ++i)
+        if (lights_[i].shadows) {
+            shadowLight = static_cast<int>(i);
+            break;
+        }
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    if (shadowLight >= 0) {
+        Vec3 eye(camera_.world[3]);
+        Vec3 fwd = glm::normalize(Vec3(camera_.world[2]));
+        float along = fwd.y < -0.05f ? std::clamp(-eye.y / fwd.y, 2.f, 40.f) : 15.f;
+        Vec3 focus = eye + fwd * along;
+        Vec3 dir = lights_[static_cast<std::size_t>(shadowLight)].direction;
+        Vec3 up = std::abs(dir.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+        glm::mat4 lightView = glm::lookAt(focus - dir * 60.f, focus, up);
+        const float extent = 28.f;
+        lightViewProj = glm::ortho(-extent, extent, -extent, extent, 1.f, 160.f) * lightView;
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.f);
+        depth_.use();
+        glUniformMatrix4fv(depth_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        drawBuckets(true, stats);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, width, height);
+    }
+
+    lit_.use();
+    glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(lit_.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3f(lit_.uniform("uAmbient"), amb.r, amb.g, amb.b);
+    glUniform1i(lit_.uniform("uLightCount"), static_cast<GLint>(lights_.size()));
+    for (std::size_t i = 0; i < lights_.size(); ++i) {
+        std::string at = "[" + std::to_string(i) + "]";
+        glUniform3fv(lit_.uniform(("uLightDir" + at).c_str()), 1, glm::value_ptr(lights_[i].direction));
+        glUniform3fv(lit_.uniform(("uLightColor" + at).c_str()), 1, glm::value_ptr(lights_[i].color));
+    }
+    glUniform1i(lit_.uniform("uShadowLight"), shadowLight);
+    glUniform1i(lit_.uniform("uSoft"), shadowLight >= 0 && lights_[static_cast<std::size_t>(shadowLight)].shadows == 2 ? 1 : 0);
+    glUniform2f(lit_.uniform("uShadowTexel"), 1.f / kShadowSize, 1.f / kShadowSize);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(lit_.uniform("uShadowMap"), 0);
+    drawBuckets(false, stats);
+}
+
+}  // namespace lompat

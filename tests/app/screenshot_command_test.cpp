@@ -1,0 +1,41 @@
+// `screenshot PATH` needs a window: a headless run refuses it before anything runs.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/scenario.h"
+
+namespace lompat {
+namespace {
+
+TEST(ScreenshotCommand, HeadlessRunsRefuseItWithAClearLine) {
+    std::ostringstream out, err;
+    App app{AppOptions{}};
+    std::vector<std::string> errors;
+    ASSERT_TRUE(app.load(errors));
+    ScenarioRunner runner{app, "t.scn", out, err};
+    EXPECT_FALSE(runner.parseText("scene level1\nscreenshot level1.png\n"));
+    EXPECT_NE(err.str().find("t.scn:2: screenshot level1.png"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("screenshot needs a window: run the scenario with lompat run --window"), std::string::npos) << err.str();
+    EXPECT_FALSE(app.started());
+}
+
+TEST(ScreenshotCommand, AWindowedRunWritesWhereTheLineSays) {
+    std::ostringstream out, err;
+    App app{AppOptions{}};
+    std::vector<std::string> errors;
+    ASSERT_TRUE(app.load(errors));
+    ScenarioRunner runner{app, "/some/dir/t.scn", out, err};
+    std::vector<std::string> written;
+    runner.setScreenshooter([&](const std::string& path, std::string&) {
+        written.push_back(path);
+        return true;
+    });
+    ASSERT_TRUE(runner.parseText("scene level1\nstep 1\nscreenshot shots/a.png\nscreenshot /tmp/b.png\n")) << err.str();
+    ASSERT_TRUE(runner.run()) << err.str();
+    EXPECT_EQ(written, (std::vector<std::string>{"/some/dir/shots/a.png", "/tmp/b.png"}));
+    EXPECT_FALSE(runner.parseText("screenshot\n"));
+}
+
+}  // namespace
+}  // namespace lompat
