@@ -274,6 +274,30 @@ MESHES["drum"] = {"fit": "box", "parts": [
     part("capsule", (0.05, 0.6, 0.05), (0.12, 0.5, 0), color=[0.55, 0.35, 0.2], turn=(0, 0, -60)),
 ]}
 
+YELLOW = [1, 0.82, 0.15]
+MESHES["mover"] = {"fit": "box", "parts": [
+    part("box", (1, 1, 1), (0, 0, 0)),
+    *[part("box", (1.0, 0.07, 0.04), (0, 0.47, z), shade=0.6) for z in (-0.49, 0.49)],
+    *[part("box", (0.07, 0.012, 0.8), (x, 0.5, 0), color=YELLOW) for x in (-0.3, 0, 0.3)],
+]}
+pusher = [part("box", (1, 1, 1), (0, 0, 0)), part("box", (1.02, 0.14, 1.02), (0, -0.3, 0), color=YELLOW)]
+pusher += [part("box", (0.08, 0.145, 1.03), (x, -0.3, 0), color=BLACK) for x in (-0.4, -0.2, 0, 0.2, 0.4)]
+pusher += [part("box", (1.03, 0.145, 0.08), (0, -0.3, z), color=BLACK) for z in (-0.3, 0, 0.3)]
+for side in (-1, 1):
+    z = 0.51 * side
+    pusher += [part("box", (0.2, 0.16, 0.02), (x, 0.12, z), color=WHITE) for x in (-0.2, 0.2)]
+    pusher += [part("box", (0.08, 0.08, 0.025), (x, 0.1, z), color=BLACK) for x in (-0.2, 0.2)]
+    pusher += [part("box", (0.24, 0.05, 0.025), (-0.2, 0.25, z), color=BLACK, turn=(0, 0, -18 * side)),
+               part("box", (0.24, 0.05, 0.025), (0.2, 0.25, z), color=BLACK, turn=(0, 0, 18 * side))]
+MESHES["pusher"] = {"fit": "box", "parts": pusher}
+MESHES["time_pickup"] = {"fit": "sphere", "parts": [
+    part("sphere", (1, 1, 1), (0, 0, 0)),
+    part("cylinder", (0.7, 1.04, 0.7), (0, 0, 0), color=WHITE, turn=(90, 0, 0)),
+    *[part("box", (0.05, 0.24, 1.08), (0, 0.09, 0), color=BLACK)],
+    *[part("box", (0.18, 0.05, 1.08), (0.07, 0, 0), color=BLACK)],
+    part("sphere", (0.24, 0.12, 0.24), (0, 0.52, 0), shade=0.7),
+]}
+
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))

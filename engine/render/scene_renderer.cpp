@@ -96,7 +96,7 @@ void main() {
     if (uUnlit == 1) {
         // The sky: lighter towards the horizon.
         float t = clamp(vSkyHeight, 0.0, 1.0);
-        fragColor = vec4(mix(mix(vColor, vec3(1.0), 0.3), vColor * 0.9, pow(t, 0.5)), 1.0);
+        fragColor = vec4(mix(mix(vColor, vec3(1.0), 0.18), vColor * 0.85, pow(t, 0.5)), 1.0);
         return;
     }
     vec3 n = normalize(vNormal);
@@ -110,7 +110,9 @@ void main() {
         float seen = i == uShadowLight ? lightSeen() : 1.0;
         light += uLightColor[i] * (key * mix(0.35, 1.0, seen) * 0.85 + bounce * 0.5);
     }
-    fragColor = vec4(min(vColor * light, vec3(1.0)), 1.0);
+    // A soft shoulder instead of a hard clip: a bright noon keeps its colours.
+    vec3 c = vColor * light;
+    fragColor = vec4(vec3(1.0) - exp(-1.6 * c), 1.0);
 }
 )";
 

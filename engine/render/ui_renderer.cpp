@@ -172,9 +172,11 @@ void UiRenderer::text(const Text& t, const Rect& r) {
         float x0 = left ? r.x * scale : right ? (r.x + r.width) * scale - line.width : (r.x + r.width * 0.5f) * scale - line.width * 0.5f;
         float baseline = std::round(top - float(li) * lineH - ascent);
         x0 = std::round(x0);
-        for (int pass = 0; pass < 2; ++pass) {
-            const Color c = pass == 0 ? shadow : t.color;
-            const float off = pass == 0 ? 1.f : 0.f;
+        // A thin halo of the opposite brightness keeps letters readable over any scene.
+        static const Vec2 halo[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 0}};
+        for (const Vec2 off : halo) {
+            const bool last = off == Vec2{0, 0};
+            const Color c = last ? t.color : withAlpha(shadow, 0.6f);
             float pen = 0;
             for (std::size_t i = line.begin; i < line.end;) {
                 std::uint32_t cp = Font::nextCodepoint(s, i);
@@ -183,8 +185,8 @@ void UiRenderer::text(const Text& t, const Rect& r) {
                 if (batches_.empty() || batches_.back().texture != font_.texture())
                     batches_.push_back(Batch{font_.texture(), vertices_.size(), 0});
                 // Glyph pixels to canvas units; glyph y runs down from the baseline.
-                float gx0 = (x0 + q.x0 + off) / scale, gx1 = (x0 + q.x1 + off) / scale;
-                float gy0 = (baseline - q.y1 - off) / scale, gy1 = (baseline - q.y0 - off) / scale;
+                float gx0 = (x0 + q.x0 + off.x) / scale, gx1 = (x0 + q.x1 + off.x) / scale;
+                float gy0 = (baseline - q.y1 + off.y) / scale, gy1 = (baseline - q.y0 + off.y) / scale;
                 auto v = [&](float x, float y, float u, float w) {
                     vertices_.push_back(Vertex{x, y, u, w, c.r, c.g, c.b, c.a, 0, 0, 1, 1, 0, 0, float(kGlyph)});
                 };

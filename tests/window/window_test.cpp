@@ -17,7 +17,6 @@
 #include "engine/media/media.h"
 #include "engine/render/image_file.h"
 #include "engine/window/front_end.h"
-#include "game/stall/player_inventory.h"
 
 namespace lompat {
 namespace {
@@ -126,7 +125,6 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
 }
 
 TEST_F(WindowTest, StallShowsGroundCartCookAndClock) {
-    PlayerInventory::shared.JAM = 7;
     app_->start("stall");
     frames(30);
     Shot s = shoot("stall");
@@ -141,12 +139,14 @@ TEST_F(WindowTest, StallShowsGroundCartCookAndClock) {
 }
 
 TEST_F(WindowTest, StallBrightnessFollowsTheDayClock) {
-    PlayerInventory::shared.JAM = 12;
+    // The stall reads its clock from the store when it starts.
+    app_->prefs().setInt("JAM", 12);
+    app_->prefs().setInt("JAMSORE", 12);
     app_->start("stall");
     frames(5);
     Shot noon = shoot("noon");
     app_->restart();
-    PlayerInventory::shared.JAM = 1;
+    app_->prefs().setInt("JAM", 1);
     app_->start("stall");
     frames(5);
     Shot night = shoot("night");
