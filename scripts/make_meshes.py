@@ -135,10 +135,11 @@ gerobak = [
     *mirror("cylinder", (0.8, 0.1, 0.8), (1.66, 0.4, 0), color=[0.25, 0.2, 0.15], turn=(0, 0, 90)),
     *mirror("cylinder", (0.3, 0.12, 0.3), (1.68, 0.4, 0), color=[0.8, 0.75, 0.6], turn=(0, 0, 90)),
     part("box", (3.4, 0.08, 1.6), (0, 1.19, 0), color=[0.75, 0.55, 0.35]),
-    part("box", (1.3, 0.5, 0.7), (-0.4, 1.48, 0.1), color=[0.75, 0.9, 0.95]),
+    # The glass case and the pot stand at the ends, the cook between them.
+    part("box", (0.9, 0.5, 0.7), (-1.05, 1.48, 0.1), color=[0.75, 0.9, 0.95]),
     part("cylinder", (0.55, 0.45, 0.55), (1.05, 1.45, 0.1), color=[0.72, 0.72, 0.75]),
     part("cylinder", (0.6, 0.05, 0.6), (1.05, 1.7, 0.1), color=[0.55, 0.55, 0.58]),
-    *[part("cylinder", (0.34, 0.07, 0.34), (-1.35, 1.27 + 0.08 * k, -0.3), color=WHITE) for k in range(4)],
+    *[part("cylinder", (0.3, 0.07, 0.3), (0.5, 1.27 + 0.08 * k, -0.5), color=WHITE) for k in range(4)],
     part("box", (2.6, 0.5, 0.04), (0, 0.75, -0.72), color=[0.98, 0.9, 0.5]),
     # The roof stands high, so the cook behind the counter shows under it.
     *[part("box", (0.08, 2.3, 0.08), (x, 2.35, z), color=[0.6, 0.45, 0.3]) for x in (-1.55, 1.55) for z in (-0.65, 0.65)],

@@ -1,8 +1,11 @@
 // Primitive shapes and the kit file reader.
 #include "engine/render/mesh_kit.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -13,8 +16,8 @@ namespace lompat {
 
 namespace {
 
-constexpr int kSegments = 16;  // around a round shape: low-poly, still reads as round
-constexpr int kRings = 10;     // pole to pole on a sphere
+constexpr int kSegments = 8;  // around a round shape: low-poly, still reads as round
+constexpr int kRings = 6;     // pole to pole on a sphere
 
 struct Sink {
     const glm::mat4& place;
@@ -176,7 +179,31 @@ MeshKit::MeshKit() {
     primitive("quad", Shape::Quad, {1, 1, 0}, MeshFit::None);
 }
 
+namespace {
+
+void share(MeshData& m) {
+    std::map<std::array<float, 10>, std::uint32_t> seen;
+    m.unique.clear();
+    m.indices.clear();
+    Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (const MeshVertex& v : m.vertices) {
+        const std::array<float, 10> key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
+                                        v.normal.z, v.color.x, v.color.y, v.color.z, v.tinted};
+        auto [it, fresh] = seen.try_emplace(key, static_cast<std::uint32_t>(m.unique.size()));
+        if (fresh) m.unique.push_back(v);
+        m.indices.push_back(it->second);
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    m.center = m.vertices.empty() ? Vec3(0) : (lo + hi) * 0.5f;
+    m.radius = 0;
+    for (const MeshVertex& v : m.unique) m.radius = std::max(m.radius, glm::length(v.position - m.center));
+}
+
+}  // namespace
+
 void MeshKit::put(MeshData mesh) {
+    share(mesh);
     auto it = index_.find(mesh.name);
     if (it != index_.end()) {
         meshes_[it->second] = std::move(mesh);

@@ -2,6 +2,7 @@
 // by composing primitives (box, sphere, cylinder, capsule, cone, plane) with offsets,
 // turns, sizes and colours. Builds triangle lists on the CPU; the renderer uploads them.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,12 @@ enum class MeshFit { None, Box, Sphere };
 struct MeshData {
     std::string name;
     std::vector<MeshVertex> vertices;  // triangle list
+    // The same triangles over shared vertices, for drawing (a smooth sphere shares each
+    // vertex between six triangles), and the bounding sphere, for culling.
+    std::vector<MeshVertex> unique;
+    std::vector<std::uint32_t> indices;
+    Vec3 center{0, 0, 0};
+    float radius = 0;
     MeshFit fit = MeshFit::None;       // Box: scaled to the object's box collider
     bool unlit = false;                // sky: no light, no shadow, drawn behind everything
     bool castsShadow = true;

@@ -65,31 +65,34 @@ void main() {
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+// Built three times: SHADOWS 0 (none), 1 (hard) and 2 (soft), so a scene pays only for
+// the shadows it has.
+const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec3 vColor;
 in vec4 vLightPos;
 in float vSkyHeight;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
 uniform int uShadowLight;
-uniform int uSoft;
 uniform int uUnlit;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
+// Hard: one filtered look (the hardware compares four texels); soft: four of them.
 float lightSeen() {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= 0.0015;
-    if (uSoft == 0) return texture(uShadowMap, p);
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z));
-    return sum / 9.0;
+#if SHADOWS == 1
+    return texture(uShadowMap, p);
+#else
+    vec2 d = uShadowTexel * 0.75;
+    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z)));
+#endif
 }
 
 void main() {
@@ -101,14 +104,20 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
+    // Looked up once, outside the loop: only the shadowing light pays for it.
+#if SHADOWS > 0
+    float seen = lightSeen();
+#else
+    float seen = 1.0;
+#endif
+    for (int i = 0; i < 4; ++i) {
         float d = dot(n, -uLightDir[i]);
         // Light wraps a little past the terminator, and faces turned away keep a soft
         // bounce of it, so fronts in the sun's shade still read.
         float key = clamp(d * 0.8 + 0.2, 0.0, 1.0);
         float bounce = clamp(-d, 0.0, 1.0) * 0.18 + 0.12;
-        float seen = i == uShadowLight ? lightSeen() : 1.0;
-        light += uLightColor[i] * (key * mix(0.35, 1.0, seen) * 0.85 + bounce * 0.5);
+        float s = i == uShadowLight ? seen : 1.0;
+        light += uLightColor[i] * (key * mix(0.35, 1.0, s) * 0.85 + bounce * 0.5);
     }
     // A soft shoulder instead of a hard clip: a bright noon keeps its colours.
     vec3 c = vColor * light;
@@ -157,6 +166,7 @@ SceneRenderer::~SceneRenderer() {
     for (auto& m : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
     }
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
@@ -165,17 +175,24 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
     kit_ = &kit;
-    if (!lit_.build(kLitVertex, kLitFragment, error) || !depth_.build(kDepthVertex, kDepthFragment, error)) return false;
+    for (int mode = 0; mode < 3; ++mode) {
+        const std::string fragment = "#version 330 core\n#define SHADOWS " + std::to_string(mode) + "\n" + kLitFragment;
+        if (!lit_[mode].build(kLitVertex, fragment.c_str(), error)) return false;
+    }
+    if (!depth_.build(kDepthVertex, kDepthFragment, error)) return false;
     glGenBuffers(1, &instanceVbo_);
     for (const MeshData& data : kit.meshes()) {
         GpuMesh g;
         g.data = &data;
-        g.count = static_cast<GLsizei>(data.vertices.size());
+        g.count = static_cast<GLsizei>(data.indices.size());
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.unique.size() * sizeof(MeshVertex)), data.unique.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
@@ -189,8 +206,14 @@ bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
         meshes_.push_back(g);
     }
     glBindVertexArray(0);
+    // Small things first, then the pieces sized by colliders (the ground), then the sky:
+    // what lies behind is mostly hidden by then, and its pixels are never shaded.
+    auto rank = [&](std::size_t i) { return meshes_[i].data->unlit ? 2 : meshes_[i].data->fit == MeshFit::Box ? 1 : 0; };
+    for (std::size_t i = 0; i < meshes_.size(); ++i) drawOrder_.push_back(i);
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
     buckets_.resize(meshes_.size());
-    offsets_.resize(meshes_.size());
+    viewRange_.resize(meshes_.size());
+    shadowRange_.resize(meshes_.size());
     return initShadows(error);
 }
 
@@ -243,7 +266,7 @@ void SceneRenderer::collect(Object& o, const glm::mat4& parent) {
         } else if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
             if (!camera_.camera || cam->depth > camera_.camera->depth) camera_ = CameraInfo{cam, world};
         } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
-            if (lights_.size() < 4) {
+            if (lights_.size() < static_cast<std::size_t>(kMaxLights)) {
                 Shadows s = light->shadows();
                 lights_.push_back(LightInfo{glm::normalize(Vec3(world[2])), Vec3{light->color.r, light->color.g, light->color.b} * light->intensity,
                                             s == Shadows::None ? 0 : s == Shadows::Hard ? 1 : 2});
@@ -253,23 +276,50 @@ void SceneRenderer::collect(Object& o, const glm::mat4& parent) {
     for (Object* child : o.children()) collect(*child, world);
 }
 
+void SceneRenderer::cull(const glm::mat4& viewProj, std::vector<Range>& ranges) {
+    // The six planes of the view volume (rows of the matrix added and taken away).
+    const glm::mat4 t = glm::transpose(viewProj);
+    Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    for (std::size_t i = 0; i < buckets_.size(); ++i) {
+        ranges[i] = Range{upload_.size(), 0};
+        const MeshData& m = *meshes_[i].data;
+        for (const Instance& inst : buckets_[i]) {
+            const Vec3 c(inst.model * Vec4(m.center, 1.f));
+            const float r = m.radius * std::max({glm::length(Vec3(inst.model[0])), glm::length(Vec3(inst.model[1])), glm::length(Vec3(inst.model[2]))});
+            bool inside = true;
+            for (const Vec4& p : planes)
+                if (glm::dot(Vec3(p), c) + p.w < -r) {
+                    inside = false;
+                    break;
+                }
+            if (!inside) continue;
+            upload_.push_back(inst);
+            ++ranges[i].count;
+        }
+    }
+}
+
 void SceneRenderer::drawBuckets(bool shadowPass, RenderStats& stats) {
-    for (std::size_t i = 0; i < meshes_.size(); ++i) {
-        const auto& bucket = buckets_[i];
-        if (bucket.empty()) continue;
+    const std::vector<Range>& ranges = shadowPass ? shadowRange_ : viewRange_;
+    for (std::size_t i : drawOrder_) {
+        const Range& range = ranges[i];
+        if (range.count == 0) continue;
         const GpuMesh& g = meshes_[i];
         if (shadowPass && !g.data->castsShadow) continue;
-        if (!shadowPass) glUniform1i(lit_.uniform("uUnlit"), g.data->unlit ? 1 : 0);
+        if (!shadowPass) glUniform1i(current_->uniform("uUnlit"), g.data->unlit ? 1 : 0);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        const std::size_t base = offsets_[i] * sizeof(Instance);
+        const std::size_t base = range.first * sizeof(Instance);
         for (GLuint k = 0; k < 6; ++k)
             glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + k * sizeof(Vec4)));
         if (g.data->unlit) glDepthMask(GL_FALSE);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, g.count, static_cast<GLsizei>(bucket.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(range.count));
+        stats.vertices += static_cast<long long>(g.data->unique.size()) * static_cast<long long>(range.count);
         if (g.data->unlit) glDepthMask(GL_TRUE);
         ++stats.drawCalls;
         ++stats.meshDraws;
+        stats.instances += shadowPass ? 0 : static_cast<int>(range.count);
     }
     glBindVertexArray(0);
 }
@@ -295,20 +345,6 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // One upload of every instance, bucket after bucket.
-    upload_.clear();
-    for (std::size_t i = 0; i < buckets_.size(); ++i) {
-        offsets_[i] = upload_.size();
-        upload_.insert(upload_.end(), buckets_[i].begin(), buckets_[i].end());
-    }
-    stats.instances += static_cast<int>(upload_.size());
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    if (upload_.size() > instanceCapacity_) {
-        instanceCapacity_ = std::max<std::size_t>(upload_.size() * 2, 256);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
-
     const Camera& cam = *camera_.camera;
     const float aspect = height > 0 ? float(width) / float(height) : 1.f;
     glm::mat4 proj;
@@ -328,19 +364,51 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
             shadowLight = static_cast<int>(i);
             break;
         }
+    if (shadowLight >= 0) {
+        // The light's box is fitted around what the camera sees of the ground (out to 60
+        // units), with room for casters standing a few units outside it.
+        const glm::mat4 inverse = glm::inverse(viewProj);
+        Vec3 seen[8];
+        int n = 0;
+        for (float x : {-1.f, 1.f})
+            for (float y : {-1.f, 1.f}) {
+                Vec4 nearP = inverse * Vec4(x, y, -1, 1), farP = inverse * Vec4(x, y, 1, 1);
+                Vec3 a = Vec3(nearP) / nearP.w, b = Vec3(farP) / farP.w;
+                Vec3 d = glm::normalize(b - a);
+                float t = d.y < -0.01f ? std::min(-a.y / d.y, 60.f) : 60.f;
+                seen[n++] = a;
+                seen[n++] = a + d * std::max(t, 0.f);
+            }
+        Vec3 center(0);
+        for (const Vec3& p : seen) center += p / 8.f;
+        const Vec3 dir = lights_[static_cast<std::size_t>(shadowLight)].direction;
+        const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+        const glm::mat4 lightView = glm::lookAt(center - dir * 80.f, center, up);
+        Vec3 lo(1e9f), hi(-1e9f);
+        for (const Vec3& p : seen) {
+            Vec3 l(lightView * Vec4(p, 1));
+            lo = glm::min(lo, l);
+            hi = glm::max(hi, l);
+        }
+        const float margin = 3.f;
+        lightViewProj = glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin, 1.f, 200.f) * lightView;
+    }
+
+    // One upload of every instance in view, then of those in the light's box.
+    upload_.clear();
+    cull(viewProj, viewRange_);
+    if (shadowLight >= 0) cull(lightViewProj, shadowRange_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (upload_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max<std::size_t>(upload_.size() * 2, 256);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    }
+    if (!upload_.empty()) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
+
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     if (shadowLight >= 0) {
-        Vec3 eye(camera_.world[3]);
-        Vec3 fwd = glm::normalize(Vec3(camera_.world[2]));
-        float along = fwd.y < -0.05f ? std::clamp(-eye.y / fwd.y, 2.f, 40.f) : 15.f;
-        Vec3 focus = eye + fwd * along;
-        Vec3 dir = lights_[static_cast<std::size_t>(shadowLight)].direction;
-        Vec3 up = std::abs(dir.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
-        glm::mat4 lightView = glm::lookAt(focus - dir * 60.f, focus, up);
-        const float extent = 28.f;
-        lightViewProj = glm::ortho(-extent, extent, -extent, extent, 1.f, 160.f) * lightView;
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         glViewport(0, 0, kShadowSize, kShadowSize);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -354,22 +422,26 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
         glViewport(0, 0, width, height);
     }
 
-    lit_.use();
-    glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(lit_.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform3f(lit_.uniform("uAmbient"), amb.r, amb.g, amb.b);
-    glUniform1i(lit_.uniform("uLightCount"), static_cast<GLint>(lights_.size()));
-    for (std::size_t i = 0; i < lights_.size(); ++i) {
-        std::string at = "[" + std::to_string(i) + "]";
-        glUniform3fv(lit_.uniform(("uLightDir" + at).c_str()), 1, glm::value_ptr(lights_[i].direction));
-        glUniform3fv(lit_.uniform(("uLightColor" + at).c_str()), 1, glm::value_ptr(lights_[i].color));
+    current_ = &lit_[shadowLight < 0 ? 0 : lights_[static_cast<std::size_t>(shadowLight)].shadows];
+    const GlProgram& lit = *current_;
+    lit.use();
+    glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(lit.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3f(lit.uniform("uAmbient"), amb.r, amb.g, amb.b);
+    // Every slot is lit: lights the scene lacks are black, so the loop runs a fixed count.
+    Vec3 dirs[kMaxLights], colors[kMaxLights];
+    for (int i = 0; i < kMaxLights; ++i) {
+        const bool on = static_cast<std::size_t>(i) < lights_.size();
+        dirs[i] = on ? lights_[static_cast<std::size_t>(i)].direction : Vec3{0, -1, 0};
+        colors[i] = on ? lights_[static_cast<std::size_t>(i)].color : Vec3{0, 0, 0};
     }
-    glUniform1i(lit_.uniform("uShadowLight"), shadowLight);
-    glUniform1i(lit_.uniform("uSoft"), shadowLight >= 0 && lights_[static_cast<std::size_t>(shadowLight)].shadows == 2 ? 1 : 0);
-    glUniform2f(lit_.uniform("uShadowTexel"), 1.f / kShadowSize, 1.f / kShadowSize);
+    glUniform3fv(lit.uniform("uLightDir"), kMaxLights, glm::value_ptr(dirs[0]));
+    glUniform3fv(lit.uniform("uLightColor"), kMaxLights, glm::value_ptr(colors[0]));
+    glUniform1i(lit.uniform("uShadowLight"), shadowLight);
+    glUniform2f(lit.uniform("uShadowTexel"), 1.f / kShadowSize, 1.f / kShadowSize);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glUniform1i(lit_.uniform("uShadowMap"), 0);
+    glUniform1i(lit.uniform("uShadowMap"), 0);
     drawBuckets(false, stats);
 }
 

@@ -23,6 +23,7 @@ struct RenderStats {
     int meshDraws = 0;     // of those, 3D instanced draws (view and shadow)
     int uiDraws = 0;
     int instances = 0;     // mesh renderers drawn
+    long long vertices = 0;  // vertices sent through the 3D passes
 };
 
 class SceneRenderer {
@@ -39,7 +40,7 @@ public:
 
 private:
     struct GpuMesh {
-        GLuint vao = 0, vbo = 0;
+        GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei count = 0;
         const MeshData* data = nullptr;
     };
@@ -66,16 +67,24 @@ private:
     const MeshKit* kit_ = nullptr;
     std::vector<GpuMesh> meshes_;
     std::vector<std::vector<Instance>> buckets_;
+    std::vector<std::size_t> drawOrder_;
     std::vector<Instance> upload_;
-    std::vector<std::size_t> offsets_;  // first instance of each bucket in upload_
+    struct Range {
+        std::size_t first = 0, count = 0;
+    };
+    // Each bucket's instances in view, and those that may cast a shadow into it.
+    std::vector<Range> viewRange_, shadowRange_;
+    void cull(const glm::mat4& viewProj, std::vector<Range>& ranges);
     std::set<std::string, std::less<>> unknownLogged_;
     std::vector<LightInfo> lights_;
     CameraInfo camera_;
     GLuint instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
-    GlProgram lit_, depth_;
+    GlProgram lit_[3], depth_;  // lit without, with hard and with soft shadows
+    const GlProgram* current_ = nullptr;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
-    static constexpr int kShadowSize = 2048;
+    static constexpr int kShadowSize = 1024;
+    static constexpr int kMaxLights = 4;
 };
 
 }  // namespace lompat

@@ -134,7 +134,7 @@ TEST_F(WindowTest, StallShowsGroundCartCookAndClock) {
     EXPECT_GT(ground.r, 0.3f);
     // The red cart in the middle, the cook's white apron and chef's hat behind its counter.
     EXPECT_GT(s.count({540, 180, 740, 340}, [](Vec3 c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.3f; }), 1500);
-    EXPECT_GT(s.count({600, 150, 680, 270}, [](Vec3 c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }), 60);
+    EXPECT_GT(s.count({600, 180, 680, 270}, [](Vec3 c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }), 150);
     EXPECT_GT(s.count({540, 10, 740, 70}, dark), 300);
 }
 
