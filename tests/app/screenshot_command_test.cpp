@@ -15,8 +15,8 @@ TEST(ScreenshotCommand, HeadlessRunsRefuseItWithAClearLine) {
     ASSERT_TRUE(app.load(errors));
     ScenarioRunner runner{app, "t.scn", out, err};
     EXPECT_FALSE(runner.parseText("scene level1\nscreenshot level1.png\n"));
-    EXPECT_NE(err.str().find("t.scn:2: screenshot level1.png"), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find("screenshot needs a window: run the scenario with lompat run --window"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("t.scn:2: screenshot needs a window: run the scenario with lompat run --window"), std::string::npos)
+        << err.str();
     EXPECT_FALSE(app.started());
 }
 

@@ -2,6 +2,7 @@
 // These check what a player sees: colours in screen regions, not the code that drew them.
 // Without a display they skip, except in CI, where a display must be there.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,15 @@
 namespace lompat {
 namespace {
 namespace fs = std::filesystem;
+
+// The display's GL libraries stay loaded to the end of the run, so what they keep for good
+// is told apart from leaks: an unloaded driver leaves frames no sanitizer can name.
+const bool kDriversPinned = [] {
+    for (const char* lib : {"libGL.so.1", "libGLX.so.0", "libGLX_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                            "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    return true;
+}();
 
 bool inCi() {
     const char* ci = std::getenv("CI");
