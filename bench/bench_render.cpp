@@ -77,21 +77,12 @@ void BM_RenderStall(benchmark::State& state) {
     if (!openWindow(front, state)) return;
     lompat::App app{lompat::AppOptions{}};
     if (!bench::loadContent(app, state)) return;
-    app.prefs().setInt("MEJALEVELBERAPA", 4);
-    app.start("stall");
+    if (!bench::stallWithCrowd(app, state, [&] {
+            app.frame(1.0 / 60);
+            front.present(app.world());
+        }))
+        return;
     lompat::World& world = app.world();
-    for (const char* spawner : {"BuyerSpawner", "WalkerSpawner"}) world.find(spawner)->setActive(false);
-    for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
-    const std::string scene = "stall";
-    auto spawn = [&](const std::string& name, lompat::Vec3 at) {
-        if (const lompat::Template* t = app.scenes().findTemplate(name, &scene)) world.spawn(*t, at, lompat::quatIdentity());
-    };
-    for (int i = 0; i < 16; ++i) spawn("Pembeli" + std::to_string(i % 5 + 1), {(i % 2 ? 1.2f : -1.2f), 0.9f, -12.f + 1.5f * float(i / 2)});
-    for (int i = 0; i < 20; ++i) spawn("Pejalan" + std::to_string(i % 5 + 1), {-28.f + 1.2f * float(i), 0.9f, -12.f + (i % 2 ? 1.f : -1.f)});
-    for (int i = 0; i < 60; ++i) {
-        app.frame(1.0 / 60);
-        front.present(app.world());
-    }
     timeFrames(state, app, front, 0);
     state.counters["people"] = world.countWithTag("pembeli") + world.countWithTag("pejalan");
 }

@@ -1,10 +1,18 @@
 // A linked GLSL program and its uniforms by name. Needs a current OpenGL 3.3 context.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include <epoxy/gl.h>
 
 namespace lompat {
+
+// Points attribute `location` of the bound vertex array at `count` floats per vertex of
+// the bound buffer, `offset` bytes into each `stride`-byte record.
+inline void floatAttribute(GLuint location, GLint count, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+}
 
 class GlProgram {
 public:

@@ -17,17 +17,21 @@ namespace lompat {
 
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+// The inputs both 3D programs share: the mesh's position, and each instance's placement.
+#define LOMPAT_MESH_INPUTS                 \
+    "#version 330 core\n"                  \
+    "layout(location = 0) in vec3 aPos;\n"  \
+    "layout(location = 3) in vec4 iModel0;\n" \
+    "layout(location = 4) in vec4 iModel1;\n" \
+    "layout(location = 5) in vec4 iModel2;\n" \
+    "layout(location = 6) in vec4 iModel3;\n" \
+    "uniform mat4 uViewProj;\n"
+
+const char* kLitVertex = LOMPAT_MESH_INPUTS R"(
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iTint;
 layout(location = 8) in vec4 iHsv;
-uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vNormal;
 out vec3 vColor;
@@ -125,13 +129,7 @@ void main() {
 }
 )";
 
-const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-uniform mat4 uViewProj;
+const char* kDepthVertex = LOMPAT_MESH_INPUTS R"(
 void main() { gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0); }
 )";
 
@@ -193,12 +191,9 @@ bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.unique.size() * sizeof(MeshVertex)), data.unique.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        floatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        floatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        floatAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
         for (GLuint loc = 3; loc <= 8; ++loc) {
             glEnableVertexAttribArray(loc);
             glVertexAttribDivisor(loc, 1);

@@ -84,14 +84,10 @@ bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, lx)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, radius)));
+    floatAttribute(0, 4, sizeof(Vertex), offsetof(Vertex, x));
+    floatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, r));
+    floatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, lx));
+    floatAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, radius));
     glBindVertexArray(0);
     return true;
 }

@@ -8,12 +8,19 @@
 namespace lompat {
 namespace {
 
-TEST(ScreenshotCommand, HeadlessRunsRefuseItWithAClearLine) {
+struct ScriptRun {
+    explicit ScriptRun(const char* file) : runner{app, file, out, err} {
+        std::vector<std::string> errors;
+        EXPECT_TRUE(app.load(errors));
+    }
     std::ostringstream out, err;
     App app{AppOptions{}};
-    std::vector<std::string> errors;
-    ASSERT_TRUE(app.load(errors));
-    ScenarioRunner runner{app, "t.scn", out, err};
+    ScenarioRunner runner;
+};
+
+TEST(ScreenshotCommand, HeadlessRunsRefuseItWithAClearLine) {
+    ScriptRun r("t.scn");
+    auto& [out, err, app, runner] = r;
     EXPECT_FALSE(runner.parseText("scene level1\nscreenshot level1.png\n"));
     EXPECT_NE(err.str().find("t.scn:2: screenshot needs a window: run the scenario with lompat run --window"), std::string::npos)
         << err.str();
@@ -21,11 +28,8 @@ TEST(ScreenshotCommand, HeadlessRunsRefuseItWithAClearLine) {
 }
 
 TEST(ScreenshotCommand, AWindowedRunWritesWhereTheLineSays) {
-    std::ostringstream out, err;
-    App app{AppOptions{}};
-    std::vector<std::string> errors;
-    ASSERT_TRUE(app.load(errors));
-    ScenarioRunner runner{app, "/some/dir/t.scn", out, err};
+    ScriptRun r("/some/dir/t.scn");
+    auto& [out, err, app, runner] = r;
     std::vector<std::string> written;
     runner.setScreenshooter([&](const std::string& path, std::string&) {
         written.push_back(path);
