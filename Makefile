@@ -30,7 +30,8 @@ test-fast: build
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLOMPAT_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bench_*; do echo "== $$b"; $$b; done
+	@# The render benchmark draws on a display (a virtual one when xvfb-run is installed).
+	@for b in build-bench/bench_*; do echo "== $$b"; case $$b in *bench_render) ./scripts/with_display.sh $$b;; *) $$b;; esac; done
 
 # Fuzz targets (fuzz/), built with clang++ and libFuzzer in their own folder, so the
 # normal g++ builds are untouched.

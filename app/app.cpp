@@ -62,6 +62,7 @@ void App::restart() {
 void App::frame(double dt) {
     if (!world_) start();
     world_->frame(dt);
+    if (frameEnd_) frameEnd_(*this);
     prefs_->tick(world_->time().unscaledTime);
 }
 

@@ -1,6 +1,7 @@
 // One app run: registry, content, platform services and the world, with start, frames,
 // pause, quit and restart as the phone would do them.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
 
     void frame(double dt);
     void pause(bool paused);
+    // Runs after every frame's steps (a window draws there: frame step 11); none headless.
+    void setFrameEnd(std::function<void(App&)> f) { frameEnd_ = std::move(f); }
 
     World& world() { return *world_; }
     PhysicsWorld& physics() { return *physics_; }
@@ -72,6 +75,7 @@ private:
     UiRouter router_;
     std::unique_ptr<PhysicsWorld> physics_;  // outlives the world, which detaches it
     std::unique_ptr<World> world_;
+    std::function<void(App&)> frameEnd_;
 };
 
 }  // namespace lompat

@@ -13,6 +13,7 @@
 #include "app/page_check.h"
 #include "app/scenario/runner.h"
 #include "app/type_list.h"
+#include "app/window_play.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     play->add_option("--prefs", playPrefs, "preference store file (default: in the user's data folder)");
     bool fast = false;
     play->add_flag("--fast", fast, "headless, as fast as the machine allows; prints game seconds per wall second");
+    std::string playSize = "1280x720", runSize = "1280x720";
+    play->add_option("--size", playSize, "window size WxH (default 1280x720)");
 
     auto* run = cli.add_subcommand("run", "run scenario files headless, one line per file; exits 1 when an expect failed");
     std::vector<std::string> scenarios;
@@ -113,6 +116,9 @@ int main(int argc, char** argv) {
     run->add_flag("--commands", listCommands, "list the commands of the scenario language");
     run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)");
     run->add_flag("--transcript", transcript, "print scene changes as they happen");
+    bool window = false;
+    run->add_flag("--window", window, "render in a window, so that `screenshot PATH` works");
+    run->add_option("--size", runSize, "window size WxH (default 1280x720)");
 
     auto* check = cli.add_subcommand("page-check", "show what a settings page sets, line by line, and what is wrong with it");
     std::string pageSource;
@@ -146,9 +152,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (*run && scenarios.empty()) return usageError("run needs a SCENARIO file (or --commands)");
+    int width = 0, height = 0;
+    if (!lompat::parseSize(*run ? runSize : playSize, width, height))
+        return usageError("--size expects WxH, each from 64 to 8192 (for example 1280x720)");
+    if (*run && window) {
+        if (scenarios.size() != 1) return usageError("run --window takes one SCENARIO file");
+        return lompat::runScenarioInWindow(scenarios[0], runPrefs, contentDir, transcript, width, height, std::cout, std::cerr);
+    }
     if (*run) return lompat::runScenarioFiles(scenarios, {runPrefs, contentDir, transcript, keepGoing}, std::cout, std::cerr);
 
-    if (!headless && hasDisplay()) std::cout << "windowed play is not built yet; playing headless\n";
+    if (!headless && !fast && hasDisplay()) {
+        int code = lompat::playInWindow({contentDir, playPrefs, scene, seconds, width, height}, std::cout, std::cerr);
+        if (code >= 0) return code;
+        std::cout << "no window can be opened; playing headless\n";
+    }
     if (!scene.empty() || seconds > 0 || fast) return playScene(contentDir, playPrefs, scene, seconds > 0 ? seconds : 10, fast);
     std::string demo = contentDir + "/demo/demo.scn";
     std::cout << "Lompat headless demo (" << demo << ")\n";

@@ -18,25 +18,8 @@ namespace {
 void BM_StallFrame(benchmark::State& state) {
     lompat::App app{lompat::AppOptions{}};
     if (!bench::loadContent(app, state)) return;
-    app.prefs().setInt("MEJALEVELBERAPA", 4);  // room for 16 buyers
-    app.start("stall");
+    if (!bench::stallWithCrowd(app, state, [&] { app.frame(1.0 / 60); })) return;
     lompat::World& world = app.world();
-    for (const char* spawner : {"BuyerSpawner", "WalkerSpawner"}) world.find(spawner)->setActive(false);
-    // Past 7:00, when every customer is sent home.
-    for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
-    const std::string scene = "stall";
-    auto spawn = [&](const std::string& name, lompat::Vec3 at) {
-        const lompat::Template* t = app.scenes().findTemplate(name, &scene);
-        if (t) world.spawn(*t, at, lompat::quatIdentity());
-        return t != nullptr;
-    };
-    for (int i = 0; i < 16; ++i)
-        if (!spawn("Pembeli" + std::to_string(i % 5 + 1), {(i % 2 ? 1.2f : -1.2f), 0.9f, -12.f + 1.5f * static_cast<float>(i / 2)}))
-            return state.SkipWithError("no buyer template");
-    for (int i = 0; i < 20; ++i)
-        if (!spawn("Pejalan" + std::to_string(i % 5 + 1), {-28.f + 1.2f * static_cast<float>(i), 0.9f, -12.f + (i % 2 ? 1.f : -1.f)}))
-            return state.SkipWithError("no passer-by template");
-    for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
     const long long before = bench::allocations.load();
     long long frames = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
           libglm-dev nlohmann-json3-dev libcli11-dev libbullet-dev
           libcurl4-openssl-dev libcpp-httplib-dev pkg-config
+          libsdl2-dev libepoxy-dev libgl-dev libstb-dev fonts-dejavu-core
           clang libclang-rt-dev)  # clang and its libFuzzer runtime, for make fuzz
 missing=()
 for p in "${packages[@]}"; do

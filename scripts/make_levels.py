@@ -56,7 +56,7 @@ def mover(index, z0, z1, width, extra):
         comp("BoxCollider", size=[width - 1, 1, length]),
         comp("BoxCollider", isTrigger=True, center=[0, 0.4, 0], size=[width - 1.2, 0.6, length - 0.2]),
         comp("PathMover", points=extra["points"], speed=extra["speed"]),
-        comp("MeshRenderer", mesh="cube", color=[0.9, 0.6, 0.2])])
+        comp("MeshRenderer", mesh="mover", color=[0.9, 0.6, 0.2])])
 
 
 def course_objects(course):
@@ -79,7 +79,7 @@ def course_objects(course):
                 comp("MeshRenderer", mesh="flag", color=[1, 0.85, 0.1])]))
         elif kind == "timer":
             out.append(obj("TimePickup", "TIMER", [0.4, 1.2, piece[1]], components=[
-                comp("SphereCollider", isTrigger=True, radius=0.6), comp("MeshRenderer", mesh="sphere", color=[0.2, 0.6, 1])]))
+                comp("SphereCollider", isTrigger=True, radius=0.6), comp("MeshRenderer", mesh="time_pickup", color=[0.2, 0.6, 1])]))
         elif kind == "tungtung":
             out.append(obj("TungTung", "TUNGTUNG", [width / 2 - 0.8, 1.0, piece[1]], components=[
                 comp("BoxCollider", size=[1, 1, 1]),
@@ -90,7 +90,7 @@ def course_objects(course):
                 comp("BoxCollider", isTrigger=True, size=[1, 1, 1]), comp("MeshRenderer", mesh="spikes", color=[0.3, 0.3, 0.3])]))
         elif kind == "pusher":
             out.append(obj("Pusher", "enemy", [width / 2 - 0.6, 1.0, piece[1]], components=[
-                comp("BoxCollider", isTrigger=True, size=[1, 1.5, 1]), comp("MeshRenderer", mesh="cube", color=[0.6, 0.1, 0.6])]))
+                comp("BoxCollider", isTrigger=True, size=[1, 1.5, 1]), comp("MeshRenderer", mesh="pusher", color=[0.6, 0.1, 0.6])]))
         elif kind == "goal":
             out.append(obj("Goal", "FINISH", [0, 1.5, piece[1]], components=[
                 comp("BoxCollider", isTrigger=True, size=[width, 3, 1]), comp("MeshRenderer", mesh="arch", color=[1, 1, 1])]))

@@ -60,6 +60,7 @@ std::span<const CommandSpec> scenarioCommands() {
         addAdsCommands(t);
         addExpectCommands(t);
         addStoreCommands(t);
+        addWindowCommands(t);
         return t;
     }();
     return table;

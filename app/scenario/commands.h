@@ -22,13 +22,14 @@ using Action = std::function<bool(ScenarioRunner&)>;
 // false with the reason in `error`, naming the range where a number is out of it.
 class CommandWords {
 public:
-    CommandWords(const std::vector<Token>& args, App& app, std::string scenarioDir)
-        : args_(args), app_(app), dir_(std::move(scenarioDir)) {}
+    CommandWords(const std::vector<Token>& args, App& app, const ScenarioRunner& runner, std::string scenarioDir)
+        : args_(args), app_(app), runner_(runner), dir_(std::move(scenarioDir)) {}
 
     std::size_t size() const { return args_.size(); }
     const std::string& operator[](std::size_t i) const { return args_[i].text; }
     const std::vector<Token>& tokens() const { return args_; }
     App& app() { return app_; }
+    const ScenarioRunner& runner() const { return runner_; }
     // A scenario path, relative to the scenario file.
     std::string relative(const std::string& path) const;
 
@@ -50,6 +51,7 @@ public:
 private:
     const std::vector<Token>& args_;
     App& app_;
+    const ScenarioRunner& runner_;
     std::string dir_;
 };
 
@@ -74,5 +76,6 @@ void addExpectCommands(std::vector<CommandSpec>& table);
 void addHttpCommands(std::vector<CommandSpec>& table);
 void addAdsCommands(std::vector<CommandSpec>& table);
 void addStoreCommands(std::vector<CommandSpec>& table);
+void addWindowCommands(std::vector<CommandSpec>& table);
 
 }  // namespace lompat

@@ -97,7 +97,7 @@ bool ScenarioRunner::parseLine(int number, const std::string& raw) {
         return refuse("unknown command " + t[0].text + near.suggestion() + " (lompat run --commands lists them)");
     }
     std::vector<Token> args(t.begin() + 1, t.end());
-    CommandWords words(args, app_, fs::path(file_).parent_path().string());
+    CommandWords words(args, app_, *this, fs::path(file_).parent_path().string());
     Action action;
     if (!spec->parse(words, action)) return refuse(words.error.empty() ? "expected: " + std::string(spec->usage) : words.error);
     commands_.push_back(Command{number, std::move(action)});
@@ -233,6 +233,7 @@ int runScenarioFile(const std::string& file, const RunOptions& run, std::ostream
             ScenarioRunner runner(app, file, out, err);
             runner.setTranscript(run.transcript);
             runner.setKeepGoing(run.keepGoing);
+            if (run.prepare) run.prepare(app, runner);
             if (!runner.parse() || !runner.run()) code = kRunFailed;
             if (summary) *summary = code == kRunPassed ? "passed " + file : "failed " + file + " " + whatFailed(runner);
         }

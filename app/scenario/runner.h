@@ -3,6 +3,7 @@
 // refused with its file and line, never skipped.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ public:
     const std::vector<int>& failedExpectations() const { return failedExpectations_; }
     int stoppedAt() const { return stoppedAt_; }
     int malformedLines() const { return malformed_; }
+
+    // Writes the current frame to a PNG for `screenshot PATH`; without one (headless) the
+    // command is refused.
+    using Screenshooter = std::function<bool(const std::string& path, std::string& error)>;
+    void setScreenshooter(Screenshooter s) { screenshot_ = std::move(s); }
+    bool canScreenshot() const { return static_cast<bool>(screenshot_); }
+    bool screenshot(const std::string& path, std::string& error) { return screenshot_(path, error); }
 
     // What commands use while they run.
     App& app() { return app_; }
@@ -76,6 +84,7 @@ private:
     std::vector<Command> commands_;
     std::vector<std::string> rawLines_;
     const Command* running_ = nullptr;
+    Screenshooter screenshot_;
     double fps_ = 60;
     bool transcript_ = false;
     bool keepGoing_ = false;
@@ -91,6 +100,8 @@ struct RunOptions {
     std::string contentDir = LOMPAT_CONTENT_DIR;
     bool transcript = false;
     bool keepGoing = false;
+    // Sets up the app and the runner before a file is read (a window, say).
+    std::function<void(App&, ScenarioRunner&)> prepare = {};
 };
 
 // Exit codes of a run, the highest of its files: every expect held; a failed expect, a

@@ -268,7 +268,8 @@ void registerUi(Registry& r) {
         .LOMPAT_FIELD(Text, text)
         .LOMPAT_FIELD(Text, fontSize)
         .LOMPAT_FIELD(Text, color)
-        .LOMPAT_FIELD(Text, raycastTarget);
+        .LOMPAT_FIELD(Text, raycastTarget)
+        .LOMPAT_FIELD(Text, alignment);
     r.component<Image>("Image")
         .LOMPAT_FIELD(Image, color)
         .LOMPAT_FIELD(Image, sprite)

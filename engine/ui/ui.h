@@ -72,6 +72,9 @@ public:
     int fontSize = 14;
     Color color{0, 0, 0, 1};
     bool raycastTarget = false;
+    // Where the lines sit in the rectangle: Upper, Middle or Lower, then Left, Center or
+    // Right ("MiddleCenter"). Lines wrap at the rectangle's width.
+    std::string alignment = "MiddleCenter";
 };
 
 class Image : public Component {

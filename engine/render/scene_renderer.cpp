@@ -1,0 +1,443 @@
+// The 3D pass: gathering mesh renderers into batches, the shadow map and the lit draw.
+#include "engine/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/media/media.h"
+#include "engine/physics/colliders.h"
+
+namespace lompat {
+
+namespace {
+
+// The inputs both 3D programs share: the mesh's position, and each instance's placement.
+#define LOMPAT_MESH_INPUTS                 \
+    "#version 330 core\n"                  \
+    "layout(location = 0) in vec3 aPos;\n"  \
+    "layout(location = 3) in vec4 iModel0;\n" \
+    "layout(location = 4) in vec4 iModel1;\n" \
+    "layout(location = 5) in vec4 iModel2;\n" \
+    "layout(location = 6) in vec4 iModel3;\n" \
+    "uniform mat4 uViewProj;\n"
+
+const char* kLitVertex = LOMPAT_MESH_INPUTS R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 7) in vec4 iTint;
+layout(location = 8) in vec4 iHsv;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec3 vColor;
+out vec4 vLightPos;
+out float vSkyHeight;
+
+vec3 rgb2hsv(vec3 c) {
+    vec4 K = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+    vec4 p = mix(vec4(c.bg, K.wz), vec4(c.gb, K.xy), step(c.b, c.g));
+    vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+    float d = q.x - min(q.w, q.y);
+    return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + 1e-10)), d / (q.x + 1e-10), q.x);
+}
+vec3 hsv2rgb(vec3 c) {
+    vec3 p = abs(fract(c.xxx + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
+    return c.z * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), c.y);
+}
+
+void main() {
+    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = m * vec4(aPos, 1.0);
+    // Normals through the cofactor matrix: right under non-uniform scale.
+    vec3 c0 = m[0].xyz, c1 = m[1].xyz, c2 = m[2].xyz;
+    mat3 cof = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
+    vNormal = cof * aNormal * sign(dot(c0, cross(c1, c2)));
+    vec3 base = aColor.a > 0.5 ? aColor.rgb * iTint.rgb : aColor.rgb;
+    if (iHsv != vec4(0.0, 1.0, 1.0, 0.0)) {
+        vec3 h = rgb2hsv(base);
+        base = hsv2rgb(vec3(fract(h.x + iHsv.x), clamp(h.y * iHsv.y, 0.0, 1.0), h.z * iHsv.z));
+    }
+    vColor = base;
+    vSkyHeight = normalize(aPos).y;
+    vLightPos = uLightViewProj * w;
+    gl_Position = uViewProj * w;
+}
+)";
+
+// Built three times: SHADOWS 0 (none), 1 (hard) and 2 (soft), so a scene pays only for
+// the shadows it has.
+const char* kLitFragment = R"(
+in vec3 vNormal;
+in vec3 vColor;
+in vec4 vLightPos;
+in float vSkyHeight;
+uniform vec3 uAmbient;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform int uShadowLight;
+uniform int uUnlit;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+out vec4 fragColor;
+
+// Hard: one filtered look (the hardware compares four texels); soft: four of them.
+float lightSeen() {
+    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    p.z -= 0.0015;
+#if SHADOWS == 1
+    return texture(uShadowMap, p);
+#else
+    vec2 d = uShadowTexel * 0.75;
+    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z)));
+#endif
+}
+
+void main() {
+    if (uUnlit == 1) {
+        // The sky: lighter towards the horizon.
+        float t = clamp(vSkyHeight, 0.0, 1.0);
+        fragColor = vec4(mix(mix(vColor, vec3(1.0), 0.18), vColor * 0.85, pow(t, 0.5)), 1.0);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    // Looked up once, outside the loop: only the shadowing light pays for it.
+#if SHADOWS > 0
+    float seen = lightSeen();
+#else
+    float seen = 1.0;
+#endif
+    for (int i = 0; i < 4; ++i) {
+        float d = dot(n, -uLightDir[i]);
+        // Light wraps a little past the terminator, and faces turned away keep a soft
+        // bounce of it, so fronts in the sun's shade still read.
+        float key = clamp(d * 0.8 + 0.2, 0.0, 1.0);
+        float bounce = clamp(-d, 0.0, 1.0) * 0.18 + 0.12;
+        float s = i == uShadowLight ? seen : 1.0;
+        light += uLightColor[i] * (key * mix(0.35, 1.0, s) * 0.85 + bounce * 0.5);
+    }
+    // A soft shoulder instead of a hard clip: a bright noon keeps its colours.
+    vec3 c = vColor * light;
+    fragColor = vec4(vec3(1.0) - exp(-1.6 * c), 1.0);
+}
+)";
+
+const char* kDepthVertex = LOMPAT_MESH_INPUTS R"(
+void main() { gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+glm::mat4 localMatrix(const Transform& t) {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation());
+    return glm::scale(m, t.localScale());
+}
+
+// The camera's view: rows right, up and back, since the game's +z runs into the screen.
+glm::mat4 viewMatrix(const glm::mat4& world) {
+    Vec3 pos(world[3]);
+    Vec3 r = glm::normalize(Vec3(world[0])), u = glm::normalize(Vec3(world[1])), f = glm::normalize(Vec3(world[2]));
+    glm::mat4 v(1.f);
+    for (int i = 0; i < 3; ++i) {
+        v[i][0] = r[i];
+        v[i][1] = u[i];
+        v[i][2] = -f[i];
+    }
+    v[3][0] = -glm::dot(r, pos);
+    v[3][1] = -glm::dot(u, pos);
+    v[3][2] = glm::dot(f, pos);
+    return v;
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& m : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+}
+
+bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
+    kit_ = &kit;
+    for (int mode = 0; mode < 3; ++mode) {
+        const std::string fragment = "#version 330 core\n#define SHADOWS " + std::to_string(mode) + "\n" + kLitFragment;
+        if (!lit_[mode].build(kLitVertex, fragment.c_str(), error)) return false;
+    }
+    if (!depth_.build(kDepthVertex, kDepthFragment, error)) return false;
+    glGenBuffers(1, &instanceVbo_);
+    for (const MeshData& data : kit.meshes()) {
+        GpuMesh g;
+        g.data = &data;
+        g.count = static_cast<GLsizei>(data.indices.size());
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.unique.size() * sizeof(MeshVertex)), data.unique.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
+        floatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        floatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        floatAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
+        for (GLuint loc = 3; loc <= 8; ++loc) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 1);
+        }
+        meshes_.push_back(g);
+    }
+    glBindVertexArray(0);
+    // Small things first, then the pieces sized by colliders (the ground), then the sky:
+    // what lies behind is mostly hidden by then, and its pixels are never shaded.
+    auto rank = [&](std::size_t i) { return meshes_[i].data->unlit ? 2 : meshes_[i].data->fit == MeshFit::Box ? 1 : 0; };
+    for (std::size_t i = 0; i < meshes_.size(); ++i) drawOrder_.push_back(i);
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+    buckets_.resize(meshes_.size());
+    viewRange_.resize(meshes_.size());
+    shadowRange_.resize(meshes_.size());
+    return initShadows(error);
+}
+
+bool SceneRenderer::initShadows(std::string& error) {
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) error = "the shadow map framebuffer is incomplete";
+    return ok;
+}
+
+std::size_t SceneRenderer::meshIndex(const std::string& name) {
+    const MeshData* m = kit_->find(name);
+    if (!m) {
+        if (unknownLogged_.insert(name).second) Log::line("no mesh \"" + name + "\" in content/meshes.json; drawing a box");
+        m = kit_->find("cube");
+    }
+    return static_cast<std::size_t>(m - kit_->meshes().data());
+}
+
+void SceneRenderer::collect(Object& o, const glm::mat4& parent) {
+    if (!o.activeSelf()) return;
+    const glm::mat4 world = parent * localMatrix(o.transform());
+    for (const auto& c : o.components()) {
+        if (!c->enabled()) continue;
+        if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+            std::size_t i = meshIndex(mr->mesh);
+            glm::mat4 model = world;
+            MeshFit fit = meshes_[i].data->fit;
+            if (fit == MeshFit::Box) {
+                if (auto* box = o.get<BoxCollider>()) model = glm::scale(glm::translate(world, box->center), box->size);
+            } else if (fit == MeshFit::Sphere) {
+                if (auto* s = o.get<SphereCollider>()) model = glm::scale(glm::translate(world, s->center), Vec3(s->radius * 2));
+            }
+            Vec4 hsv{mr->getFloat("_HueShift", 0.f), mr->getFloat("_Sat", 1.f), mr->getFloat("_Val", 1.f), 0.f};
+            buckets_[i].push_back(Instance{model, Vec4{mr->color.r, mr->color.g, mr->color.b, mr->color.a}, hsv});
+        } else if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
+            if (!camera_.camera || cam->depth > camera_.camera->depth) camera_ = CameraInfo{cam, world};
+        } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
+            if (lights_.size() < static_cast<std::size_t>(kMaxLights)) {
+                Shadows s = light->shadows();
+                lights_.push_back(LightInfo{glm::normalize(Vec3(world[2])), Vec3{light->color.r, light->color.g, light->color.b} * light->intensity,
+                                            s == Shadows::None ? 0 : s == Shadows::Hard ? 1 : 2});
+            }
+        }
+    }
+    for (Object* child : o.children()) collect(*child, world);
+}
+
+void SceneRenderer::cull(const glm::mat4& viewProj, std::vector<Range>& ranges) {
+    // The six planes of the view volume (rows of the matrix added and taken away).
+    const glm::mat4 t = glm::transpose(viewProj);
+    Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    for (std::size_t i = 0; i < buckets_.size(); ++i) {
+        ranges[i] = Range{upload_.size(), 0};
+        const MeshData& m = *meshes_[i].data;
+        for (const Instance& inst : buckets_[i]) {
+            const Vec3 c(inst.model * Vec4(m.center, 1.f));
+            const float r = m.radius * std::max({glm::length(Vec3(inst.model[0])), glm::length(Vec3(inst.model[1])), glm::length(Vec3(inst.model[2]))});
+            bool inside = true;
+            for (const Vec4& p : planes)
+                if (glm::dot(Vec3(p), c) + p.w < -r) {
+                    inside = false;
+                    break;
+                }
+            if (!inside) continue;
+            upload_.push_back(inst);
+            ++ranges[i].count;
+        }
+    }
+}
+
+void SceneRenderer::drawBuckets(bool shadowPass, RenderStats& stats) {
+    const std::vector<Range>& ranges = shadowPass ? shadowRange_ : viewRange_;
+    for (std::size_t i : drawOrder_) {
+        const Range& range = ranges[i];
+        if (range.count == 0) continue;
+        const GpuMesh& g = meshes_[i];
+        if (shadowPass && !g.data->castsShadow) continue;
+        if (!shadowPass) glUniform1i(current_->uniform("uUnlit"), g.data->unlit ? 1 : 0);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        const std::size_t base = range.first * sizeof(Instance);
+        for (GLuint k = 0; k < 6; ++k)
+            glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + k * sizeof(Vec4)));
+        if (g.data->unlit) glDepthMask(GL_FALSE);
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(range.count));
+        stats.vertices += static_cast<long long>(g.data->unique.size()) * static_cast<long long>(range.count);
+        if (g.data->unlit) glDepthMask(GL_TRUE);
+        ++stats.drawCalls;
+        ++stats.meshDraws;
+        stats.instances += shadowPass ? 0 : static_cast<int>(range.count);
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats, GLuint target) {
+    for (auto& b : buckets_) b.clear();
+    lights_.clear();
+    camera_ = CameraInfo{};
+    const glm::mat4 identity(1.f);
+    for (Object* root : world.sceneRoots()) collect(*root, identity);
+    for (Object* root : world.keptRoots()) collect(*root, identity);
+
+    const Color amb = world.environment().ambientLight;
+    if (!camera_.camera) {
+        // Nothing looks at the world (a menu): a calm backdrop for the UI.
+        glClearColor(0.13f, 0.17f, 0.30f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // Without a sky mesh the backdrop is a sky that follows the ambient light.
+    float bright = std::clamp(std::max({amb.r, amb.g, amb.b}) * 0.9f + 0.08f, 0.f, 1.f);
+    glClearColor(0.55f * bright, 0.72f * bright, 0.95f * bright, 1.f);
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const Camera& cam = *camera_.camera;
+    const float aspect = height > 0 ? float(width) / float(height) : 1.f;
+    glm::mat4 proj;
+    if (cam.orthographic) {
+        float h = cam.orthographicSize;
+        proj = glm::ortho(-h * aspect, h * aspect, -h, h, -200.f, 1000.f);
+    } else {
+        proj = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)), aspect, 0.1f, 1000.f);
+    }
+    const glm::mat4 viewProj = proj * viewMatrix(camera_.world);
+
+    // The shadow map of the first light that asks for one, around where the camera looks.
+    int shadowLight = -1;
+    glm::mat4 lightViewProj(1.f);
+    for (std::size_t i = 0; i < lights_.size(); ++i)
+        if (lights_[i].shadows) {
+            shadowLight = static_cast<int>(i);
+            break;
+        }
+    if (shadowLight >= 0) {
+        // The light's box is fitted around what the camera sees of the ground (out to 60
+        // units), with room for casters standing a few units outside it.
+        const glm::mat4 inverse = glm::inverse(viewProj);
+        Vec3 seen[8];
+        int n = 0;
+        for (float x : {-1.f, 1.f})
+            for (float y : {-1.f, 1.f}) {
+                Vec4 nearP = inverse * Vec4(x, y, -1, 1), farP = inverse * Vec4(x, y, 1, 1);
+                Vec3 a = Vec3(nearP) / nearP.w, b = Vec3(farP) / farP.w;
+                Vec3 d = glm::normalize(b - a);
+                float t = d.y < -0.01f ? std::min(-a.y / d.y, 60.f) : 60.f;
+                seen[n++] = a;
+                seen[n++] = a + d * std::max(t, 0.f);
+            }
+        Vec3 center(0);
+        for (const Vec3& p : seen) center += p / 8.f;
+        const Vec3 dir = lights_[static_cast<std::size_t>(shadowLight)].direction;
+        const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+        const glm::mat4 lightView = glm::lookAt(center - dir * 80.f, center, up);
+        Vec3 lo(1e9f), hi(-1e9f);
+        for (const Vec3& p : seen) {
+            Vec3 l(lightView * Vec4(p, 1));
+            lo = glm::min(lo, l);
+            hi = glm::max(hi, l);
+        }
+        const float margin = 3.f;
+        lightViewProj = glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin, 1.f, 200.f) * lightView;
+    }
+
+    // One upload of every instance in view, then of those in the light's box.
+    upload_.clear();
+    cull(viewProj, viewRange_);
+    if (shadowLight >= 0) cull(lightViewProj, shadowRange_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (upload_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max<std::size_t>(upload_.size() * 2, 256);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    }
+    if (!upload_.empty()) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
+
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    if (shadowLight >= 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.f);
+        depth_.use();
+        glUniformMatrix4fv(depth_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        drawBuckets(true, stats);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, width, height);
+    }
+
+    current_ = &lit_[shadowLight < 0 ? 0 : lights_[static_cast<std::size_t>(shadowLight)].shadows];
+    const GlProgram& lit = *current_;
+    lit.use();
+    glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(lit.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3f(lit.uniform("uAmbient"), amb.r, amb.g, amb.b);
+    // Every slot is lit: lights the scene lacks are black, so the loop runs a fixed count.
+    Vec3 dirs[kMaxLights], colors[kMaxLights];
+    for (int i = 0; i < kMaxLights; ++i) {
+        const bool on = static_cast<std::size_t>(i) < lights_.size();
+        dirs[i] = on ? lights_[static_cast<std::size_t>(i)].direction : Vec3{0, -1, 0};
+        colors[i] = on ? lights_[static_cast<std::size_t>(i)].color : Vec3{0, 0, 0};
+    }
+    glUniform3fv(lit.uniform("uLightDir"), kMaxLights, glm::value_ptr(dirs[0]));
+    glUniform3fv(lit.uniform("uLightColor"), kMaxLights, glm::value_ptr(colors[0]));
+    glUniform1i(lit.uniform("uShadowLight"), shadowLight);
+    glUniform2f(lit.uniform("uShadowTexel"), 1.f / kShadowSize, 1.f / kShadowSize);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(lit.uniform("uShadowMap"), 0);
+    drawBuckets(false, stats);
+}
+
+}  // namespace lompat

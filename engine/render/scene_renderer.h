@@ -1,0 +1,90 @@
+// The 3D view: every active MeshRenderer seen by the active Camera, lit by the scene's
+// Light components and ambient light, with shadow maps where a light asks for them.
+// Identical meshes are drawn in one instanced call each. Reads component state only.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/math/math.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/mesh_kit.h"
+
+namespace lompat {
+
+class World;
+class Object;
+class Camera;
+
+struct RenderStats {
+    int drawCalls = 0;     // every draw call of the frame: shadow pass, 3D view and UI
+    int meshDraws = 0;     // of those, 3D instanced draws (view and shadow)
+    int uiDraws = 0;
+    int instances = 0;     // mesh renderers drawn
+    long long vertices = 0;  // vertices sent through the 3D passes
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Uploads every mesh of the kit; needs a current GL context.
+    bool init(const MeshKit& kit, std::string& error);
+    // Clears and draws the 3D view into `target`, a framebuffer of this size.
+    void draw(World& world, int width, int height, RenderStats& stats, GLuint target);
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei count = 0;
+        const MeshData* data = nullptr;
+    };
+    struct Instance {
+        glm::mat4 model;
+        Vec4 tint;
+        Vec4 hsv;  // hue shift (turns), saturation, value, unused
+    };
+    struct LightInfo {
+        Vec3 direction;
+        Vec3 color;
+        int shadows = 0;  // 0 none, 1 hard, 2 soft
+    };
+    struct CameraInfo {
+        const Camera* camera = nullptr;
+        glm::mat4 world{1.f};
+    };
+
+    void collect(Object& o, const glm::mat4& parent);
+    std::size_t meshIndex(const std::string& name);
+    void drawBuckets(bool shadowPass, RenderStats& stats);
+    bool initShadows(std::string& error);
+
+    const MeshKit* kit_ = nullptr;
+    std::vector<GpuMesh> meshes_;
+    std::vector<std::vector<Instance>> buckets_;
+    std::vector<std::size_t> drawOrder_;
+    std::vector<Instance> upload_;
+    struct Range {
+        std::size_t first = 0, count = 0;
+    };
+    // Each bucket's instances in view, and those that may cast a shadow into it.
+    std::vector<Range> viewRange_, shadowRange_;
+    void cull(const glm::mat4& viewProj, std::vector<Range>& ranges);
+    std::set<std::string, std::less<>> unknownLogged_;
+    std::vector<LightInfo> lights_;
+    CameraInfo camera_;
+    GLuint instanceVbo_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    GlProgram lit_[3], depth_;  // lit without, with hard and with soft shadows
+    const GlProgram* current_ = nullptr;
+    GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    static constexpr int kShadowSize = 1024;
+    static constexpr int kMaxLights = 4;
+};
+
+}  // namespace lompat

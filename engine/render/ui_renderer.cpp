@@ -1,0 +1,362 @@
+// UI drawing: rounded rectangles by distance field, glyphs from the atlas, pictures.
+#include "engine/render/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/image_file.h"
+#include "engine/ui/joystick.h"
+
+namespace lompat {
+
+namespace {
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec4 aPosUv;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aLocal;
+layout(location = 3) in vec3 aShape;
+uniform vec2 uViewport;
+uniform vec2 uOffset;
+uniform float uScale;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLocal;
+out vec3 vShape;
+void main() {
+    vec2 px = uOffset + aPosUv.xy * uScale;
+    gl_Position = vec4(px / uViewport * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aPosUv.zw;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLocal;
+in vec3 vShape;
+uniform sampler2D uTexture;
+uniform float uScale;
+out vec4 fragColor;
+void main() {
+    int mode = int(vShape.z + 0.5);
+    if (mode == 1) {
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+        return;
+    }
+    vec4 c = vColor;
+    if (mode == 2) c *= texture(uTexture, vUv);
+    // Rounded rectangle: signed distance in canvas units, edges smoothed over a pixel
+    // (or over `soft` units for shadows).
+    vec2 q = abs(vLocal.xy) - vLocal.zw + vShape.x;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
+    float edge = max(vShape.y, 0.5 / uScale);
+    c.a *= clamp(0.5 - d / (2.0 * edge), 0.0, 1.0);
+    fragColor = c;
+}
+)";
+
+Color times(Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color withAlpha(Color c, float a) { return Color{c.r, c.g, c.b, c.a * a}; }
+float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+bool isFullScreen(const Rect& r) { return r.width >= 1200 && r.height >= 680; }
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    for (auto& [name, tex] : pictures_)
+        if (tex) glDeleteTextures(1, &tex);
+}
+
+bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile, std::string& error) {
+    contentDir_ = contentDir;
+    if (!font_.load(fontFile, error) || !program_.build(kUiVertex, kUiFragment, error)) return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    floatAttribute(0, 4, sizeof(Vertex), offsetof(Vertex, x));
+    floatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, r));
+    floatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, lx));
+    floatAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, radius));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiRenderer::rect(const Rect& r, Color c, float radius, float soft, int mode, GLuint texture) {
+    if (r.width <= 0 || r.height <= 0 || c.a <= 0.001f) return;
+    GLuint tex = mode == kSolid ? font_.texture() : texture;
+    if (batches_.empty() || batches_.back().texture != tex) batches_.push_back(Batch{tex, vertices_.size(), 0});
+    // Shadows reach past the rectangle by their softness.
+    const float grow = soft;
+    const float hx = r.width * 0.5f, hy = r.height * 0.5f;
+    const float cx = r.x + hx, cy = r.y + hy;
+    radius = std::min({radius, hx, hy});
+    auto v = [&](float sx, float sy, float u, float w) {
+        float px = cx + sx * (hx + grow), py = cy + sy * (hy + grow);
+        vertices_.push_back(Vertex{px, py, u, w, c.r, c.g, c.b, c.a, px - cx, py - cy, hx, hy, radius, soft, float(mode)});
+    };
+    v(-1, -1, 0, 1);
+    v(1, -1, 1, 1);
+    v(1, 1, 1, 0);
+    v(-1, -1, 0, 1);
+    v(1, 1, 1, 0);
+    v(-1, 1, 0, 0);
+    batches_.back().count += 6;
+}
+
+void UiRenderer::text(const Text& t, const Rect& r) {
+    if (t.text.empty() || t.color.a <= 0.001f) return;
+    const float scale = mapping_.scale;
+    const int px = std::clamp(static_cast<int>(std::lround(float(std::max(t.fontSize, 1)) * scale)), 4, 200);
+    font_.prepare(px);
+    const float lineH = font_.lineHeight(px), ascent = font_.ascent(px);
+    const float maxWidth = r.width * scale;
+    const std::string& s = t.text;
+
+    // Lines: breaks at '\n', wraps at spaces past the rectangle's width.
+    lines_.clear();
+    std::size_t lineStart = 0, lastSpace = std::string::npos;
+    float width = 0, widthAtSpace = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t at = i;
+        std::uint32_t cp = Font::nextCodepoint(s, i);
+        if (cp == '\n') {
+            lines_.push_back(Line{lineStart, at, width});
+            lineStart = i;
+            width = 0;
+            lastSpace = std::string::npos;
+            continue;
+        }
+        if (cp == ' ') {
+            lastSpace = at;
+            widthAtSpace = width;
+        }
+        width += font_.advance(px, cp);
+        if (width > maxWidth && lastSpace != std::string::npos && lastSpace > lineStart) {
+            lines_.push_back(Line{lineStart, lastSpace, widthAtSpace});
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+            i = lineStart;
+            width = 0;
+        }
+    }
+    lines_.push_back(Line{lineStart, s.size(), width});
+
+    const std::string& al = t.alignment;
+    const bool upper = al.starts_with("Upper"), lower = al.starts_with("Lower");
+    const bool left = al.ends_with("Left"), right = al.ends_with("Right");
+    // Lines past the rectangle's height are cut, as a truncating text does; one always shows.
+    std::size_t shown = std::max<std::size_t>(1, std::min(lines_.size(), static_cast<std::size_t>((r.height * scale + 0.5f) / lineH)));
+    if (lines_.size() <= shown) shown = lines_.size();
+    const float blockH = lineH * float(shown);
+    const float rectTop = (r.y + r.height) * scale;  // window pixels up from the canvas bottom
+    float top = upper ? rectTop : lower ? r.y * scale + blockH : rectTop - (r.height * scale - blockH) * 0.5f;
+
+    const Color shadow = luminance(t.color) < 0.5f ? Color{1, 1, 1, 0.55f * t.color.a} : Color{0, 0, 0, 0.6f * t.color.a};
+    for (std::size_t li = 0; li < shown; ++li) {
+        const Line& line = lines_[li];
+        float x0 = left ? r.x * scale : right ? (r.x + r.width) * scale - line.width : (r.x + r.width * 0.5f) * scale - line.width * 0.5f;
+        float baseline = std::round(top - float(li) * lineH - ascent);
+        x0 = std::round(x0);
+        // A thin halo of the opposite brightness keeps letters readable over any scene.
+        static const Vec2 halo[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 0}};
+        for (const Vec2 off : halo) {
+            const bool last = off == Vec2{0, 0};
+            const Color c = last ? t.color : withAlpha(shadow, 0.6f);
+            float pen = 0;
+            for (std::size_t i = line.begin; i < line.end;) {
+                std::uint32_t cp = Font::nextCodepoint(s, i);
+                GlyphQuad q = font_.glyph(px, cp, pen);
+                if (q.x1 <= q.x0) continue;
+                if (batches_.empty() || batches_.back().texture != font_.texture())
+                    batches_.push_back(Batch{font_.texture(), vertices_.size(), 0});
+                // Glyph pixels to canvas units; glyph y runs down from the baseline.
+                float gx0 = (x0 + q.x0 + off.x) / scale, gx1 = (x0 + q.x1 + off.x) / scale;
+                float gy0 = (baseline - q.y1 + off.y) / scale, gy1 = (baseline - q.y0 + off.y) / scale;
+                auto v = [&](float x, float y, float u, float w) {
+                    vertices_.push_back(Vertex{x, y, u, w, c.r, c.g, c.b, c.a, 0, 0, 1, 1, 0, 0, float(kGlyph)});
+                };
+                v(gx0, gy0, q.s0, q.t1);
+                v(gx1, gy0, q.s1, q.t1);
+                v(gx1, gy1, q.s1, q.t0);
+                v(gx0, gy0, q.s0, q.t1);
+                v(gx1, gy1, q.s1, q.t0);
+                v(gx0, gy1, q.s0, q.t0);
+                batches_.back().count += 6;
+            }
+        }
+    }
+}
+
+void UiRenderer::slider(const Slider& s, const Rect& r) {
+    const float a = s.interactable ? 1.f : 0.5f;
+    const float trackH = std::max(r.height * 0.32f, 6.f);
+    Rect track{r.x, r.y + (r.height - trackH) * 0.5f, r.width, trackH};
+    rect(track, Color{0.1f, 0.12f, 0.18f, 0.55f * a}, trackH * 0.5f);
+    const float t = std::clamp(s.normalizedValue(), 0.f, 1.f);
+    Rect fill = track;
+    fill.width = track.width * t;
+    rect(fill, Color{0.2f, 0.6f, 1.f, a}, trackH * 0.5f);
+    const float d = r.height * 0.95f;
+    Rect knob{r.x + r.width * t - d * 0.5f, r.y + (r.height - d) * 0.5f, d, d};
+    rect(Rect{knob.x - 2, knob.y - 2, knob.width + 4, knob.height + 4}, Color{0.1f, 0.12f, 0.18f, 0.8f * a}, d);
+    rect(knob, Color{1, 1, 1, a}, d);
+}
+
+void UiRenderer::toggleBox(const Object& o, const Toggle& t, const Rect& r) {
+    const float a = t.interactable ? 1.f : 0.5f;
+    bool labelled = false;
+    for (const Object* c : o.children())
+        if (c->get<Text>()) labelled = true;
+    const Color rim{0.15f, 0.18f, 0.25f, a}, on{0.15f, 0.7f, 0.3f, a}, off{0.75f, 0.77f, 0.8f, a};
+    if (labelled) {
+        // A small lamp at the left edge keeps clear of the label.
+        const float d = std::min(r.height * 0.3f, 16.f);
+        Rect lamp{r.x + 7, r.y + (r.height - d) * 0.5f, d, d};
+        rect(Rect{lamp.x - 2, lamp.y - 2, d + 4, d + 4}, rim, d);
+        rect(lamp, t.isOn ? on : off, d);
+        return;
+    }
+    const float side = std::min(r.height * 0.55f, 30.f);
+    Rect box{r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side};
+    rect(Rect{box.x - 2, box.y - 2, box.width + 4, box.height + 4}, rim, 6);
+    rect(box, Color{1, 1, 1, a}, 5);
+    if (t.isOn) rect(Rect{box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f}, on, 3);
+}
+
+GLuint UiRenderer::picture(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return it->second;
+    GLuint tex = 0;
+    std::string path = contentPicturePath(contentDir_, name), error;
+    Picture pic;
+    if (path.empty()) {
+        Log::line("picture \"" + name + "\" is not a path under content/; drawing its colour");
+    } else if (!readPicture(path, pic, error)) {
+        Log::line(error + "; drawing its colour");
+    } else {
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pic.width, pic.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pic.rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    pictures_.emplace(name, tex);
+    return tex;
+}
+
+void UiRenderer::element(Object& o) {
+    if (!o.activeSelf()) return;
+    auto* rt = o.get<RectTransform>();
+    if (rt) {
+        const Rect r = rt->screenRect();
+        const auto* image = o.get<Image>();
+        const auto* button = o.get<Button>();
+        const auto* toggle = o.get<Toggle>();
+        if (image && image->enabled()) {
+            Color c = image->color;
+            if (button && button->enabled()) c = times(c, button->currentColor());
+            if (toggle && toggle->enabled() && toggle->isOn) c = times(c, Color{0.8f, 1.f, 0.8f, 1});
+            Rect shown = r;
+            if (image->fillAmount < 1) shown.width = r.width * std::clamp(image->fillAmount, 0.f, 1.f);
+            const Object* parent = o.parent();
+            const auto* padOf = parent ? parent->get<Joystick>() : nullptr;
+            if (o.get<Joystick>()) {
+                // The stick's pad: a translucent disc with a rim, so the course shows through.
+                float d = std::min(r.width, r.height);
+                Rect disc{r.x + (r.width - d) * 0.5f, r.y + (r.height - d) * 0.5f, d, d};
+                rect(Rect{disc.x - 3, disc.y - 3, d + 6, d + 6}, withAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.35f * c.a), d);
+                rect(disc, withAlpha(c, 0.35f), d);
+            } else if (padOf && padOf->handle.get() == &o) {
+                float d = std::min(r.width, r.height);
+                Rect knob{r.x + (r.width - d) * 0.5f, r.y + (r.height - d) * 0.5f, d, d};
+                rect(Rect{knob.x - 3, knob.y - 3, d + 6, d + 6}, withAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.6f * c.a), d);
+                rect(knob, withAlpha(c, 0.85f), d);
+            } else if (isFullScreen(r)) {
+                rect(shown, c, 0);
+            } else {
+                const bool control = (button && button->enabled()) || (toggle && toggle->enabled());
+                const float radius = std::min(std::min(r.width, r.height) * 0.22f, 18.f);
+                if (control) {
+                    rect(Rect{shown.x, shown.y - 4, shown.width, shown.height}, Color{0, 0, 0, 0.28f * c.a}, radius, 4);
+                    rect(Rect{shown.x - 2, shown.y - 2, shown.width + 4, shown.height + 4}, Color{c.r * 0.45f, c.g * 0.45f, c.b * 0.5f, c.a}, radius + 2);
+                }
+                GLuint tex = image->sprite.empty() ? 0 : picture(image->sprite);
+                if (tex) rect(shown, c, 0, 0, kPicture, tex);
+                else rect(shown, c, radius);
+            }
+        }
+        if (auto* s = o.get<Slider>(); s && s->enabled()) slider(*s, r);
+        if (toggle && toggle->enabled()) toggleBox(o, *toggle, r);
+        if (auto* t = o.get<Text>(); t && t->enabled()) text(*t, r);
+    }
+    for (Object* child : o.children()) element(*child);
+}
+
+void UiRenderer::collectCanvases(Object& o) {
+    if (!o.activeSelf()) return;
+    if (o.get<Canvas>() && o.get<Canvas>()->enabled()) {
+        canvases_.push_back(CanvasEntry{o.get<Canvas>()->sortOrder, canvases_.size(), &o});
+        return;
+    }
+    for (Object* child : o.children()) collectCanvases(*child);
+}
+
+void UiRenderer::flush(RenderStats& stats) {
+    if (vertices_.empty()) return;
+    font_.upload();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.use();
+    glUniform2f(program_.uniform("uViewport"), float(mapping_.width), float(mapping_.height));
+    glUniform2f(program_.uniform("uOffset"), mapping_.offsetX, mapping_.offsetY);
+    glUniform1f(program_.uniform("uScale"), mapping_.scale);
+    glUniform1i(program_.uniform("uTexture"), 0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    if (vertices_.size() > capacity_) {
+        capacity_ = vertices_.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& b : batches_) {
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        ++stats.drawCalls;
+        ++stats.uiDraws;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::draw(World& world, const ScreenMapping& mapping, RenderStats& stats) {
+    mapping_ = mapping;
+    vertices_.clear();
+    batches_.clear();
+    canvases_.clear();
+    for (Object* root : world.sceneRoots()) collectCanvases(*root);
+    for (Object* root : world.keptRoots()) collectCanvases(*root);
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) { return a.sortOrder < b.sortOrder; });
+    for (const CanvasEntry& c : canvases_) element(*c.object);
+    // Glyphs of sizes first seen this frame were packed on the way: upload, then draw.
+    glViewport(0, 0, mapping.width, mapping.height);
+    flush(stats);
+}
+
+}  // namespace lompat

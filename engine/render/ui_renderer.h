@@ -1,0 +1,77 @@
+// The UI over the 3D view: canvases in sort order, and in each canvas the elements in
+// hierarchy order (Image, Button tint, Slider, Toggle, Joystick, Text). Everything of a
+// frame goes into one vertex stream, drawn in one call per texture. Reads component
+// state only.
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/math/math.h"
+#include "engine/render/font.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/screen_mapping.h"
+#include "engine/ui/ui.h"
+
+namespace lompat {
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool init(const std::string& contentDir, const std::string& fontFile, std::string& error);
+    void draw(World& world, const ScreenMapping& mapping, RenderStats& stats);
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        float r, g, b, a;
+        float lx, ly, hx, hy;  // position from the rectangle's centre, its half size
+        float radius, soft, mode;
+    };
+    enum Mode { kSolid = 0, kGlyph = 1, kPicture = 2 };
+
+    void collectCanvases(Object& o);
+    void element(Object& o);
+    void rect(const Rect& r, Color c, float radius, float soft = 0, int mode = kSolid, GLuint texture = 0);
+    void text(const Text& t, const Rect& r);
+    void slider(const Slider& s, const Rect& r);
+    void toggleBox(const Object& o, const Toggle& t, const Rect& r);
+    GLuint picture(const std::string& name);
+    void flush(RenderStats& stats);
+
+    std::string contentDir_;
+    Font font_;
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::size_t capacity_ = 0;
+    ScreenMapping mapping_;
+    std::vector<Vertex> vertices_;
+    struct Batch {
+        GLuint texture;
+        std::size_t first, count;
+    };
+    std::vector<Batch> batches_;
+    struct CanvasEntry {
+        int sortOrder;
+        std::size_t order;
+        Object* object;
+    };
+    std::vector<CanvasEntry> canvases_;
+    std::map<std::string, GLuint, std::less<>> pictures_;
+    // Layout scratch, kept between frames so a steady frame allocates nothing.
+    struct Line {
+        std::size_t begin, end;
+        float width;
+    };
+    std::vector<Line> lines_;
+};
+
+}  // namespace lompat

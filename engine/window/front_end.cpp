@@ -1,0 +1,80 @@
+// The front-end's frame: events in, pixels and sound out.
+#include "engine/window/front_end.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/os.h"
+#include "engine/render/image_file.h"
+
+namespace lompat {
+
+FrontEnd::FrontEnd(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+
+FrontEnd::~FrontEnd() = default;
+
+bool FrontEnd::open(const FrontEndOptions& options, std::string& error) {
+    options_ = options;
+    if (!window_.open(options.window, error)) return false;
+    if (!renderer_.init(contentDir_, error)) return false;
+    if (options.sound) {
+        std::string why;
+        if (!audio_.open(contentDir_ + "/sounds", why)) Log::line(why + "; playing without sound");
+    }
+    return true;
+}
+
+ScreenMapping FrontEnd::mapping() const {
+    int w = 0, h = 0;
+    window_.drawableSize(w, h);
+    return ScreenMapping::fit(w, h);
+}
+
+FrontEnd::Events FrontEnd::pump(World* world) {
+    Events out;
+    const ScreenMapping m = mapping();
+    int ww = 0, wh = 0;
+    window_.windowSize(ww, wh);
+    const float ratio = ww > 0 ? float(m.width) / float(ww) : 1.f;
+    SDL_Event e;
+    auto pausedNow = [&] { return !focused_ || minimised_; };
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            out.quit = true;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            const bool before = pausedNow();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: out.quit = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+                case SDL_WINDOWEVENT_RESTORED: minimised_ = false; break;
+                default: break;
+            }
+            if (pausedNow() != before) out.pause = pausedNow() ? 1 : 0;
+            continue;
+        }
+        if (world) input_.translate(e, m, ratio, world->input());
+    }
+    return out;
+}
+
+void FrontEnd::present(World& world, const Os* os) {
+    renderer_.render(world, mapping());
+    audio_.sync(world);
+    if (os && options_.openAddresses) opener_.sync(*os);
+    window_.swap();
+}
+
+bool FrontEnd::screenshot(World& world, const std::string& path, std::string& error) {
+    const ScreenMapping m = mapping();
+    renderer_.render(world, m);
+    std::vector<std::uint8_t> pixels;
+    renderer_.readPixels(m.width, m.height, pixels);
+    return writePngBottomUp(path, m.width, m.height, pixels, error);
+}
+
+}  // namespace lompat

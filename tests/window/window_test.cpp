@@ -1,0 +1,246 @@
+// Windowed play on a real display: pictures of the scenes, and input through the window.
+// These check what a player sees: colours in screen regions, not the code that drew them.
+// Without a display they skip, except in CI, where a display must be there.
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/window_play.h"
+#include "engine/core/log.h"
+#include "engine/media/media.h"
+#include "engine/render/image_file.h"
+#include "engine/window/front_end.h"
+
+namespace lompat {
+namespace {
+namespace fs = std::filesystem;
+
+// The display's GL libraries stay loaded to the end of the run, so what they keep for good
+// is told apart from leaks: an unloaded driver leaves frames no sanitizer can name.
+const bool kDriversPinned = [] {
+    for (const char* lib : {"libGL.so.1", "libGLX.so.0", "libGLX_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                            "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    return true;
+}();
+
+bool inCi() {
+    const char* ci = std::getenv("CI");
+    return ci && *ci && std::string(ci) != "false" && std::string(ci) != "0";
+}
+
+struct Area {
+    int x0, y0, x1, y1;  // screen pixels, origin top-left, end exclusive
+};
+
+struct Shot {
+    Picture pic;
+    Vec3 at(int x, int y) const {
+        const std::uint8_t* p = &pic.rgba[(static_cast<std::size_t>(y) * pic.width + x) * 4];
+        return Vec3{p[0], p[1], p[2]} / 255.f;
+    }
+    Vec3 mean(Area a) const {
+        Vec3 sum(0);
+        for (int y = a.y0; y < a.y1; ++y)
+            for (int x = a.x0; x < a.x1; ++x) sum += at(x, y);
+        return sum / float((a.x1 - a.x0) * (a.y1 - a.y0));
+    }
+    int count(Area a, const std::function<bool(Vec3)>& is) const {
+        int n = 0;
+        for (int y = a.y0; y < a.y1; ++y)
+            for (int x = a.x0; x < a.x1; ++x) n += is(at(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+bool dark(Vec3 c) { return c.r + c.g + c.b < 0.45f; }
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { open(1280, 720); }
+
+    void open(int width, int height) {
+        front_ = std::make_unique<FrontEnd>(LOMPAT_CONTENT_DIR);
+        FrontEndOptions o;
+        o.window = WindowOptions{width, height, false, false, "lompat window test"};
+        o.sound = false;
+        std::string error;
+        if (!front_->open(o, error)) {
+            front_.reset();
+            if (inCi()) FAIL() << "no display in CI: " << error;
+            GTEST_SKIP() << "no display can be opened (" << error << "); window tests skipped";
+        }
+        app_ = std::make_unique<App>(AppOptions{});
+        std::vector<std::string> errors;
+        ASSERT_TRUE(app_->load(errors));
+        app_->setFrameEnd([this](App& a) {
+            front_->pump(&a.world());
+            front_->present(a.world());
+        });
+    }
+
+    void TearDown() override {
+        app_.reset();
+        front_.reset();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) app_->frame(1.0 / 60);
+    }
+
+    Shot shoot(const std::string& name) {
+        Shot s;
+        const std::string path = (fs::temp_directory_path() / ("lompat-window-test-" + name + ".png")).string();
+        std::string error;
+        EXPECT_TRUE(front_->screenshot(app_->world(), path, error)) << error;
+        EXPECT_TRUE(readPicture(path, s.pic, error)) << error;
+        fs::remove(path);
+        return s;
+    }
+
+    std::unique_ptr<FrontEnd> front_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
+    app_->start("level1");
+    frames(30);
+    Shot s = shoot("level1");
+    ASSERT_EQ(s.pic.width, 1280);
+    ASSERT_EQ(s.pic.height, 720);
+    Vec3 sky = s.mean({900, 180, 1000, 260});
+    EXPECT_GT(sky.b, 0.75f);
+    EXPECT_GT(sky.b, sky.r + 0.15f);
+    Vec3 ground = s.mean({560, 560, 720, 640});
+    EXPECT_GT(ground.g, ground.r + 0.1f);
+    EXPECT_GT(ground.g, ground.b + 0.1f);
+    // The runner's orange shirt, in the middle of the lower half.
+    int shirt = s.count({560, 380, 720, 560}, [](Vec3 c) { return c.r > 0.75f && c.g > 0.25f && c.g < 0.6f && c.b < 0.3f; });
+    EXPECT_GT(shirt, 300);
+    // HUD: the death count top left and the clock top centre are drawn in dark letters.
+    EXPECT_GT(s.count({10, 15, 310, 65}, dark), 300);
+    EXPECT_GT(s.count({540, 10, 740, 70}, dark), 300);
+    EXPECT_EQ(s.count({900, 180, 1000, 260}, dark), 0);
+    // Drawn in few calls: one per mesh kind plus the UI.
+    EXPECT_LE(front_->stats().meshDraws, 10);
+    EXPECT_LE(front_->stats().uiDraws, 2);
+}
+
+TEST_F(WindowTest, StallShowsGroundCartCookAndClock) {
+    app_->start("stall");
+    frames(30);
+    Shot s = shoot("stall");
+    Vec3 ground = s.mean({560, 400, 720, 480});
+    EXPECT_LT(std::abs(ground.r - ground.g), 0.08f);
+    EXPECT_LT(std::abs(ground.g - ground.b), 0.08f);
+    EXPECT_GT(ground.r, 0.3f);
+    // The red cart in the middle, the cook's white apron and chef's hat behind its counter.
+    EXPECT_GT(s.count({540, 180, 740, 340}, [](Vec3 c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.3f; }), 1500);
+    EXPECT_GT(s.count({600, 180, 680, 270}, [](Vec3 c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }), 150);
+    EXPECT_GT(s.count({540, 10, 740, 70}, dark), 300);
+}
+
+TEST_F(WindowTest, StallBrightnessFollowsTheDayClock) {
+    // The stall reads its clock from the store when it starts.
+    app_->prefs().setInt("JAM", 12);
+    app_->prefs().setInt("JAMSORE", 12);
+    app_->start("stall");
+    frames(5);
+    Shot noon = shoot("noon");
+    app_->restart();
+    app_->prefs().setInt("JAM", 1);
+    app_->start("stall");
+    frames(5);
+    Shot night = shoot("night");
+    auto lum = [](Vec3 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    const Area shophouse{300, 130, 500, 200};
+    const Area street{300, 400, 500, 480};
+    EXPECT_GT(lum(noon.mean(shophouse)), lum(night.mean(shophouse)) + 0.25f);
+    EXPECT_GT(lum(noon.mean(street)), lum(night.mean(street)) + 0.1f);
+}
+
+TEST_F(WindowTest, ACrowdCostsNoDrawCallPerPerson) {
+    app_->start("stall");
+    frames(2);
+    const int before = front_->stats().meshDraws;
+    World& w = app_->world();
+    const Template* t = app_->scenes().findTemplate("Pejalan1", nullptr);
+    ASSERT_NE(t, nullptr);
+    for (int i = 0; i < 30; ++i) w.spawn(*t, Vec3{float(i % 6) - 3, 0.9f, float(i / 6)}, quatIdentity());
+    frames(2);
+    EXPECT_GE(front_->stats().instances, 60);
+    EXPECT_LE(front_->stats().meshDraws, before + 4);  // the person and its clothes, view and shadow
+}
+
+TEST_F(WindowTest, UnknownMeshDrawsABoxAndSaysSoOnce) {
+    app_->start("level1");
+    Object& o = app_->world().createObject("Mystery");
+    o.transform().setLocalPosition(Vec3{0, 2, 3});
+    o.add<MeshRenderer>().mesh = "no_such_mesh";
+    frames(3);
+    int lines = 0;
+    for (const auto& l : Log::lines()) lines += l.find("no mesh \"no_such_mesh\"") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+}
+
+SDL_Event mouse(Uint32 type, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    return e;
+}
+
+TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
+    // A window narrower than the reference aspect: the canvas is scaled and centred.
+    open(1000, 700);
+    if (!front_) return;
+    App& app = *app_;
+    app.start("mainmenu");
+    frames(2);
+    const ScreenMapping m = front_->mapping();
+    EXPECT_LT(m.scale, 1.f);
+    Object* button = app.world().find("Canvas/Level1");
+    ASSERT_NE(button, nullptr);
+    const Vec2 at = m.canvasToWindow(screenCenter(*button));
+    SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, at), up = mouse(SDL_MOUSEBUTTONUP, at);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    for (int i = 0; i < 10 && app.world().activeScene().name != "level1"; ++i) frames(1);
+    EXPECT_EQ(app.world().activeScene().name, "level1");
+}
+
+TEST(WindowRun, ScreenshotCommandWritesAPictureOfTheRequestedSize) {
+    const fs::path dir = fs::temp_directory_path() / "lompat-window-run";
+    fs::create_directories(dir);
+    {
+        std::ofstream f(dir / "shots.scn");
+        f << "scene level1\nstep 3\nscreenshot out/level1.png\n";
+    }
+    std::ostringstream out, err;
+    int code = runScenarioInWindow((dir / "shots.scn").string(), "", LOMPAT_CONTENT_DIR, false, 640, 360, out, err);
+    if (code == 2 && err.str().find("no display") != std::string::npos) {
+        if (inCi()) FAIL() << err.str();
+        GTEST_SKIP() << "no display can be opened; window tests skipped";
+    }
+    ASSERT_EQ(code, 0) << err.str();
+    Picture pic;
+    std::string error;
+    ASSERT_TRUE(readPicture((dir / "out/level1.png").string(), pic, error)) << error;
+    EXPECT_EQ(pic.width, 640);
+    EXPECT_EQ(pic.height, 360);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace lompat
