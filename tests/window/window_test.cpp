@@ -76,7 +76,7 @@ protected:
         if (!front_->open(o, error)) {
             front_.reset();
             if (inCi()) FAIL() << "no display in CI: " << error;
-            GTEST_SKIP() << "no display can be opened (" << error << "); window tests skipped";
+            GTEST_SKIP() << error << "; window tests skipped";
         }
         app_ = std::make_unique<App>(AppOptions{});
         std::vector<std::string> errors;
@@ -231,7 +231,7 @@ TEST(WindowRun, ScreenshotCommandWritesAPictureOfTheRequestedSize) {
     int code = runScenarioInWindow((dir / "shots.scn").string(), "", LOMPAT_CONTENT_DIR, false, 640, 360, out, err);
     if (code == 2 && err.str().find("no display") != std::string::npos) {
         if (inCi()) FAIL() << err.str();
-        GTEST_SKIP() << "no display can be opened; window tests skipped";
+        GTEST_SKIP() << err.str() << "window tests skipped";
     }
     ASSERT_EQ(code, 0) << err.str();
     Picture pic;
