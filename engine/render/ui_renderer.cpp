@@ -285,6 +285,8 @@ void UiRenderer::element(Object& o) {
                 Rect knob{r.x + (r.width - d) * 0.5f, r.y + (r.height - d) * 0.5f, d, d};
                 rect(Rect{knob.x - 3, knob.y - 3, d + 6, d + 6}, withAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.6f * c.a), d);
                 rect(knob, withAlpha(c, 0.85f), d);
+            } else if (GLuint tex = image->sprite.empty() ? 0 : picture(image->sprite)) {
+                rect(shown, c, 0, 0, kPicture, tex);
             } else if (isFullScreen(r)) {
                 rect(shown, c, 0);
             } else {
@@ -294,9 +296,7 @@ void UiRenderer::element(Object& o) {
                     rect(Rect{shown.x, shown.y - 4, shown.width, shown.height}, Color{0, 0, 0, 0.28f * c.a}, radius, 4);
                     rect(Rect{shown.x - 2, shown.y - 2, shown.width + 4, shown.height + 4}, Color{c.r * 0.45f, c.g * 0.45f, c.b * 0.5f, c.a}, radius + 2);
                 }
-                GLuint tex = image->sprite.empty() ? 0 : picture(image->sprite);
-                if (tex) rect(shown, c, 0, 0, kPicture, tex);
-                else rect(shown, c, radius);
+                rect(shown, c, radius);
             }
         }
         if (auto* s = o.get<Slider>(); s && s->enabled()) slider(*s, r);

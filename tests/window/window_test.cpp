@@ -134,6 +134,24 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
     EXPECT_LE(front_->stats().uiDraws, 2);
 }
 
+TEST_F(WindowTest, MainMenuShowsItsPictureAndButtons) {
+    app_->start("mainmenu");
+    frames(3);
+    Shot s = shoot("mainmenu");
+    // The backdrop picture: sky above, green hills below.
+    Vec3 sky = s.mean({0, 0, 300, 40}), hills = s.mean({0, 700, 300, 720});
+    EXPECT_GT(sky.b, sky.r + 0.2f);
+    EXPECT_GT(hills.g, hills.r + 0.15f);
+    EXPECT_GT(hills.g, hills.b + 0.15f);
+    // The first course's green button, with its dark label.
+    Object* button = app_->world().find("Canvas/Level1");
+    ASSERT_NE(button, nullptr);
+    const Vec2 c = front_->mapping().canvasToWindow(screenCenter(*button));
+    const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+    EXPECT_GT(s.count({x - 120, y - 40, x + 120, y + 40}, [](Vec3 v) { return v.g > 0.7f && v.r < 0.65f && v.b < 0.55f; }), 5000);
+    EXPECT_GT(s.count({x - 100, y - 20, x + 100, y + 20}, dark), 400);
+}
+
 TEST_F(WindowTest, StallShowsGroundCartCookAndClock) {
     app_->start("stall");
     frames(30);
