@@ -123,9 +123,11 @@ void main() {
         float s = i == uShadowLight ? seen : 1.0;
         light += uLightColor[i] * (key * mix(0.35, 1.0, s) * 0.85 + bounce * 0.5);
     }
-    // A soft shoulder instead of a hard clip: a bright noon keeps its colours.
+    // Colours as authored up to 0.7, then a soft shoulder instead of a hard clip, so a
+    // bright noon keeps its shapes.
     vec3 c = vColor * light;
-    fragColor = vec4(vec3(1.0) - exp(-1.6 * c), 1.0);
+    vec3 shoulder = 0.7 + 0.3 * (1.0 - exp(-(c - 0.7) / 0.3));
+    fragColor = vec4(mix(c, shoulder, step(0.7, c)), 1.0);
 }
 )";
 
