@@ -238,6 +238,31 @@ TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
     EXPECT_EQ(app.world().activeScene().name, "level1");
 }
 
+TEST_F(WindowTest, FocusLossAndMinimisingPauseClosingQuits) {
+    app_->start("level1");
+    const Uint32 id = SDL_GetWindowID(front_->window().sdl());
+    auto push = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = id;
+        SDL_PushEvent(&e);
+        return front_->pump(&app_->world());
+    };
+    // The display's own events of a new window come first; then a known state: shown, focused.
+    for (int i = 0; i < 5; ++i) {
+        SDL_Delay(20);
+        front_->pump(&app_->world());
+    }
+    push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    push(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(push(SDL_WINDOWEVENT_FOCUS_LOST).pause, 1);
+    EXPECT_EQ(push(SDL_WINDOWEVENT_MINIMIZED).pause, -1);  // still paused
+    EXPECT_EQ(push(SDL_WINDOWEVENT_FOCUS_GAINED).pause, -1);
+    EXPECT_EQ(push(SDL_WINDOWEVENT_RESTORED).pause, 0);
+    EXPECT_TRUE(push(SDL_WINDOWEVENT_CLOSE).quit);
+}
+
 TEST(WindowRun, ScreenshotCommandWritesAPictureOfTheRequestedSize) {
     const fs::path dir = fs::temp_directory_path() / "lompat-window-run";
     fs::create_directories(dir);
