@@ -12,6 +12,7 @@
 
 #include "app_content.h"
 #include "app/app.h"
+#include "engine/media/media.h"
 #include "engine/window/front_end.h"
 #include "game/platformer/player_control_fps.h"
 
@@ -83,10 +84,12 @@ void BM_RenderStall(benchmark::State& state) {
         }))
         return;
     lompat::World& world = app.world();
+    // Argument 0: the sun's soft shadows switched off, to show what they cost.
+    if (state.range(0) == 0) world.find("Sun")->get<lompat::Light>()->setShadows(lompat::Shadows::None);
     timeFrames(state, app, front, 0);
     state.counters["people"] = world.countWithTag("pembeli") + world.countWithTag("pejalan");
 }
-BENCHMARK(BM_RenderStall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BM_RenderStall)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 }  // namespace
 

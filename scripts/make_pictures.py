@@ -47,11 +47,23 @@ def menu_backdrop(u, v):
     return sky
 
 
+def smooth(pixel, width, height):
+    """The picture averaged over 3 x 3 points per pixel, so edges do not stair-step."""
+    def averaged(u, v):
+        total = [0.0, 0.0, 0.0]
+        for i in (-1, 0, 1):
+            for j in (-1, 0, 1):
+                c = pixel(u + i / (3 * width), v + j / (3 * height))
+                total = [total[k] + c[k] / 9 for k in range(3)]
+        return total
+    return averaged
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = os.path.join(here, "..", "content", "pictures")
     os.makedirs(folder, exist_ok=True)
-    png(os.path.join(folder, "menu_backdrop.png"), 384, 216, menu_backdrop)
+    png(os.path.join(folder, "menu_backdrop.png"), 480, 270, smooth(menu_backdrop, 480, 270))
 
 
 if __name__ == "__main__":

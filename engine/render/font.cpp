@@ -58,7 +58,9 @@ bool Font::load(const std::string& path, std::string& error) {
 void Font::reset() {
     if (impl_->packing) stbtt_PackEnd(&impl_->pack);
     std::fill(atlas_.begin(), atlas_.end(), 0);
-    stbtt_PackBegin(&impl_->pack, atlas_.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
+    // Two texels between glyphs: quads reach one past their glyph for the halo, which
+    // looks one further.
+    stbtt_PackBegin(&impl_->pack, atlas_.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr);
     impl_->packing = true;
     sizes_.clear();
     dirty_ = true;

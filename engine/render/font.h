@@ -56,6 +56,8 @@ private:
     std::vector<unsigned char> atlas_;
     GLuint texture_ = 0;
     bool dirty_ = false;
+
+public:
     static constexpr int kAtlasSize = 2048;
 };
 

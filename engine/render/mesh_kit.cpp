@@ -196,6 +196,7 @@ void share(MeshData& m) {
         hi = glm::max(hi, v.position);
     }
     m.center = m.vertices.empty() ? Vec3(0) : (lo + hi) * 0.5f;
+    m.halfSize = m.vertices.empty() ? Vec3(0) : (hi - lo) * 0.5f;
     m.radius = 0;
     for (const MeshVertex& v : m.unique) m.radius = std::max(m.radius, glm::length(v.position - m.center));
 }

@@ -32,6 +32,7 @@ struct MeshData {
     std::vector<MeshVertex> unique;
     std::vector<std::uint32_t> indices;
     Vec3 center{0, 0, 0};
+    Vec3 halfSize{0, 0, 0};  // of the bounding box around the centre
     float radius = 0;
     MeshFit fit = MeshFit::None;       // Box: scaled to the object's box collider
     bool unlit = false;                // sky: no light, no shadow, drawn behind everything

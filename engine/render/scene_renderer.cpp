@@ -123,9 +123,11 @@ void main() {
         float s = i == uShadowLight ? seen : 1.0;
         light += uLightColor[i] * (key * mix(0.35, 1.0, s) * 0.85 + bounce * 0.5);
     }
-    // A soft shoulder instead of a hard clip: a bright noon keeps its colours.
+    // Colours as authored up to 0.7, then a soft shoulder instead of a hard clip, so a
+    // bright noon keeps its shapes.
     vec3 c = vColor * light;
-    fragColor = vec4(vec3(1.0) - exp(-1.6 * c), 1.0);
+    vec3 shoulder = 0.7 + 0.3 * (1.0 - exp(-(c - 0.7) / 0.3));
+    fragColor = vec4(mix(c, shoulder, step(0.7, c)), 1.0);
 }
 )";
 
@@ -271,7 +273,16 @@ void SceneRenderer::collect(Object& o, const glm::mat4& parent) {
     for (Object* child : o.children()) collect(*child, world);
 }
 
-void SceneRenderer::cull(const glm::mat4& viewProj, std::vector<Range>& ranges) {
+// A wide flat slab (the street's ground) can only shade what lies under it: it casts no
+// shadow, which spares the shadow pass its largest fill.
+static bool flatSlab(const glm::mat4& model, Vec3 halfSize) {
+    Vec3 world(0);
+    for (int axis = 0; axis < 3; ++axis) world += glm::abs(Vec3(model[axis])) * halfSize[axis];
+    const float across = std::min(world.x, world.z);
+    return across > 5.f && world.y * 10.f < across;
+}
+
+void SceneRenderer::cull(const glm::mat4& viewProj, std::vector<Range>& ranges, bool casters) {
     // The six planes of the view volume (rows of the matrix added and taken away).
     const glm::mat4 t = glm::transpose(viewProj);
     Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
@@ -280,6 +291,7 @@ void SceneRenderer::cull(const glm::mat4& viewProj, std::vector<Range>& ranges) 
         ranges[i] = Range{upload_.size(), 0};
         const MeshData& m = *meshes_[i].data;
         for (const Instance& inst : buckets_[i]) {
+            if (casters && flatSlab(inst.model, m.halfSize)) continue;
             const Vec3 c(inst.model * Vec4(m.center, 1.f));
             const float r = m.radius * std::max({glm::length(Vec3(inst.model[0])), glm::length(Vec3(inst.model[1])), glm::length(Vec3(inst.model[2]))});
             bool inside = true;
@@ -361,7 +373,8 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
         }
     if (shadowLight >= 0) {
         // The light's box is fitted around what the camera sees of the ground (out to 60
-        // units), with room for casters standing a few units outside it.
+        // units). Seen along the light, a shadow falls where its caster stands, so nothing
+        // outside the box across the light can shade what the camera sees.
         const glm::mat4 inverse = glm::inverse(viewProj);
         Vec3 seen[8];
         int n = 0;
@@ -385,14 +398,14 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
             lo = glm::min(lo, l);
             hi = glm::max(hi, l);
         }
-        const float margin = 3.f;
+        const float margin = 0.5f;
         lightViewProj = glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin, 1.f, 200.f) * lightView;
     }
 
     // One upload of every instance in view, then of those in the light's box.
     upload_.clear();
-    cull(viewProj, viewRange_);
-    if (shadowLight >= 0) cull(lightViewProj, shadowRange_);
+    cull(viewProj, viewRange_, false);
+    if (shadowLight >= 0) cull(lightViewProj, shadowRange_, true);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     if (upload_.size() > instanceCapacity_) {
         instanceCapacity_ = std::max<std::size_t>(upload_.size() * 2, 256);

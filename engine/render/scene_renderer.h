@@ -74,7 +74,7 @@ private:
     };
     // Each bucket's instances in view, and those that may cast a shadow into it.
     std::vector<Range> viewRange_, shadowRange_;
-    void cull(const glm::mat4& viewProj, std::vector<Range>& ranges);
+    void cull(const glm::mat4& viewProj, std::vector<Range>& ranges, bool casters);
     std::set<std::string, std::less<>> unknownLogged_;
     std::vector<LightInfo> lights_;
     CameraInfo camera_;

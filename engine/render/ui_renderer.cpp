@@ -19,6 +19,8 @@ layout(location = 0) in vec4 aPosUv;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec4 aLocal;
 layout(location = 3) in vec3 aShape;
+layout(location = 4) in vec4 aRim;
+layout(location = 5) in vec3 aExtra;
 uniform vec2 uViewport;
 uniform vec2 uOffset;
 uniform float uScale;
@@ -26,6 +28,8 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vLocal;
 out vec3 vShape;
+out vec4 vRim;
+out vec3 vExtra;
 void main() {
     vec2 px = uOffset + aPosUv.xy * uScale;
     gl_Position = vec4(px / uViewport * 2.0 - 1.0, 0.0, 1.0);
@@ -33,31 +37,57 @@ void main() {
     vColor = aColor;
     vLocal = aLocal;
     vShape = aShape;
+    vRim = aRim;
+    vExtra = aExtra;
 }
 )";
 
+// One quad draws a whole element: a rounded rectangle with its rim and drop shadow, or a
+// glyph with its halo, or a picture.
 const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vLocal;
-in vec3 vShape;
+in vec4 vLocal;   // position from the rectangle's centre, its half size
+in vec3 vShape;   // corner radius, shadow softness, mode
+in vec4 vRim;     // rim colour; a glyph's halo colour
+in vec3 vExtra;   // rim width, shadow drop, shadow alpha
 uniform sampler2D uTexture;
 uniform float uScale;
+uniform vec2 uTexel;
 out vec4 fragColor;
+
+float box(vec2 p, vec2 h, float r) {
+    vec2 q = abs(p) - h + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+// a over b, both with straight alpha.
+vec4 over(vec4 a, vec4 b) {
+    float alpha = a.a + b.a * (1.0 - a.a);
+    return vec4((a.rgb * a.a + b.rgb * b.a * (1.0 - a.a)) / max(alpha, 1e-4), alpha);
+}
+
 void main() {
     int mode = int(vShape.z + 0.5);
     if (mode == 1) {
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+        float a = texture(uTexture, vUv).r;
+        float h = max(max(texture(uTexture, vUv + uTexel).r, texture(uTexture, vUv - uTexel).r),
+                      max(texture(uTexture, vUv + vec2(uTexel.x, -uTexel.y)).r, texture(uTexture, vUv + vec2(-uTexel.x, uTexel.y)).r));
+        fragColor = over(vec4(vColor.rgb, vColor.a * a), vec4(vRim.rgb, vRim.a * h));
         return;
     }
     vec4 c = vColor;
     if (mode == 2) c *= texture(uTexture, vUv);
-    // Rounded rectangle: signed distance in canvas units, edges smoothed over a pixel
-    // (or over `soft` units for shadows).
-    vec2 q = abs(vLocal.xy) - vLocal.zw + vShape.x;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
-    float edge = max(vShape.y, 0.5 / uScale);
-    c.a *= clamp(0.5 - d / (2.0 * edge), 0.0, 1.0);
+    // Signed distance in canvas units; edges smoothed over a pixel.
+    float d = box(vLocal.xy, vLocal.zw, vShape.x);
+    float pixel = 1.0 / uScale;
+    if (vExtra.x > 0.0) c = mix(vRim, c, clamp(0.5 - (d + vExtra.x) / pixel, 0.0, 1.0));
+    c.a *= clamp(0.5 - d / pixel, 0.0, 1.0);
+    if (vExtra.z > 0.0) {
+        float ds = box(vLocal.xy - vec2(0.0, -vExtra.y), vLocal.zw, vShape.x);
+        float shade = (1.0 - smoothstep(-vShape.y, vShape.y, ds)) * vExtra.z;
+        c = over(c, vec4(0.0, 0.0, 0.0, shade));
+    }
     fragColor = c;
 }
 )";
@@ -88,29 +118,35 @@ bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile
     floatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, r));
     floatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, lx));
     floatAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, radius));
+    floatAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, rr));
+    floatAttribute(5, 3, sizeof(Vertex), offsetof(Vertex, rimWidth));
     glBindVertexArray(0);
     return true;
 }
 
-void UiRenderer::rect(const Rect& r, Color c, float radius, float soft, int mode, GLuint texture) {
+void UiRenderer::rect(const Rect& r, Color c, float radius, const UiStyle& style, int mode, GLuint texture) {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0.001f) return;
     GLuint tex = mode == kSolid ? font_.texture() : texture;
     if (batches_.empty() || batches_.back().texture != tex) batches_.push_back(Batch{tex, vertices_.size(), 0});
-    // Shadows reach past the rectangle by their softness.
-    const float grow = soft;
+    // The quad reaches past the rectangle far enough for its shadow.
+    const float grow = style.shadowAlpha > 0 ? style.drop + style.soft + 1 : 1;
     const float hx = r.width * 0.5f, hy = r.height * 0.5f;
     const float cx = r.x + hx, cy = r.y + hy;
     radius = std::min({radius, hx, hy});
-    auto v = [&](float sx, float sy, float u, float w) {
+    const Color rim = style.rim;
+    auto v = [&](float sx, float sy) {
         float px = cx + sx * (hx + grow), py = cy + sy * (hy + grow);
-        vertices_.push_back(Vertex{px, py, u, w, c.r, c.g, c.b, c.a, px - cx, py - cy, hx, hy, radius, soft, float(mode)});
+        // Picture coordinates run over the rectangle itself, not the grown quad.
+        float u = 0.5f + (px - cx) / (2 * hx), w = 0.5f - (py - cy) / (2 * hy);
+        vertices_.push_back(Vertex{px, py, u, w, c.r, c.g, c.b, c.a, px - cx, py - cy, hx, hy, radius, style.soft, float(mode),
+                                   rim.r, rim.g, rim.b, rim.a, style.rimWidth, style.drop, style.shadowAlpha});
     };
-    v(-1, -1, 0, 1);
-    v(1, -1, 1, 1);
-    v(1, 1, 1, 0);
-    v(-1, -1, 0, 1);
-    v(1, 1, 1, 0);
-    v(-1, 1, 0, 0);
+    v(-1, -1);
+    v(1, -1);
+    v(1, 1);
+    v(-1, -1);
+    v(1, 1);
+    v(-1, 1);
     batches_.back().count += 6;
 }
 
@@ -162,38 +198,35 @@ void UiRenderer::text(const Text& t, const Rect& r) {
     const float rectTop = (r.y + r.height) * scale;  // window pixels up from the canvas bottom
     float top = upper ? rectTop : lower ? r.y * scale + blockH : rectTop - (r.height * scale - blockH) * 0.5f;
 
-    const Color shadow = luminance(t.color) < 0.5f ? Color{1, 1, 1, 0.55f * t.color.a} : Color{0, 0, 0, 0.6f * t.color.a};
+    // A thin halo of the opposite brightness keeps letters readable over any scene.
+    const Color halo = luminance(t.color) < 0.5f ? Color{1, 1, 1, 0.35f * t.color.a} : Color{0, 0, 0, 0.4f * t.color.a};
     for (std::size_t li = 0; li < shown; ++li) {
         const Line& line = lines_[li];
         float x0 = left ? r.x * scale : right ? (r.x + r.width) * scale - line.width : (r.x + r.width * 0.5f) * scale - line.width * 0.5f;
         float baseline = std::round(top - float(li) * lineH - ascent);
         x0 = std::round(x0);
-        // A thin halo of the opposite brightness keeps letters readable over any scene.
-        static const Vec2 halo[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 0}};
-        for (const Vec2 off : halo) {
-            const bool last = off == Vec2{0, 0};
-            const Color c = last ? t.color : withAlpha(shadow, 0.6f);
-            float pen = 0;
-            for (std::size_t i = line.begin; i < line.end;) {
-                std::uint32_t cp = Font::nextCodepoint(s, i);
-                GlyphQuad q = font_.glyph(px, cp, pen);
-                if (q.x1 <= q.x0) continue;
-                if (batches_.empty() || batches_.back().texture != font_.texture())
-                    batches_.push_back(Batch{font_.texture(), vertices_.size(), 0});
-                // Glyph pixels to canvas units; glyph y runs down from the baseline.
-                float gx0 = (x0 + q.x0 + off.x) / scale, gx1 = (x0 + q.x1 + off.x) / scale;
-                float gy0 = (baseline - q.y1 + off.y) / scale, gy1 = (baseline - q.y0 + off.y) / scale;
-                auto v = [&](float x, float y, float u, float w) {
-                    vertices_.push_back(Vertex{x, y, u, w, c.r, c.g, c.b, c.a, 0, 0, 1, 1, 0, 0, float(kGlyph)});
-                };
-                v(gx0, gy0, q.s0, q.t1);
-                v(gx1, gy0, q.s1, q.t1);
-                v(gx1, gy1, q.s1, q.t0);
-                v(gx0, gy0, q.s0, q.t1);
-                v(gx1, gy1, q.s1, q.t0);
-                v(gx0, gy1, q.s0, q.t0);
-                batches_.back().count += 6;
-            }
+        float pen = 0;
+        for (std::size_t i = line.begin; i < line.end;) {
+            std::uint32_t cp = Font::nextCodepoint(s, i);
+            GlyphQuad q = font_.glyph(px, cp, pen);
+            if (q.x1 <= q.x0) continue;
+            if (batches_.empty() || batches_.back().texture != font_.texture()) batches_.push_back(Batch{font_.texture(), vertices_.size(), 0});
+            // Glyph pixels to canvas units (glyph y runs down from the baseline), one pixel
+            // wider all round for the halo, in the atlas's padding.
+            const float g = 1.f, tu = g / Font::kAtlasSize;
+            float gx0 = (x0 + q.x0 - g) / scale, gx1 = (x0 + q.x1 + g) / scale;
+            float gy0 = (baseline - q.y1 - g) / scale, gy1 = (baseline - q.y0 + g) / scale;
+            const Color& c = t.color;
+            auto v = [&](float x, float y, float u, float w) {
+                vertices_.push_back(Vertex{x, y, u, w, c.r, c.g, c.b, c.a, 0, 0, 1, 1, 0, 0, float(kGlyph), halo.r, halo.g, halo.b, halo.a, 0, 0, 0});
+            };
+            v(gx0, gy0, q.s0 - tu, q.t1 + tu);
+            v(gx1, gy0, q.s1 + tu, q.t1 + tu);
+            v(gx1, gy1, q.s1 + tu, q.t0 - tu);
+            v(gx0, gy0, q.s0 - tu, q.t1 + tu);
+            v(gx1, gy1, q.s1 + tu, q.t0 - tu);
+            v(gx0, gy1, q.s0 - tu, q.t0 - tu);
+            batches_.back().count += 6;
         }
     }
 }
@@ -209,8 +242,7 @@ void UiRenderer::slider(const Slider& s, const Rect& r) {
     rect(fill, Color{0.2f, 0.6f, 1.f, a}, trackH * 0.5f);
     const float d = r.height * 0.95f;
     Rect knob{r.x + r.width * t - d * 0.5f, r.y + (r.height - d) * 0.5f, d, d};
-    rect(Rect{knob.x - 2, knob.y - 2, knob.width + 4, knob.height + 4}, Color{0.1f, 0.12f, 0.18f, 0.8f * a}, d);
-    rect(knob, Color{1, 1, 1, a}, d);
+    rect(knob, Color{1, 1, 1, a}, d, UiStyle{Color{0.1f, 0.12f, 0.18f, 0.8f * a}, 2});
 }
 
 void UiRenderer::toggleBox(const Object& o, const Toggle& t, const Rect& r) {
@@ -223,14 +255,12 @@ void UiRenderer::toggleBox(const Object& o, const Toggle& t, const Rect& r) {
         // A small lamp at the left edge keeps clear of the label.
         const float d = std::min(r.height * 0.3f, 16.f);
         Rect lamp{r.x + 7, r.y + (r.height - d) * 0.5f, d, d};
-        rect(Rect{lamp.x - 2, lamp.y - 2, d + 4, d + 4}, rim, d);
-        rect(lamp, t.isOn ? on : off, d);
+        rect(lamp, t.isOn ? on : off, d, UiStyle{rim, 2});
         return;
     }
     const float side = std::min(r.height * 0.55f, 30.f);
     Rect box{r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side};
-    rect(Rect{box.x - 2, box.y - 2, box.width + 4, box.height + 4}, rim, 6);
-    rect(box, Color{1, 1, 1, a}, 5);
+    rect(box, Color{1, 1, 1, a}, 5, UiStyle{rim, 2});
     if (t.isOn) rect(Rect{box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f}, on, 3);
 }
 
@@ -278,25 +308,22 @@ void UiRenderer::element(Object& o) {
                 // The stick's pad: a translucent disc with a rim, so the course shows through.
                 float d = std::min(r.width, r.height);
                 Rect disc{r.x + (r.width - d) * 0.5f, r.y + (r.height - d) * 0.5f, d, d};
-                rect(Rect{disc.x - 3, disc.y - 3, d + 6, d + 6}, withAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.35f * c.a), d);
-                rect(disc, withAlpha(c, 0.35f), d);
+                rect(disc, withAlpha(c, 0.35f), d, UiStyle{withAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.4f * c.a), 3});
             } else if (padOf && padOf->handle.get() == &o) {
                 float d = std::min(r.width, r.height);
                 Rect knob{r.x + (r.width - d) * 0.5f, r.y + (r.height - d) * 0.5f, d, d};
-                rect(Rect{knob.x - 3, knob.y - 3, d + 6, d + 6}, withAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.6f * c.a), d);
-                rect(knob, withAlpha(c, 0.85f), d);
+                rect(knob, withAlpha(c, 0.85f), d, UiStyle{withAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.7f * c.a), 3});
+            } else if (GLuint tex = image->sprite.empty() ? 0 : picture(image->sprite)) {
+                rect(shown, c, 0, UiStyle{}, kPicture, tex);
             } else if (isFullScreen(r)) {
                 rect(shown, c, 0);
             } else {
                 const bool control = (button && button->enabled()) || (toggle && toggle->enabled());
                 const float radius = std::min(std::min(r.width, r.height) * 0.22f, 18.f);
-                if (control) {
-                    rect(Rect{shown.x, shown.y - 4, shown.width, shown.height}, Color{0, 0, 0, 0.28f * c.a}, radius, 4);
-                    rect(Rect{shown.x - 2, shown.y - 2, shown.width + 4, shown.height + 4}, Color{c.r * 0.45f, c.g * 0.45f, c.b * 0.5f, c.a}, radius + 2);
-                }
-                GLuint tex = image->sprite.empty() ? 0 : picture(image->sprite);
-                if (tex) rect(shown, c, 0, 0, kPicture, tex);
-                else rect(shown, c, radius);
+                // Controls have a darker rim and a drop shadow, so they read as pressable.
+                UiStyle style;
+                if (control) style = UiStyle{Color{c.r * 0.45f, c.g * 0.45f, c.b * 0.5f, c.a}, 2, 4, 4, 0.28f * c.a};
+                rect(shown, c, radius, style);
             }
         }
         if (auto* s = o.get<Slider>(); s && s->enabled()) slider(*s, r);
@@ -327,6 +354,7 @@ void UiRenderer::flush(RenderStats& stats) {
     glUniform2f(program_.uniform("uOffset"), mapping_.offsetX, mapping_.offsetY);
     glUniform1f(program_.uniform("uScale"), mapping_.scale);
     glUniform1i(program_.uniform("uTexture"), 0);
+    glUniform2f(program_.uniform("uTexel"), 1.f / Font::kAtlasSize, 1.f / Font::kAtlasSize);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     if (vertices_.size() > capacity_) {

@@ -19,6 +19,13 @@
 
 namespace lompat {
 
+// What a rounded rectangle has around it: a rim inside its edge, a drop shadow.
+struct UiStyle {
+    Color rim{0, 0, 0, 0};
+    float rimWidth = 0;
+    float drop = 0, soft = 0, shadowAlpha = 0;
+};
+
 class UiRenderer {
 public:
     UiRenderer() = default;
@@ -35,12 +42,15 @@ private:
         float r, g, b, a;
         float lx, ly, hx, hy;  // position from the rectangle's centre, its half size
         float radius, soft, mode;
+        float rr, rg, rb, ra;  // rim (or halo) colour
+        float rimWidth, drop, shadowAlpha;
     };
+
     enum Mode { kSolid = 0, kGlyph = 1, kPicture = 2 };
 
     void collectCanvases(Object& o);
     void element(Object& o);
-    void rect(const Rect& r, Color c, float radius, float soft = 0, int mode = kSolid, GLuint texture = 0);
+    void rect(const Rect& r, Color c, float radius, const UiStyle& style = {}, int mode = kSolid, GLuint texture = 0);
     void text(const Text& t, const Rect& r);
     void slider(const Slider& s, const Rect& r);
     void toggleBox(const Object& o, const Toggle& t, const Rect& r);

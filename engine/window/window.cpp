@@ -17,6 +17,9 @@ bool Window::open(const WindowOptions& o, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A desktop's display only: SDL would otherwise fall back to drawing off screen, a
+    // window nobody sees. An SDL_VIDEODRIVER in the environment still has the last word.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display can be opened: ") + SDL_GetError();
         return false;

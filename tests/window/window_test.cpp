@@ -76,7 +76,7 @@ protected:
         if (!front_->open(o, error)) {
             front_.reset();
             if (inCi()) FAIL() << "no display in CI: " << error;
-            GTEST_SKIP() << "no display can be opened (" << error << "); window tests skipped";
+            GTEST_SKIP() << error << "; window tests skipped";
         }
         app_ = std::make_unique<App>(AppOptions{});
         std::vector<std::string> errors;
@@ -132,6 +132,24 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
     // Drawn in few calls: one per mesh kind plus the UI.
     EXPECT_LE(front_->stats().meshDraws, 10);
     EXPECT_LE(front_->stats().uiDraws, 2);
+}
+
+TEST_F(WindowTest, MainMenuShowsItsPictureAndButtons) {
+    app_->start("mainmenu");
+    frames(3);
+    Shot s = shoot("mainmenu");
+    // The backdrop picture: sky above, green hills below.
+    Vec3 sky = s.mean({0, 0, 300, 40}), hills = s.mean({0, 700, 300, 720});
+    EXPECT_GT(sky.b, sky.r + 0.2f);
+    EXPECT_GT(hills.g, hills.r + 0.15f);
+    EXPECT_GT(hills.g, hills.b + 0.15f);
+    // The first course's green button, with its dark label.
+    Object* button = app_->world().find("Canvas/Level1");
+    ASSERT_NE(button, nullptr);
+    const Vec2 c = front_->mapping().canvasToWindow(screenCenter(*button));
+    const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+    EXPECT_GT(s.count({x - 120, y - 40, x + 120, y + 40}, [](Vec3 v) { return v.g > 0.7f && v.r < 0.65f && v.b < 0.55f; }), 5000);
+    EXPECT_GT(s.count({x - 100, y - 20, x + 100, y + 20}, dark), 400);
 }
 
 TEST_F(WindowTest, StallShowsGroundCartCookAndClock) {
@@ -220,6 +238,31 @@ TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
     EXPECT_EQ(app.world().activeScene().name, "level1");
 }
 
+TEST_F(WindowTest, FocusLossAndMinimisingPauseClosingQuits) {
+    app_->start("level1");
+    const Uint32 id = SDL_GetWindowID(front_->window().sdl());
+    auto push = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = id;
+        SDL_PushEvent(&e);
+        return front_->pump(&app_->world());
+    };
+    // The display's own events of a new window come first; then a known state: shown, focused.
+    for (int i = 0; i < 5; ++i) {
+        SDL_Delay(20);
+        front_->pump(&app_->world());
+    }
+    push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    push(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(push(SDL_WINDOWEVENT_FOCUS_LOST).pause, 1);
+    EXPECT_EQ(push(SDL_WINDOWEVENT_MINIMIZED).pause, -1);  // still paused
+    EXPECT_EQ(push(SDL_WINDOWEVENT_FOCUS_GAINED).pause, -1);
+    EXPECT_EQ(push(SDL_WINDOWEVENT_RESTORED).pause, 0);
+    EXPECT_TRUE(push(SDL_WINDOWEVENT_CLOSE).quit);
+}
+
 TEST(WindowRun, ScreenshotCommandWritesAPictureOfTheRequestedSize) {
     const fs::path dir = fs::temp_directory_path() / "lompat-window-run";
     fs::create_directories(dir);
@@ -231,7 +274,7 @@ TEST(WindowRun, ScreenshotCommandWritesAPictureOfTheRequestedSize) {
     int code = runScenarioInWindow((dir / "shots.scn").string(), "", LOMPAT_CONTENT_DIR, false, 640, 360, out, err);
     if (code == 2 && err.str().find("no display") != std::string::npos) {
         if (inCi()) FAIL() << err.str();
-        GTEST_SKIP() << "no display can be opened; window tests skipped";
+        GTEST_SKIP() << err.str() << "window tests skipped";
     }
     ASSERT_EQ(code, 0) << err.str();
     Picture pic;
