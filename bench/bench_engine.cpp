@@ -1,6 +1,7 @@
 // Frame cost of the engine: callback lists and the routine scheduler.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -117,6 +118,59 @@ void BM_RoutinesThousandWake(benchmark::State& state) {
     if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }
 BENCHMARK(BM_RoutinesThousandWake)->Args({10000, 0})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMicrosecond);
+
+// One world of restarting routines: `waiting` of them, 1,000 waking in each frame of 10 ms.
+struct WaitingWorld {
+    World world;
+    std::vector<Waiter*> waiters;
+    explicit WaitingWorld(int waiting) {
+        for (int i = 0; i < waiting / 10; ++i) {
+            Object& o = world.createObject("W");
+            for (int k = 0; k < 10; ++k) waiters.push_back(&o.add<Waiter>());
+        }
+        const double frames = static_cast<double>(waiters.size()) / 1000.0;
+        for (std::size_t i = 0; i < waiters.size(); ++i) {
+            waiters[i]->period = frames * 0.01;
+            waiters[i]->startRoutine("tick", waiters[i]->tick(static_cast<double>(i % static_cast<std::size_t>(frames)) * 0.01 + 0.005));
+        }
+        for (int i = 0; i < 300; ++i) world.frame(0.01);
+    }
+};
+
+// The same 1,000 wake-ups a frame with 10,000 and with 100,000 routines waiting, side by
+// side in one run: the cost of a frame must not grow with the routines that only wait.
+// Each world runs a block of 100 frames (every routine of both wakes once) in turn.
+void BM_RoutinesWaitingSideBySide(benchmark::State& state) {
+    WaitingWorld small(10000), large(100000);
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBlock = 100;
+    double smallSeconds = 0, largeSeconds = 0, smallBest = 1e9, largeBest = 1e9;
+    long long before = bench::allocations.load();
+    auto block = [](WaitingWorld& w) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBlock; ++i) w.world.frame(0.01);
+        return std::chrono::duration<double>(Clock::now() - t0).count() / kBlock;
+    };
+    for (auto _ : state) {
+        double a = block(small), b = block(large);
+        smallSeconds += a;
+        largeSeconds += b;
+        smallBest = std::min(smallBest, a);
+        largeBest = std::min(largeBest, b);
+        state.SetIterationTime(b);
+    }
+    double n = static_cast<double>(state.iterations());
+    long long allocs = bench::allocations.load() - before;
+    state.counters["us_10k_waiting"] = smallSeconds / n * 1e6;
+    state.counters["us_100k_waiting"] = largeSeconds / n * 1e6;
+    state.counters["ratio"] = largeSeconds / smallSeconds;
+    state.counters["best_us_10k"] = smallBest * 1e6;
+    state.counters["best_us_100k"] = largeBest * 1e6;
+    state.counters["best_ratio"] = largeBest / smallBest;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n / (2 * kBlock);
+    if (allocs != 0) state.SkipWithError("a steady frame allocated");
+}
+BENCHMARK(BM_RoutinesWaitingSideBySide)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
