@@ -132,9 +132,9 @@ void UItexttimerscore::onFrame() {
     World& w = world();
     PlayerSave::Record& s = PlayerSave::shared;
     s.saveHIGHSCOREDEAD = s.saveHIGHSCOREtimer = s.saveHIGHSCOREdetik = 1000;
-    w.prefs().setInt(sceneKey("saveHIGHSCOREtimer", w), s.saveHIGHSCOREtimer);
-    w.prefs().setInt(sceneKey("saveHIGHSCOREdetik", w), s.saveHIGHSCOREdetik);
-    w.prefs().setInt(sceneKey("saveHIGHSCOREDEAD", w), s.saveHIGHSCOREDEAD);
+    w.prefs().setInt(sceneKeys(w).saveHIGHSCOREtimer, s.saveHIGHSCOREtimer);
+    w.prefs().setInt(sceneKeys(w).saveHIGHSCOREdetik, s.saveHIGHSCOREdetik);
+    w.prefs().setInt(sceneKeys(w).saveHIGHSCOREDEAD, s.saveHIGHSCOREDEAD);
 }
 
 Routine UItexttimerscore::MULAITIMER() {
@@ -150,8 +150,8 @@ Routine UItexttimerscore::MULAITIMER() {
         } else {
             s.detik += 1;
         }
-        w.prefs().setInt(sceneKey("detik", w), s.detik);
-        w.prefs().setInt(sceneKey("saveSCOREtimer", w), s.saveSCOREtimer);
+        w.prefs().setInt(sceneKeys(w).detik, s.detik);
+        w.prefs().setInt(sceneKeys(w).saveSCOREtimer, s.saveSCOREtimer);
     }
     stopRoutine("MULAITIMER");
     startRoutine("MULAITIMER", MULAITIMER());
