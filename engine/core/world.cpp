@@ -97,7 +97,9 @@ void World::setPhysics(PhysicsBackend* p) {
     forEachObject([p](Object& o) {
         for (std::size_t i = 0; i < o.components().size(); ++i) {
             Component& c = *o.components()[i];
-            if (c.live() && (c.callbacks() & kPhysicsTracked)) p->componentLive(c);
+            if (!(c.callbacks() & kPhysicsTracked)) continue;
+            p->componentAdded(c);
+            if (c.live()) p->componentLive(c);
         }
     });
 }
@@ -213,6 +215,7 @@ void World::forEachObject(const std::function<void(Object&)>& f) const {
 
 void World::attached(Object& object, Component& c) {
     c.sequence_ = nextSequence_++;
+    if (physics_ && (c.callbacks_ & kPhysicsTracked)) physics_->componentAdded(c);
     if (object.awake_) refresh(c);
 }
 
@@ -324,6 +327,9 @@ void World::destroyNow(Object& root) {
     }
     for (Object* o : doomed) {
         if (pointerRouter_) pointerRouter_->forget(*o);
+        if (physics_)
+            for (std::size_t i = 0; i < o->components_.size(); ++i)
+                if (o->components_[i]->callbacks_ & kPhysicsTracked) physics_->componentRemoved(*o->components_[i]);
         ObjectSlot* slot = o->slot_;
         slot->object = nullptr;
         ++slot->generation;

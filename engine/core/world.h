@@ -79,6 +79,10 @@ public:
     virtual void detached(World&) {}  // another backend is set, or the world is going
     virtual void componentLive(Component&) {}
     virtual void componentDead(Component&) {}
+    // A tracked component was made, or is about to go for good, live or not: the backend
+    // can make room for it before it goes live, so that switching it on takes none.
+    virtual void componentAdded(Component&) {}
+    virtual void componentRemoved(Component&) {}
     // An awake object got another parent (its subtree's world poses and owners may change).
     virtual void reparented(Object&) {}
 };
