@@ -83,18 +83,22 @@ void BodyRecords::markDirty(Body& b) {
     due(b);
 }
 
-void BodyRecords::due(Body& b) {
-    if (b.listed) return;
-    b.listed = true;
-    due_.push_back(&b);
-}
-
 void BodyRecords::takeDue(std::vector<Body*>& out) {
     out.clear();
+    auto bySeq = [](const Body* x, const Body* y) { return x->seq < y->seq; };
+    if (due_.size() * 4 > bodies_.size()) {
+        // Most of them: picked out of the bodies, which are in creation order already.
+        for (Body* b : bodies_)
+            if (b->listed) {
+                b->listed = false;
+                out.push_back(b);
+            }
+        due_.clear();
+        return;
+    }
     out.swap(due_);
     for (Body* b : out) b->listed = false;
-    if (!std::is_sorted(out.begin(), out.end(), [](const Body* x, const Body* y) { return x->seq < y->seq; }))
-        std::sort(out.begin(), out.end(), [](const Body* x, const Body* y) { return x->seq < y->seq; });
+    if (!std::is_sorted(out.begin(), out.end(), bySeq)) std::sort(out.begin(), out.end(), bySeq);
 }
 
 Body* BodyRecords::pooledBody() {

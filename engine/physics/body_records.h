@@ -70,7 +70,11 @@ public:
     const std::vector<Body*>& compounds() const { return compounds_; }
 
     // Bodies to look at before the next step: changed, moved, written to or awake.
-    void due(Body& b);
+    void due(Body& b) {
+        if (b.listed) return;
+        b.listed = true;
+        due_.push_back(&b);
+    }
     // Hands over the bodies due, in creation order; the list starts afresh.
     void takeDue(std::vector<Body*>& out);
     // After a body was built: its place among the dynamic and the compound bodies.

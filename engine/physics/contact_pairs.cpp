@@ -97,7 +97,7 @@ ContactPairs::ContactPairs(BulletWorld& bullet) : bullet_(bullet) {
     bullet_.world->getPairCache()->setOverlapFilterCallback(&filter);
     bullet_.dispatcher->setNearCallback(nearCallback);
     store_.reserve(256);
-    for (auto* v : {&dropped_, &fresh_, &exits_, &enters_}) v->reserve(256);
+    for (auto* v : {&fresh_, &exits_, &enters_}) v->reserve(256);
     hits_.reserve(64);
 }
 
@@ -109,11 +109,6 @@ void ContactPairs::beginStep() {
 void ContactPairs::restartActive() {
     for (Body* b : active_) b->activeAtStep = false;
     active_.clear();
-}
-
-void ContactPairs::awake(Body& b) {
-    active_.push_back(&b);
-    awakeAt_[b.slot] = steps_;
 }
 
 void ContactPairs::slotAdded(std::uint32_t slot) {
@@ -128,8 +123,8 @@ void ContactPairs::reserveFor(std::size_t colliders) {
         pairLinks_.reserve(4 * room);
         manifoldLinks_.reserve(4 * room);
         freeManifoldLinks_.reserve(4 * room);
-        for (auto* v : {&freePairs_, &stale_, &takenIds_}) v->reserve(2 * room);
-        for (auto* v : {&dropped_, &fresh_}) v->reserve(2 * room);
+        for (auto* v : {&freePairs_, &stale_, &takenIds_, &freshMatch_}) v->reserve(2 * room);
+        fresh_.reserve(2 * room);
     }
     if (awakeAt_.capacity() < colliders) awakeAt_.reserve(colliders);
     if (active_.capacity() < colliders) active_.reserve(colliders);
@@ -143,7 +138,7 @@ void ContactPairs::clear() {
     manifoldLinks_.clear();
     for (auto* v : {&freePairs_, &stale_, &takenIds_, &freeManifoldLinks_}) v->clear();
     livePairs_ = 0;
-    for (auto* v : {&dropped_, &fresh_, &exits_, &enters_}) v->clear();
+    for (auto* v : {&fresh_, &exits_, &enters_}) v->clear();
     hits_.clear();
 }
 
@@ -241,7 +236,6 @@ void ContactPairs::take(std::uint32_t id) {
     Pair& p = store_[id];
     if (!p.live || p.taken == steps_) return;
     p.taken = steps_;
-    dropped_.push_back(p);
     takenIds_.push_back(id);
 }
 
@@ -252,14 +246,11 @@ void ContactPairs::update() {
     if (active_.empty()) return;
     // The pairs of the awake bodies, and those whose colliders moved to other bodies, are
     // taken out for a new look; every other pair stands.
-    dropped_.clear();
     takenIds_.clear();
     for (const Body* b : active_)
         for (std::uint32_t n = b->pairs; n != kNone; n = pairLinks_[n].next) take(n / 2);
     for (std::uint32_t id : stale_) take(id);
     stale_.clear();
-    for (std::uint32_t id : takenIds_) release(id);
-    if (!std::is_sorted(dropped_.begin(), dropped_.end())) std::sort(dropped_.begin(), dropped_.end());
     fresh_.clear();
     btDispatcher& d = *bullet_.dispatcher;
     if (active_.size() * 4 > static_cast<std::size_t>(d.getNumManifolds())) {
@@ -293,29 +284,36 @@ void ContactPairs::update() {
         }
     }
     fresh_.resize(out);
-    // Events: the awake bodies' pairs before and after.
-    std::size_t i = 0, j = 0;
-    auto begin = [&](const Pair& p) {
-        if (p.trigger) enters_.push_back(p);
-        else hits_.push_back(hitOf(p));
-    };
-    while (i < dropped_.size() || j < fresh_.size()) {
-        if (j == fresh_.size() || (i < dropped_.size() && dropped_[i] < fresh_[j])) {
-            if (dropped_[i].trigger) exits_.push_back(dropped_[i]);
-            ++i;
-        } else if (i == dropped_.size() || fresh_[j] < dropped_[i]) {
-            begin(fresh_[j++]);
-        } else {
-            if (dropped_[i].trigger != fresh_[j].trigger) {
-                if (dropped_[i].trigger) exits_.push_back(dropped_[i]);
-                begin(fresh_[j]);
-            }
-            ++i;
-            ++j;
-        }
+    // Events: the pairs taken up against those found afresh. A pair taken up and not found
+    // has ended; one found and not taken up has begun; one in both whose trigger side
+    // changed has done both. Each list of events comes out ordered by the pairs.
+    freshMatch_.assign(fresh_.size(), kNone);
+    for (std::uint32_t id : takenIds_) {
+        const Pair& was = store_[id];
+        auto at = std::lower_bound(fresh_.begin(), fresh_.end(), was);
+        const bool found = at != fresh_.end() && at->same(was);
+        if (found) freshMatch_[static_cast<std::size_t>(at - fresh_.begin())] = id;
+        if (was.trigger && (!found || !at->trigger)) exits_.push_back(was);
+        if (!found) release(id);
     }
-    for (const Pair& f : fresh_) {
-        std::uint32_t id;
+    if (!std::is_sorted(exits_.begin(), exits_.end())) std::sort(exits_.begin(), exits_.end());
+    for (std::size_t j = 0; j < fresh_.size(); ++j) {
+        const Pair& f = fresh_[j];
+        std::uint32_t id = freshMatch_[j];
+        if (id == kNone || store_[id].trigger != f.trigger) {
+            if (f.trigger) enters_.push_back(f);
+            else hits_.push_back(hitOf(f));
+        }
+        if (id != kNone && store_[id].ba == f.ba && store_[id].bb == f.bb) {
+            // Still touching on the same bodies: it stays on their lists.
+            Pair& p = store_[id];
+            const std::uint64_t taken = p.taken;
+            p = f;
+            p.live = true;
+            p.taken = taken;
+            continue;
+        }
+        if (id != kNone) release(id);
         if (!freePairs_.empty()) {
             id = freePairs_.back();
             freePairs_.pop_back();
@@ -327,8 +325,6 @@ void ContactPairs::update() {
         Pair& p = store_[id];
         p = f;
         p.live = true;
-        p.stale = false;
-        p.taken = 0;
         push(pairLinks_, p.ba->pairs, 2 * id);
         push(pairLinks_, p.bb->pairs, 2 * id + 1);
         ++livePairs_;

@@ -29,7 +29,10 @@ public:
     // The step's awake bodies are listed afresh (a pass over the bodies starts again).
     void restartActive();
     // The body is awake for this step's collision detection.
-    void awake(Body& b);
+    void awake(Body& b) {
+        active_.push_back(&b);
+        awakeAt_[b.slot] = steps_;
+    }
     std::uint64_t step() const { return steps_; }
     bool awakeIn(std::uint32_t slot, std::uint64_t step) const { return awakeAt_[slot] == step; }
 
@@ -109,8 +112,10 @@ private:
     std::vector<ManifoldLink> manifoldLinks_;
     std::vector<std::uint32_t> freePairs_, stale_, takenIds_, freeManifoldLinks_;
     std::size_t livePairs_ = 0;
-    // Scratch of the pair update: pairs taken up for a new look, and found afresh.
-    std::vector<Pair> dropped_, fresh_, exits_, enters_;
+    // Scratch of the pair update: pairs found afresh (those taken up for a new look are in
+    // takenIds_), and the events.
+    std::vector<Pair> fresh_, exits_, enters_;
+    std::vector<std::uint32_t> freshMatch_;  // by fresh pair: the stored one it continues
     std::vector<Hit> hits_;
 };
 
