@@ -124,6 +124,7 @@ void ContactPairs::reserveFor(std::size_t colliders) {
         manifoldLinks_.reserve(4 * room);
         freeManifoldLinks_.reserve(4 * room);
         for (auto* v : {&freePairs_, &stale_, &takenIds_, &freshMatch_}) v->reserve(2 * room);
+        takenIndex_.reserve(8 * room);
         fresh_.reserve(2 * room);
     }
     if (awakeAt_.capacity() < colliders) awakeAt_.reserve(colliders);
@@ -239,6 +240,31 @@ void ContactPairs::take(std::uint32_t id) {
     takenIds_.push_back(id);
 }
 
+namespace {
+std::uint64_t keyHash(std::uint64_t a, std::uint64_t b) {
+    return (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full + (a >> 7));
+}
+}  // namespace
+
+void ContactPairs::indexTaken() {
+    std::size_t size = 8;
+    while (size < 2 * takenIds_.size()) size *= 2;
+    takenIndex_.assign(size, kNone);
+    takenMask_ = size - 1;
+    for (std::uint32_t id : takenIds_) {
+        std::uint64_t h = keyHash(store_[id].a, store_[id].b) & takenMask_;
+        while (takenIndex_[h] != kNone) h = (h + 1) & takenMask_;
+        takenIndex_[h] = id;
+    }
+}
+
+std::uint32_t ContactPairs::findTaken(const Pair& p) const {
+    for (std::uint64_t h = keyHash(p.a, p.b) & takenMask_;; h = (h + 1) & takenMask_) {
+        const std::uint32_t id = takenIndex_[h];
+        if (id == kNone || store_[id].same(p)) return id;
+    }
+}
+
 void ContactPairs::update() {
     exits_.clear();
     enters_.clear();
@@ -287,14 +313,19 @@ void ContactPairs::update() {
     // Events: the pairs taken up against those found afresh. A pair taken up and not found
     // has ended; one found and not taken up has begun; one in both whose trigger side
     // changed has done both. Each list of events comes out ordered by the pairs.
-    freshMatch_.assign(fresh_.size(), kNone);
+    indexTaken();
+    freshMatch_.resize(fresh_.size());
+    for (std::size_t j = 0; j < fresh_.size(); ++j) {
+        const std::uint32_t id = findTaken(fresh_[j]);
+        freshMatch_[j] = id;
+        if (id != kNone) store_[id].fresh = static_cast<std::uint32_t>(j);
+    }
     for (std::uint32_t id : takenIds_) {
-        const Pair& was = store_[id];
-        auto at = std::lower_bound(fresh_.begin(), fresh_.end(), was);
-        const bool found = at != fresh_.end() && at->same(was);
-        if (found) freshMatch_[static_cast<std::size_t>(at - fresh_.begin())] = id;
-        if (was.trigger && (!found || !at->trigger)) exits_.push_back(was);
-        if (!found) release(id);
+        Pair& was = store_[id];
+        const std::uint32_t j = was.fresh;
+        was.fresh = kNone;
+        if (was.trigger && (j == kNone || !fresh_[j].trigger)) exits_.push_back(was);
+        if (j == kNone) release(id);
     }
     if (!std::is_sorted(exits_.begin(), exits_.end())) std::sort(exits_.begin(), exits_.end());
     for (std::size_t j = 0; j < fresh_.size(); ++j) {

@@ -67,6 +67,7 @@ private:
         Body* ba = nullptr;  // ra's and rb's bodies when it was seen; link 2 id + 0 and
         Body* bb = nullptr;  // 2 id + 1 put it on their lists
         std::uint64_t taken = 0;  // the step it was taken up for a new look
+        std::uint32_t fresh = kNone;  // while taken up: the pair found afresh that continues it
         float distance = 0;       // of its deepest point
         int point = 0;
         bool trigger = false;
@@ -86,6 +87,9 @@ private:
     Hit hitOf(const Pair& p) const;
     void take(std::uint32_t id);
     void release(std::uint32_t id);
+    // The pairs taken up, by their colliders' sequences, for the match with those found.
+    void indexTaken();
+    std::uint32_t findTaken(const Pair& p) const;
     // Doubly linked lists in pools, so that a body in many contacts (the ground) has room
     // for them without a list of its own to grow.
     struct Link {
@@ -116,6 +120,8 @@ private:
     // takenIds_), and the events.
     std::vector<Pair> fresh_, exits_, enters_;
     std::vector<std::uint32_t> freshMatch_;  // by fresh pair: the stored one it continues
+    std::vector<std::uint32_t> takenIndex_;  // open addressing over takenIds_, kNone when free
+    std::uint64_t takenMask_ = 0;
     std::vector<Hit> hits_;
 };
 
