@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "engine/platform/settings.h"
 
 namespace lompat {
 
@@ -37,15 +36,6 @@ void curlOnce() {
 long millis(double seconds) { return seconds > 0 ? static_cast<long>(std::lround(seconds * 1000)) : 0; }
 
 }  // namespace
-
-HttpLimits httpLimitsFrom(const Settings& s) {
-    HttpLimits l;
-    l.connectTimeout = s.number("httpConnectTimeout", l.connectTimeout);
-    l.totalTimeout = s.number("httpTotalTimeout", l.totalTimeout);
-    double cap = s.number("httpMaxBody", static_cast<double>(l.maxBody));
-    if (cap >= 0 && cap < 1e12) l.maxBody = static_cast<std::size_t>(cap);
-    return l;
-}
 
 CurlHttp::CurlHttp(HttpLimits limits, std::string pagesDir) : limits_(limits), pagesDir_(std::move(pagesDir)) {
     curlOnce();
