@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/media/media.h"
 #include "engine/ui/ui.h"
-#include "game/platformer/ui_text.h"
+#include "game/common/text_line.h"
 #include "game/stall/player_inventory.h"
 #include "game/stall/summon_npc.h"
 
