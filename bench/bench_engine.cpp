@@ -1,12 +1,12 @@
 // Frame cost of the engine: callback lists and the routine scheduler.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "alloc_hook.h"
+#include "side_by_side.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -144,7 +144,7 @@ void BM_RoutinesWaitingSideBySide(benchmark::State& state) {
     WaitingWorld small(10000), large(100000);
     using Clock = std::chrono::steady_clock;
     constexpr int kBlock = 100;
-    double smallSeconds = 0, largeSeconds = 0, smallBest = 1e9, largeBest = 1e9;
+    bench::SideBySide times;
     long long before = bench::allocations.load();
     auto block = [](WaitingWorld& w) {
         auto t0 = Clock::now();
@@ -153,20 +153,12 @@ void BM_RoutinesWaitingSideBySide(benchmark::State& state) {
     };
     for (auto _ : state) {
         double a = block(small), b = block(large);
-        smallSeconds += a;
-        largeSeconds += b;
-        smallBest = std::min(smallBest, a);
-        largeBest = std::min(largeBest, b);
+        times.add(b, a);
         state.SetIterationTime(b);
     }
     double n = static_cast<double>(state.iterations());
     long long allocs = bench::allocations.load() - before;
-    state.counters["us_10k_waiting"] = smallSeconds / n * 1e6;
-    state.counters["us_100k_waiting"] = largeSeconds / n * 1e6;
-    state.counters["ratio"] = largeSeconds / smallSeconds;
-    state.counters["best_us_10k"] = smallBest * 1e6;
-    state.counters["best_us_100k"] = largeBest * 1e6;
-    state.counters["best_ratio"] = largeBest / smallBest;
+    times.report(state, "waiting_100k", "waiting_10k");
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n / (2 * kBlock);
     if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "engine/core/world.h"
 #include "engine/physics/bullet_world.h"
@@ -143,31 +142,23 @@ void ContactPairs::clear() {
     hits_.clear();
 }
 
-template <class Nodes>
-void ContactPairs::push(Nodes& nodes, std::uint32_t& head, std::uint32_t n) {
-    auto linkOf = [&](std::uint32_t i) -> Link& {
-        if constexpr (std::is_same_v<Nodes, std::vector<Link>>) return nodes[i];
-        else return nodes[i].link;
-    };
-    Link& l = linkOf(n);
+template <class Node>
+void ContactPairs::push(std::vector<Node>& nodes, std::uint32_t& head, std::uint32_t n) {
+    Link& l = nodes[n];
     l.prev = kNone;
     l.next = head;
     l.listed = true;
-    if (head != kNone) linkOf(head).prev = n;
+    if (head != kNone) nodes[head].prev = n;
     head = n;
 }
 
-template <class Nodes>
-void ContactPairs::unlink(Nodes& nodes, std::uint32_t& head, std::uint32_t n) {
-    auto linkOf = [&](std::uint32_t i) -> Link& {
-        if constexpr (std::is_same_v<Nodes, std::vector<Link>>) return nodes[i];
-        else return nodes[i].link;
-    };
-    Link& l = linkOf(n);
+template <class Node>
+void ContactPairs::unlink(std::vector<Node>& nodes, std::uint32_t& head, std::uint32_t n) {
+    Link& l = nodes[n];
     if (!l.listed) return;
-    if (l.prev != kNone) linkOf(l.prev).next = l.next;
+    if (l.prev != kNone) nodes[l.prev].next = l.next;
     else head = l.next;
-    if (l.next != kNone) linkOf(l.next).prev = l.prev;
+    if (l.next != kNone) nodes[l.next].prev = l.prev;
     l = Link{};
 }
 
@@ -185,7 +176,7 @@ void ContactPairs::manifoldStarted(Body& b, const btPersistentManifold* m) {
 }
 
 void ContactPairs::manifoldEnded(Body& b, const btPersistentManifold* m) {
-    for (std::uint32_t n = b.manifolds; n != kNone; n = manifoldLinks_[n].link.next)
+    for (std::uint32_t n = b.manifolds; n != kNone; n = manifoldLinks_[n].next)
         if (manifoldLinks_[n].manifold == m) {
             unlink(manifoldLinks_, b.manifolds, n);
             manifoldLinks_[n].manifold = nullptr;
@@ -291,7 +282,7 @@ void ContactPairs::update() {
     } else {
         // A few awake: the manifolds listed on them.
         for (const Body* b : active_)
-            for (std::uint32_t n = b->manifolds; n != kNone; n = manifoldLinks_[n].link.next) {
+            for (std::uint32_t n = b->manifolds; n != kNone; n = manifoldLinks_[n].next) {
                 const btPersistentManifold* m = manifoldLinks_[n].manifold;
                 const Body* b0 = static_cast<const Body*>(m->getBody0()->getUserPointer());
                 const Body* other = b0 == b ? static_cast<const Body*>(m->getBody1()->getUserPointer()) : b0;

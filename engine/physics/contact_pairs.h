@@ -96,14 +96,13 @@ private:
         std::uint32_t next = kNone, prev = kNone;
         bool listed = false;
     };
-    struct ManifoldLink {
+    struct ManifoldLink : Link {
         const btPersistentManifold* manifold = nullptr;
-        Link link;
     };
-    template <class Nodes>
-    static void push(Nodes& nodes, std::uint32_t& head, std::uint32_t n);
-    template <class Nodes>
-    static void unlink(Nodes& nodes, std::uint32_t& head, std::uint32_t n);
+    template <class Node>
+    static void push(std::vector<Node>& nodes, std::uint32_t& head, std::uint32_t n);
+    template <class Node>
+    static void unlink(std::vector<Node>& nodes, std::uint32_t& head, std::uint32_t n);
 
     BulletWorld& bullet_;
     std::uint64_t steps_ = 0;
