@@ -162,15 +162,22 @@ void ContactPairs::unlink(std::vector<Node>& nodes, std::uint32_t& head, std::ui
     l = Link{};
 }
 
-void ContactPairs::manifoldStarted(Body& b, const btPersistentManifold* m) {
-    std::uint32_t n;
-    if (!freeManifoldLinks_.empty()) {
-        n = freeManifoldLinks_.back();
-        freeManifoldLinks_.pop_back();
-    } else {
-        n = static_cast<std::uint32_t>(manifoldLinks_.size());
-        manifoldLinks_.emplace_back();
+namespace {
+// An index of `pool` that is free: a released one, or a new element at the end.
+template <class T>
+std::uint32_t takeFree(std::vector<T>& pool, std::vector<std::uint32_t>& released) {
+    if (!released.empty()) {
+        std::uint32_t index = released.back();
+        released.pop_back();
+        return index;
     }
+    pool.emplace_back();
+    return static_cast<std::uint32_t>(pool.size() - 1);
+}
+}  // namespace
+
+void ContactPairs::manifoldStarted(Body& b, const btPersistentManifold* m) {
+    const std::uint32_t n = takeFree(manifoldLinks_, freeManifoldLinks_);
     manifoldLinks_[n].manifold = m;
     push(manifoldLinks_, b.manifolds, n);
 }
@@ -336,14 +343,8 @@ void ContactPairs::update() {
             continue;
         }
         if (id != kNone) release(id);
-        if (!freePairs_.empty()) {
-            id = freePairs_.back();
-            freePairs_.pop_back();
-        } else {
-            id = static_cast<std::uint32_t>(store_.size());
-            store_.emplace_back();
-            pairLinks_.resize(2 * store_.size());
-        }
+        id = takeFree(store_, freePairs_);
+        if (pairLinks_.size() < 2 * store_.size()) pairLinks_.resize(2 * store_.size());
         Pair& p = store_[id];
         p = f;
         p.live = true;
