@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/free_index.h"
 #include "engine/core/log.h"
 
 namespace lompat {
@@ -66,18 +67,6 @@ bool before(const auto& a, const auto& b) {
 constexpr double kTimeEpsilon = 1e-9;
 // How far ahead of the routine it resumes the scheduler fetches the next ones.
 constexpr std::size_t kAhead = 16;
-
-// An index of `pool` that is free: a released one, or a new element at the end.
-template <class T>
-std::uint32_t takeFree(std::vector<T>& pool, std::vector<std::uint32_t>& released) {
-    if (!released.empty()) {
-        std::uint32_t index = released.back();
-        released.pop_back();
-        return index;
-    }
-    pool.emplace_back();
-    return static_cast<std::uint32_t>(pool.size() - 1);
-}
 
 // Names are string literals: the same literal is usually the same pointer.
 bool sameName(std::string_view a, std::string_view b) { return (a.data() == b.data() && a.size() == b.size()) || a == b; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/free_index.h"
 #include "engine/core/world.h"
 #include "engine/physics/bullet_world.h"
 
@@ -161,20 +162,6 @@ void ContactPairs::unlink(std::vector<Node>& nodes, std::uint32_t& head, std::ui
     if (l.next != kNone) nodes[l.next].prev = l.prev;
     l = Link{};
 }
-
-namespace {
-// An index of `pool` that is free: a released one, or a new element at the end.
-template <class T>
-std::uint32_t takeFree(std::vector<T>& pool, std::vector<std::uint32_t>& released) {
-    if (!released.empty()) {
-        std::uint32_t index = released.back();
-        released.pop_back();
-        return index;
-    }
-    pool.emplace_back();
-    return static_cast<std::uint32_t>(pool.size() - 1);
-}
-}  // namespace
 
 void ContactPairs::manifoldStarted(Body& b, const btPersistentManifold* m) {
     const std::uint32_t n = takeFree(manifoldLinks_, freeManifoldLinks_);
