@@ -2,24 +2,37 @@
 #include "app/app.h"
 
 #include "engine/core/log.h"
-#include "engine/scene_io/engine_types.h"
+#include "engine/media/media.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/curl_http.h"
+#include "engine/ui/joystick.h"
 #include "game/register.h"
 
 namespace lompat {
 
 App::App(AppOptions options) : options_(std::move(options)) {
     Log::clear();  // the console belongs to one app run
-    registerEngine(registry_);
-    registerGame(registry_);
-    prefs_ = options_.prefsPath.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(options_.prefsPath);
+    registerTypes(registry_);
+    if (!options_.prefsPath.empty()) platform_.setPrefs(std::make_unique<PrefStore>(options_.prefsPath));
 }
 
 App::~App() { quit(); }
 
+void App::registerTypes(Registry& registry) {
+    // Each engine module registers its own component types, then the game its own.
+    registerUi(registry);
+    registerJoystick(registry);
+    registerColliders(registry);
+    registerRigidbodies(registry);
+    registerMedia(registry);
+    registerGame(registry);
+}
+
 bool App::load(std::vector<std::string>& errors) {
     std::size_t before = errors.size();
-    if (!prefs_->refused().empty()) errors.push_back(prefs_->refused());
-    settings_.load(options_.contentDir + "/settings.json", errors);
+    if (!platform_.prefs().refused().empty()) errors.push_back(platform_.prefs().refused());
+    platform_.settings().load(options_.contentDir + "/settings.json", errors);
     scenes_.load(options_.contentDir, errors);
     return errors.size() == before;
 }
@@ -27,16 +40,11 @@ bool App::load(std::vector<std::string>& errors) {
 void App::start(const std::string& scene, bool empty) {
     if (world_) return;
     // Every shared record starts from its app-start values in each run, stored values included.
-    registry_.resetRecords(*prefs_);
+    registry_.resetRecords(platform_.prefs());
     Canvas::setScreenSize(1280, 720);
-    os_.packageIdentifier = settings_.get("packageIdentifier");
-    world_ = std::make_unique<World>();
-    world_->setPrefs(prefs_.get());
-    if (options_.realHttp && !curl_) curl_ = std::make_unique<CurlHttp>(httpLimitsFrom(settings_), pagesDir());
-    world_->setHttp(curl_ ? static_cast<HttpClient*>(curl_.get()) : &http_);
-    world_->setAds(&ads_);
-    world_->setOs(&os_);
-    world_->setSettings(&settings_);
+    platform_.os().packageIdentifier = platform_.settings().get("packageIdentifier");
+    if (options_.realHttp) platform_.useRealHttp(httpLimitsFrom(platform_.settings()), pagesDir());
+    world_ = std::make_unique<World>(platform_.services());
     world_->setSceneProvider(&scenes_);
     world_->setPointerRouter(&router_);
     physics_ = std::make_unique<PhysicsWorld>();
@@ -49,13 +57,14 @@ void App::start(const std::string& scene, bool empty) {
 void App::quit() {
     world_.reset();
     physics_.reset();
-    if (prefs_) prefs_->flush();
+    platform_.mainThread().clear();  // callbacks of the run that ended go with it
+    platform_.prefs().flush();
 }
 
 void App::restart() {
     quit();
     // A store in memory has nowhere else to live: it carries over as it is.
-    if (!options_.prefsPath.empty()) prefs_ = std::make_unique<PrefStore>(options_.prefsPath);
+    if (!options_.prefsPath.empty()) platform_.setPrefs(std::make_unique<PrefStore>(options_.prefsPath));
     Log::clear();
 }
 
@@ -63,13 +72,13 @@ void App::frame(double dt) {
     if (!world_) start();
     world_->frame(dt);
     if (frameEnd_) frameEnd_(*this);
-    prefs_->tick(world_->time().unscaledTime);
+    platform_.prefs().tick(world_->time().unscaledTime);
 }
 
 void App::pause(bool paused) {
     if (!world_) start();
     world_->setPaused(paused);
-    if (paused) prefs_->flush();
+    if (paused) platform_.prefs().flush();
 }
 
 }  // namespace lompat

@@ -9,12 +9,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/ad_networks.h"
-#include "engine/platform/curl_http.h"
-#include "engine/platform/http.h"
-#include "engine/platform/os.h"
-#include "engine/platform/pref_store.h"
-#include "engine/platform/settings.h"
+#include "engine/platform/services.h"
 #include "engine/scene_io/registry.h"
 #include "engine/scene_io/scene_file.h"
 #include "engine/ui/ui.h"
@@ -31,6 +26,8 @@ struct AppOptions {
 class App {
 public:
     explicit App(AppOptions options);
+    // Every component type of the engine and the game, as an app run has them.
+    static void registerTypes(Registry& registry);
     ~App();  // quits: the store is saved
 
     // Reads settings, the build list, every scene and template. False with the problems.
@@ -51,13 +48,13 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     Registry& registry() { return registry_; }
     SceneLibrary& scenes() { return scenes_; }
-    Settings& settings() { return settings_; }
-    ScriptedHttp& http() { return http_; }
-    AdSimulators& ads() { return ads_; }
+    Settings& settings() { return platform_.settings(); }
+    ScriptedHttp& http() { return platform_.scriptedHttp(); }
+    AdSimulators& ads() { return platform_.ads(); }
     // The folder of the bundled settings pages ("file://pages/NAME").
     std::string pagesDir() const { return options_.contentDir + "/pages"; }
-    Os& os() { return os_; }
-    PrefStore& prefs() { return *prefs_; }
+    Os& os() { return platform_.os(); }
+    PrefStore& prefs() { return platform_.prefs(); }
     const AppOptions& options() const { return options_; }
 
 private:
@@ -66,12 +63,7 @@ private:
     AppOptions options_;
     Registry registry_;
     SceneLibrary scenes_{registry_};
-    Settings settings_;
-    ScriptedHttp http_;
-    std::unique_ptr<CurlHttp> curl_;
-    AdSimulators ads_;
-    Os os_;
-    std::unique_ptr<PrefStore> prefs_;
+    PlatformServices platform_;
     UiRouter router_;
     std::unique_ptr<PhysicsWorld> physics_;  // outlives the world, which detaches it
     std::unique_ptr<World> world_;

@@ -15,13 +15,14 @@
 #include <thread>
 #include <utility>
 
+#include "app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/curl_http.h"
 #include "engine/platform/os.h"
 #include "engine/platform/pref_store.h"
+#include "engine/platform/services.h"
 #include "engine/platform/settings.h"
-#include "engine/scene_io/engine_types.h"
 #include "engine/scene_io/field_kinds.h"
 #include "engine/scene_io/registry.h"
 #include "game/ads/admob_full_setting.h"
@@ -60,23 +61,19 @@ struct Run {
 class Checker {
 public:
     explicit Checker(const std::string& contentDir) {
-        registerEngine(registry_);
-        registerGame(registry_);
+        App::registerTypes(registry_);
         std::vector<std::string> errors;
-        settings_.load(contentDir + "/settings.json", errors);
-        os_.packageIdentifier = settings_.get("packageIdentifier");
-        world_.setPrefs(&prefs_);
-        world_.setSettings(&settings_);
-        world_.setOs(&os_);
+        platform_.settings().load(contentDir + "/settings.json", errors);
+        platform_.os().packageIdentifier = platform_.settings().get("packageIdentifier");
         type_ = registry_.type("ADMOBFULLSETTING");
     }
-    const Settings& settings() const { return settings_; }
-    const std::string& packageIdentifier() const { return os_.packageIdentifier; }
+    Settings& settings() { return platform_.settings(); }
+    const std::string& packageIdentifier() { return platform_.os().packageIdentifier; }
 
     Run read(const std::string& text, PageKind kind) {
         Run run;
         registry_.resetRecords();
-        prefs_.deleteAll();
+        platform_.prefs().deleteAll();
         Log::clear();
         Object& o = world_.newObject("PageCheck");
         auto& manager = static_cast<ADMOBFULLSETTING&>(registry_.add(o, *type_));
@@ -86,7 +83,7 @@ public:
             if (!notASetting(f.name)) run.values[f.name] = fieldKind(f.type).read(f.address(manager)).show();
         for (const auto& [name, f] : registry_.sharedFields())
             if (f.owner == "ADMOBFULLSETTING" && !notASetting(name)) run.values[name] = fieldKind(f.type).read(f.address).show();
-        for (const auto& [key, value] : prefs_.entries())
+        for (const auto& [key, value] : platform_.prefs().entries())
             run.values["stored " + key] = std::visit([](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return FieldValue::str(v).show();
                 else return numberText(v);
@@ -98,17 +95,15 @@ public:
 
 private:
     Registry registry_;
-    Settings settings_;
-    Os os_;
-    PrefStore prefs_;
-    World world_;
+    PlatformServices platform_;  // the store in memory, scripted HTTP that nothing asks
+    World world_{platform_.services()};
     const TypeInfo* type_ = nullptr;
 };
 
 bool isUrl(const std::string& s) { return s.starts_with("http://") || s.starts_with("https://") || s.starts_with("file://"); }
 
 // The page body, or false with the reason.
-bool fetch(std::string& source, PageKind kind, const Checker& checker, const std::string& contentDir, std::string& body,
+bool fetch(std::string& source, PageKind kind, Checker& checker, const std::string& contentDir, std::string& body,
            std::string& error) {
     const HttpLimits limits = httpLimitsFrom(checker.settings());
     if (!isUrl(source)) {

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "app/app.h"
 #include "engine/scene_io/field_kinds.h"
-#include "engine/scene_io/engine_types.h"
 #include "engine/scene_io/registry.h"
 #include "game/register.h"
 
@@ -96,8 +96,7 @@ bool describeType(const Registry& registry, const std::string& name, std::ostrea
 
 int typesCommand(const std::string& name, std::ostream& out, std::ostream& err) {
     Registry registry;
-    registerEngine(registry);
-    registerGame(registry);
+    App::registerTypes(registry);
     if (name.empty()) {
         listTypes(registry, out);
         return 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "alloc_hook.h"
+#include "side_by_side.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -117,6 +118,51 @@ void BM_RoutinesThousandWake(benchmark::State& state) {
     if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }
 BENCHMARK(BM_RoutinesThousandWake)->Args({10000, 0})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMicrosecond);
+
+// One world of restarting routines: `waiting` of them, 1,000 waking in each frame of 10 ms.
+struct WaitingWorld {
+    World world;
+    std::vector<Waiter*> waiters;
+    explicit WaitingWorld(int waiting) {
+        for (int i = 0; i < waiting / 10; ++i) {
+            Object& o = world.createObject("W");
+            for (int k = 0; k < 10; ++k) waiters.push_back(&o.add<Waiter>());
+        }
+        const double frames = static_cast<double>(waiters.size()) / 1000.0;
+        for (std::size_t i = 0; i < waiters.size(); ++i) {
+            waiters[i]->period = frames * 0.01;
+            waiters[i]->startRoutine("tick", waiters[i]->tick(static_cast<double>(i % static_cast<std::size_t>(frames)) * 0.01 + 0.005));
+        }
+        for (int i = 0; i < 300; ++i) world.frame(0.01);
+    }
+};
+
+// The same 1,000 wake-ups a frame with 10,000 and with 100,000 routines waiting, side by
+// side in one run: the cost of a frame must not grow with the routines that only wait.
+// Each world runs a block of 100 frames (every routine of both wakes once) in turn.
+void BM_RoutinesWaitingSideBySide(benchmark::State& state) {
+    WaitingWorld small(10000), large(100000);
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBlock = 100;
+    bench::SideBySide times;
+    long long before = bench::allocations.load();
+    auto block = [](WaitingWorld& w) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBlock; ++i) w.world.frame(0.01);
+        return std::chrono::duration<double>(Clock::now() - t0).count() / kBlock;
+    };
+    for (auto _ : state) {
+        double a = block(small), b = block(large);
+        times.add(b, a);
+        state.SetIterationTime(b);
+    }
+    double n = static_cast<double>(state.iterations());
+    long long allocs = bench::allocations.load() - before;
+    times.report(state, "waiting_100k", "waiting_10k");
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n / (2 * kBlock);
+    if (allocs != 0) state.SkipWithError("a steady frame allocated");
+}
+BENCHMARK(BM_RoutinesWaitingSideBySide)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // and the physics bridge, at 60 frames a second, and the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-
 #include "alloc_hook.h"
 #include "app_content.h"
 #include "app/app.h"
@@ -15,18 +14,24 @@ void BM_Level1Frame(benchmark::State& state) {
     if (!bench::loadContent(app, state)) return;
     app.start("level1");
     // The runner walks, and goes back to the start every four seconds before it runs off
-    // the course; a second of warm-up fills every pool and cache.
+    // the course. A second of warm-up and two laps fill every pool and cache and store
+    // every key once; each lap after them is the same steady round and allocates nothing.
     lompat::World& world = app.world();
     auto* runner = world.findWithTag("PLAYER")->get<lompat::PlayerControlFps>();
     world.input().queueKey(lompat::Key::W, true);
     for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
-    const long long before = bench::allocations.load();
     long long frames = 0;
-    for (auto _ : state) {
+    auto step = [&] {
         app.frame(1.0 / 60);
         if (++frames % 240 == 0) runner->PLAYERrestartgame();
-    }
-    state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+    };
+    while (frames < 480) step();
+    const long long before = bench::allocations.load();
+    const long long first = frames;
+    for (auto _ : state) step();
+    const long long allocs = bench::allocations.load() - before;
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames - first);
+    if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
 

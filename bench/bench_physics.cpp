@@ -2,7 +2,6 @@
 // with the bridge, side by side with bare Bullet stepping the same bodies.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "alloc_hook.h"
+#include "side_by_side.h"
 #include "engine/core/world.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/colliders.h"
@@ -135,8 +135,7 @@ void BM_PhysicsBridgeAgainstBareBullet(benchmark::State& state) {
         bare.step();
     }
     using Clock = std::chrono::steady_clock;
-    double bridgeSeconds = 0, bareSeconds = 0;
-    double bridgeBest = 1e9, bareBest = 1e9;  // the quickest block: robust to a busy machine
+    bench::SideBySide times;
     long long before = bench::allocations.load();
     long long bulletBefore = bulletAllocations.load();
     // Each iteration steps both worlds for a block of steps, one world after the other,
@@ -156,22 +155,12 @@ void BM_PhysicsBridgeAgainstBareBullet(benchmark::State& state) {
         }
         auto t2 = Clock::now();
         k += kBlock;
-        double bridge = std::chrono::duration<double>(t1 - t0).count() / kBlock;
-        double plain = std::chrono::duration<double>(t2 - t1).count() / kBlock;
-        bridgeSeconds += bridge;
-        bareSeconds += plain;
-        bridgeBest = std::min(bridgeBest, bridge);
-        bareBest = std::min(bareBest, plain);
+        times.add(std::chrono::duration<double>(t1 - t0).count() / kBlock, std::chrono::duration<double>(t2 - t1).count() / kBlock);
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / kBlock);
     }
     double n = static_cast<double>(state.iterations());
     long long allocs = bench::allocations.load() - before;
-    state.counters["bridge_us"] = bridgeSeconds / n * 1e6;
-    state.counters["bullet_us"] = bareSeconds / n * 1e6;
-    state.counters["ratio"] = bridgeSeconds / bareSeconds;
-    state.counters["best_bridge_us"] = bridgeBest * 1e6;
-    state.counters["best_bullet_us"] = bareBest * 1e6;
-    state.counters["best_ratio"] = bridgeBest / bareBest;
+    times.report(state, "bridge", "bullet");
     state.counters["awake"] = bridged.awake();
     state.counters["bare_awake"] = bare.awake();
     state.counters["pairs"] = static_cast<double>(bridged.physics.touchingPairs());

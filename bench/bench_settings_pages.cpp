@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/http.h"
 #include "engine/platform/os.h"
+#include "engine/platform/services.h"
 #include "engine/scene_io/registry.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/register.h"
@@ -41,7 +42,8 @@ std::string page200(bool dialog) {
 
 struct Manager {
     Registry registry;
-    World world;
+    PlatformServices platform;
+    World world{platform.services()};
     ADMOBFULLSETTING* m;
     Manager() {
         registerGame(registry);

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "app/scenario/runner.h"
-#include "engine/platform/ad_networks.h"
+#include "engine/platform/ad_simulators.h"
 
 namespace lompat {
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/watched.h"
 
 namespace lompat {
 
@@ -10,11 +11,19 @@ namespace lompat {
 class Collider : public Component {
 public:
     static constexpr bool physicsTracked = true;  // the physics backend sees it go live and dead
-    Vec3 center{0, 0, 0};
-    bool isTrigger = false;  // after center: the two share a cache line, read in every step
+    // Watched: the physics backend rebuilds a shape only after a watched field changed.
+    Watched<Vec3> center{Vec3(0, 0, 0)};
+    Watched<bool> isTrigger{false};
 
     const std::string& tag() const { return object().tag(); }
     bool compareTag(std::string_view t) const { return object().compareTag(t); }
+
+    // The physics backend's record of this collider while it is live; null otherwise.
+    void* physicsRecord() const { return physicsRecord_; }
+    void setPhysicsRecord(void* record) { physicsRecord_ = record; }
+
+private:
+    void* physicsRecord_ = nullptr;
 };
 
 struct Collision {

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <new>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/free_index.h"
 #include "engine/core/log.h"
 
 namespace lompat {
@@ -22,10 +24,17 @@ constexpr bool kPool = true;
 #endif
 constexpr std::size_t kClasses = 7;
 constexpr std::size_t classSize(std::size_t c) { return std::size_t{64} << c; }
+constexpr std::size_t kLine = 64;
 struct FreeNode {
     FreeNode* next;
 };
-std::array<FreeNode*, kClasses> freeLists{};
+// Frames are carved from slabs aligned to cache lines, so a frame of n lines spans
+// exactly n lines and the scheduler's look-ahead can fetch all of them.
+struct SizeClass {
+    FreeNode* free = nullptr;
+    std::size_t freeCount = 0;
+};
+std::array<SizeClass, kClasses> pool{};
 
 int classOf(std::size_t size) {
     for (std::size_t c = 0; c < kClasses; ++c)
@@ -33,37 +42,46 @@ int classOf(std::size_t size) {
     return -1;
 }
 
+// Adds `frames` frames to class c. Slabs are kept for the whole process: their frames
+// go back to the free list, never to the heap.
+void grow(std::size_t c, std::size_t frames) {
+    const std::size_t size = classSize(c);
+    auto* raw = static_cast<char*>(::operator new(size * frames + kLine));
+    char* first = raw + (kLine - reinterpret_cast<std::uintptr_t>(raw) % kLine) % kLine;
+    for (std::size_t i = frames; i-- > 0;) {
+        auto* n = reinterpret_cast<FreeNode*>(first + i * size);
+        n->next = pool[c].free;
+        pool[c].free = n;
+    }
+    pool[c].freeCount += frames;
+}
+
+// A slab of at least 16 KiB, and at least 8 frames.
+std::size_t slabFrames(std::size_t c) { return std::max<std::size_t>(8, 16384 / classSize(c)); }
+
 bool before(const auto& a, const auto& b) {
     // True when b wakes first: the std heap functions keep the "largest" on top.
     return a.time != b.time ? a.time > b.time : a.order > b.order;
 }
 
 constexpr double kTimeEpsilon = 1e-9;
-
-// An index of `pool` that is free: a released one, or a new element at the end.
-template <class T>
-std::uint32_t takeFree(std::vector<T>& pool, std::vector<std::uint32_t>& released) {
-    if (!released.empty()) {
-        std::uint32_t index = released.back();
-        released.pop_back();
-        return index;
-    }
-    pool.emplace_back();
-    return static_cast<std::uint32_t>(pool.size() - 1);
-}
+// How far ahead of the routine it resumes the scheduler fetches the next ones.
+constexpr std::size_t kAhead = 16;
 
 // Names are string literals: the same literal is usually the same pointer.
 bool sameName(std::string_view a, std::string_view b) { return (a.data() == b.data() && a.size() == b.size()) || a == b; }
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
+    lastFrameBytes = static_cast<std::uint32_t>(size);
     int c = kPool ? classOf(size) : -1;
     if (c < 0) return ::operator new(size);
-    if (FreeNode* n = freeLists[c]) {
-        freeLists[c] = n->next;
-        return n;
-    }
-    return ::operator new(classSize(c));
+    SizeClass& k = pool[static_cast<std::size_t>(c)];
+    if (!k.free) grow(static_cast<std::size_t>(c), slabFrames(static_cast<std::size_t>(c)));
+    FreeNode* n = k.free;
+    k.free = n->next;
+    --k.freeCount;
+    return n;
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
@@ -72,9 +90,18 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
         ::operator delete(p);
         return;
     }
+    SizeClass& k = pool[static_cast<std::size_t>(c)];
     auto* n = static_cast<FreeNode*>(p);
-    n->next = freeLists[c];
-    freeLists[c] = n;
+    n->next = k.free;
+    k.free = n;
+    ++k.freeCount;
+}
+
+void Routine::reserveFrames(std::size_t frameBytes, std::size_t count) {
+    int c = kPool ? classOf(frameBytes) : -1;
+    if (c < 0) return;
+    SizeClass& k = pool[static_cast<std::size_t>(c)];
+    if (k.freeCount < count) grow(static_cast<std::size_t>(c), count - k.freeCount);
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -185,6 +212,25 @@ void Scheduler::stopAll(Component& owner) {
         else cancel(i);
         i = next;
     }
+}
+
+void Scheduler::reserve(Routine sample, std::size_t count) {
+    Routine::Handle h = sample.release();
+    if (!h) return;
+    const std::size_t bytes = h.promise().frameBytes;
+    h.destroy();
+    Routine::reserveFrames(bytes, count);
+    // Entries beyond the released ones must fit without the vector growing.
+    auto room = [](auto& items, std::size_t released, std::size_t needed) {
+        if (released + (items.capacity() - items.size()) < needed) items.reserve(items.size() + needed - released);
+    };
+    room(slots_, freeSlots_.size(), count);
+    freeSlots_.reserve(slots_.capacity());
+    // At worst each wait opens a chunk of its own bucket.
+    room(chunks_, freeChunks_.size(), std::min<std::size_t>(count, kBuckets) + count / kChunkWaits + 1);
+    freeChunks_.reserve(chunks_.capacity());
+    for (auto* waits : {&due_, &nextFrame_})
+        if (waits->capacity() < count) waits->reserve(count);
 }
 
 int Scheduler::count(const Component& owner, std::string_view name) const {
@@ -336,12 +382,17 @@ void Scheduler::resumeDue(double now, std::uint64_t frame) {
     }
 
     for (std::size_t i = 0; i < due_.size(); ++i) {
-        // The routines that wake are cold in memory: fetch a few ahead.
-        if (i + 8 < due_.size()) {
-            const Wake& ahead = due_[i + 8];
-            __builtin_prefetch(&slots_[ahead.slot]);
-            __builtin_prefetch(ahead.routineFrame);
-            __builtin_prefetch(ahead.owner);
+        // The routines that wake are cold in memory: fetch a few ahead, each object's
+        // first two cache lines (frames start on a line; slots and owners may straddle).
+        if (i + kAhead < due_.size()) {
+            const Wake& ahead = due_[i + kAhead];
+            const char* slot = reinterpret_cast<const char*>(&slots_[ahead.slot]);
+            __builtin_prefetch(slot);
+            __builtin_prefetch(slot + sizeof(Slot) - 1);
+            for (const void* p : {static_cast<const void*>(ahead.routineFrame), static_cast<const void*>(ahead.owner)}) {
+                __builtin_prefetch(p);
+                __builtin_prefetch(static_cast<const char*>(p) + kLine);
+            }
         }
         if (current(due_[i].slot, due_[i].generation)) resume(due_[i].slot);
     }

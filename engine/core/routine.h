@@ -7,7 +7,8 @@
 // them on a timing wheel (buckets of 1/128 s over 64 s, a heap beyond), so a frame costs
 // what the routines that wake cost, not what the waiting ones do. Coroutine frames
 // come from a size-class pool, so a routine that restarts itself every second allocates
-// nothing once the pool is warm.
+// nothing once the pool is warm; reserve() warms it ahead for routines that run in
+// many copies at once.
 #pragma once
 #include <coroutine>
 #include <cstddef>
@@ -41,6 +42,8 @@ public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         std::uint32_t slot = 0;
+        // The bytes of this routine's frame (its size class in the pool).
+        std::uint32_t frameBytes = lastFrameBytes;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -50,7 +53,13 @@ public:
 
         static void* operator new(std::size_t size);
         static void operator delete(void* p, std::size_t size) noexcept;
+        // Set by operator new just before the frame's promise is made (main thread only).
+        static inline std::uint32_t lastFrameBytes = 0;
     };
+
+    // Puts frames for `count` routines of `frameBytes` each in the pool ahead of need, so
+    // that many starting at once take none from the heap. Frames stay in the pool.
+    static void reserveFrames(std::size_t frameBytes, std::size_t count);
 
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
     Routine& operator=(Routine&&) = delete;
@@ -104,6 +113,9 @@ public:
     void stopAll(Component& owner);
     int count(const Component& owner, std::string_view name) const;
     std::size_t running() const { return live_; }
+    // Room for `count` more routines like `sample` running at once (frames, slots and
+    // waits), so that starting them allocates nothing. The sample is dropped unrun.
+    void reserve(Routine sample, std::size_t count);
 
     // Step 8 of the frame: resumes, once, each routine whose wait has ended.
     void resumeDue(double now, std::uint64_t frame);

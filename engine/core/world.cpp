@@ -5,11 +5,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/platform/ad_networks.h"
-#include "engine/platform/http.h"
-#include "engine/platform/os.h"
-#include "engine/platform/pref_store.h"
-#include "engine/platform/settings.h"
 
 namespace lompat {
 
@@ -58,28 +53,14 @@ void CallbackList::settle() {
 
 // ---- World ----
 
-World::World()
-    : ownPrefs_(std::make_unique<PrefStore>()),
-      ownHttp_(std::make_unique<ScriptedHttp>()),
-      ownOs_(std::make_unique<Os>()),
-      ownSettings_(std::make_unique<Settings>()),
-      ownAds_(std::make_unique<AdSimulators>()),
-      prefs_(ownPrefs_.get()),
-      http_(ownHttp_.get()),
-      os_(ownOs_.get()),
-      settings_(ownSettings_.get()),
-      ads_(ownAds_.get()) {
-    ads_->bind(*this);
+World::World(const Services& services) {
+    setServices(services);
     destroyQueue_.reserve(64);
 }
 
-void World::setPrefs(PrefStore* p) { prefs_ = p ? p : ownPrefs_.get(); }
-void World::setHttp(HttpClient* h) { http_ = h ? h : ownHttp_.get(); }
-void World::setOs(Os* o) { os_ = o ? o : ownOs_.get(); }
-void World::setSettings(Settings* s) { settings_ = s ? s : ownSettings_.get(); }
-void World::setAds(AdServices* a) {
-    ads_ = a ? a : ownAds_.get();
-    ads_->bind(*this);
+void World::setServices(const Services& services) {
+    services_ = services;
+    queue_ = services.mainThread ? services.mainThread : &ownQueue_;
 }
 
 World::~World() {
@@ -97,7 +78,9 @@ void World::setPhysics(PhysicsBackend* p) {
     forEachObject([p](Object& o) {
         for (std::size_t i = 0; i < o.components().size(); ++i) {
             Component& c = *o.components()[i];
-            if (c.live() && (c.callbacks() & kPhysicsTracked)) p->componentLive(c);
+            if (!(c.callbacks() & kPhysicsTracked)) continue;
+            p->componentAdded(c);
+            if (c.live()) p->componentLive(c);
         }
     });
 }
@@ -213,6 +196,7 @@ void World::forEachObject(const std::function<void(Object&)>& f) const {
 
 void World::attached(Object& object, Component& c) {
     c.sequence_ = nextSequence_++;
+    if (physics_ && (c.callbacks_ & kPhysicsTracked)) physics_->componentAdded(c);
     if (object.awake_) refresh(c);
 }
 
@@ -324,6 +308,9 @@ void World::destroyNow(Object& root) {
     }
     for (Object* o : doomed) {
         if (pointerRouter_) pointerRouter_->forget(*o);
+        if (physics_)
+            for (std::size_t i = 0; i < o->components_.size(); ++i)
+                if (o->components_[i]->callbacks_ & kPhysicsTracked) physics_->componentRemoved(*o->components_[i]);
         ObjectSlot* slot = o->slot_;
         slot->object = nullptr;
         ++slot->generation;
@@ -393,11 +380,6 @@ void World::notifySceneLoaded() {
 
 // ---- frame ----
 
-void World::post(std::function<void()> f) {
-    std::lock_guard lock(postMutex_);
-    posted_.push_back(std::move(f));
-}
-
 void World::setPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
@@ -439,12 +421,7 @@ void World::deliverCollisionEnter(Collider& a, Collider& b, const Collision& ab)
 void World::frame(double dt) {
     ++time_.frameCount;
     // 1. platform callbacks
-    {
-        std::lock_guard lock(postMutex_);
-        std::swap(posted_, delivering_);
-    }
-    for (auto& f : delivering_) f();
-    delivering_.clear();
+    queue_->deliver();
     // 2. input
     input_.beginFrame();
     // 3. time

@@ -5,13 +5,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/contact.h"
+#include "engine/core/main_thread.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
@@ -24,6 +24,19 @@ class HttpClient;
 class Os;
 class Settings;
 class AdServices;
+
+// The platform services a world hands to its components. They live in engine/platform,
+// where the app builds them (PlatformServices); the world keeps only these pointers. A
+// world made without them has none, for components that need no platform.
+struct Services {
+    PrefStore* prefs = nullptr;
+    HttpClient* http = nullptr;
+    Os* os = nullptr;
+    Settings* settings = nullptr;
+    AdServices* ads = nullptr;  // ad networks, consent and review
+    // Where the platform's callbacks queue up for the main thread; the world's own when null.
+    MainThreadQueue* mainThread = nullptr;
+};
 
 struct SceneInfo {
     std::string name;
@@ -79,6 +92,10 @@ public:
     virtual void detached(World&) {}  // another backend is set, or the world is going
     virtual void componentLive(Component&) {}
     virtual void componentDead(Component&) {}
+    // A tracked component was made, or is about to go for good, live or not: the backend
+    // can make room for it before it goes live, so that switching it on takes none.
+    virtual void componentAdded(Component&) {}
+    virtual void componentRemoved(Component&) {}
     // An awake object got another parent (its subtree's world poses and owners may change).
     virtual void reparented(Object&) {}
 };
@@ -121,7 +138,7 @@ private:
 
 class World {
 public:
-    World();
+    explicit World(const Services& services = {});
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -161,19 +178,21 @@ public:
     // Scene loads carried out so far in this world.
     std::uint64_t sceneLoads() const { return sceneLoads_; }
 
-    // Platform services. A world starts with its own in-memory store, an offline HTTP
-    // client, OS services and empty settings; an app puts its real ones in their place.
-    PrefStore& prefs() { return *prefs_; }
-    HttpClient& http() { return *http_; }
-    Os& os() { return *os_; }
-    Settings& settings() { return *settings_; }
-    // Ad networks, consent and review (simulators unless an app sets others).
-    AdServices& ads() { return *ads_; }
-    void setPrefs(PrefStore* p);
-    void setHttp(HttpClient* h);
-    void setOs(Os* o);
-    void setSettings(Settings* s);
-    void setAds(AdServices* a);
+    // Platform services, as the app gave them.
+    const Services& services() const { return services_; }
+    void setServices(const Services& services);
+    PrefStore& prefs() { return *services_.prefs; }
+    HttpClient& http() { return *services_.http; }
+    Os& os() { return *services_.os; }
+    Settings& settings() { return *services_.settings; }
+    AdServices& ads() { return *services_.ads; }
+    // One service in place of another.
+    void setPrefs(PrefStore* p) { services_.prefs = p; }
+    void setHttp(HttpClient* h) { services_.http = h; }
+    void setOs(Os* o) { services_.os = o; }
+    void setSettings(Settings* s) { services_.settings = s; }
+    void setAds(AdServices* a) { services_.ads = a; }
+    MainThreadQueue& mainThread() { return *queue_; }
 
     // Engine services.
     // Reports every live tracked component to the new backend; nullptr: no physics.
@@ -181,7 +200,7 @@ public:
     PhysicsBackend* physics() const { return physics_; }
     void setPointerRouter(PointerRouter* r) { pointerRouter_ = r; }
     // Thread-safe: f runs on the main thread at the start of the next frame.
-    void post(std::function<void()> f);
+    void post(std::function<void()> f) { queue_->post(std::move(f)); }
 
     // One frame of dt real seconds, in the fixed order.
     void frame(double dt);
@@ -215,16 +234,9 @@ private:
     void notifySceneLoaded();
     Object* findTagIn(const std::vector<Object*>& roots, std::string_view tag) const;
 
-    std::unique_ptr<PrefStore> ownPrefs_;
-    std::unique_ptr<HttpClient> ownHttp_;
-    std::unique_ptr<Os> ownOs_;
-    std::unique_ptr<Settings> ownSettings_;
-    std::unique_ptr<AdServices> ownAds_;
-    PrefStore* prefs_;
-    HttpClient* http_;
-    Os* os_;
-    Settings* settings_;
-    AdServices* ads_;
+    Services services_;
+    MainThreadQueue ownQueue_;
+    MainThreadQueue* queue_ = &ownQueue_;
     Time time_;
     Environment environment_;
     Input input_;
@@ -244,8 +256,6 @@ private:
     std::optional<PendingScene> pendingScene_;
     std::uint64_t sceneLoads_ = 0;
     bool paused_ = false;
-    std::mutex postMutex_;
-    std::vector<std::function<void()>> posted_, delivering_;
 };
 
 }  // namespace lompat

@@ -8,28 +8,6 @@
 
 namespace lompat {
 
-namespace {
-
-// Named parameters: a name is copied only the first time it is set.
-template <class V>
-void putNamed(std::map<std::string, V, std::less<>>& table, std::string_view name, V value) {
-    auto it = table.find(name);
-    if (it != table.end()) it->second = value;
-    else table.emplace(std::string(name), value);
-}
-
-template <class V>
-V findNamed(const std::map<std::string, V, std::less<>>& table, std::string_view name, V fallback) {
-    auto it = table.find(name);
-    return it != table.end() ? it->second : fallback;
-}
-
-}  // namespace
-
-void Animator::put(Table& t, std::string_view name, bool value) { putNamed(t, name, value); }
-
-bool Animator::look(const Table& t, std::string_view name) { return findNamed(t, name, false); }
-
 Shadows Light::shadows() const {
     if (shadowMode == "Hard") return Shadows::Hard;
     if (shadowMode == "Soft") return Shadows::Soft;
@@ -40,10 +18,6 @@ void Light::setShadows(Shadows s) {
     static const std::string names[] = {"None", "Hard", "Soft"};
     shadowMode = names[static_cast<int>(s)];
 }
-
-void MeshRenderer::setFloat(std::string_view name, float value) { putNamed(floats_, name, value); }
-
-float MeshRenderer::getFloat(std::string_view name, float fallback) const { return findNamed(floats_, name, fallback); }
 
 void AudioSource::onActivate() {
     if (playOnAwake) play();

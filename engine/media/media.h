@@ -2,9 +2,9 @@
 // parameters, audio source, and a transform path clip for moving scenery. Headless runs
 // keep their state exactly; a windowed front-end draws and plays from the same state.
 #pragma once
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +14,30 @@ namespace lompat {
 
 class Registry;
 
+// Values by name in a small flat table. Room for the few names a component uses is made
+// when it is created, so a name set for the first time during play allocates nothing.
+template <class V>
+class NamedValues {
+public:
+    NamedValues() { items_.reserve(8); }
+    void put(std::string_view name, V value) {
+        for (auto& [n, v] : items_)
+            if (n == name) {
+                v = value;
+                return;
+            }
+        items_.emplace_back(std::string(name), value);
+    }
+    V get(std::string_view name, V fallback) const {
+        for (const auto& [n, v] : items_)
+            if (n == name) return v;
+        return fallback;
+    }
+
+private:
+    std::vector<std::pair<std::string, V>> items_;
+};
+
 // Bool and trigger parameters by name. A trigger stays set until reset (a state graph
 // would consume it on a transition; ours has no transitions to take).
 class Animator : public Component {
@@ -22,17 +46,14 @@ public:
     float speed = 1.f;
 
     bool hasController() const { return !controller.empty(); }
-    void setBool(std::string_view name, bool value) { put(bools_, name, value); }
-    bool getBool(std::string_view name) const { return look(bools_, name); }
-    void setTrigger(std::string_view name) { put(triggers_, name, true); }
-    void resetTrigger(std::string_view name) { put(triggers_, name, false); }
-    bool isTriggerSet(std::string_view name) const { return look(triggers_, name); }
+    void setBool(std::string_view name, bool value) { bools_.put(name, value); }
+    bool getBool(std::string_view name) const { return bools_.get(name, false); }
+    void setTrigger(std::string_view name) { triggers_.put(name, true); }
+    void resetTrigger(std::string_view name) { triggers_.put(name, false); }
+    bool isTriggerSet(std::string_view name) const { return triggers_.get(name, false); }
 
 private:
-    using Table = std::map<std::string, bool, std::less<>>;
-    static void put(Table& t, std::string_view name, bool value);
-    static bool look(const Table& t, std::string_view name);
-    Table bools_, triggers_;
+    NamedValues<bool> bools_, triggers_;
 };
 
 class Camera : public Component {
@@ -60,11 +81,11 @@ public:
     std::string mesh = "cube";
     Color color{1, 1, 1};
 
-    void setFloat(std::string_view name, float value);
-    float getFloat(std::string_view name, float fallback = 0.f) const;
+    void setFloat(std::string_view name, float value) { floats_.put(name, value); }
+    float getFloat(std::string_view name, float fallback = 0.f) const { return floats_.get(name, fallback); }
 
 private:
-    std::map<std::string, float, std::less<>> floats_;
+    NamedValues<float> floats_;
 };
 
 class AudioSource : public Component {

@@ -9,27 +9,28 @@ namespace lompat {
 
 class Registry;
 
+// The shape fields are watched (see Collider): a change is built at the next step.
 class BoxCollider : public Collider {
 public:
-    Vec3 size{1, 1, 1};
+    Watched<Vec3> size{Vec3(1, 1, 1)};
 };
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    Watched<float> radius{0.5f};
 };
 
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.f;
-    int direction = 1;  // 0 x, 1 y, 2 z
+    Watched<float> radius{0.5f};
+    Watched<float> height{2.f};
+    Watched<int> direction{1};  // 0 x, 1 y, 2 z
 };
 
 class MeshCollider : public Collider {
 public:
-    std::string mesh;
-    bool convex = false;
+    Watched<std::string> mesh;
+    Watched<bool> convex{false};
 };
 
 void registerColliders(Registry& registry);

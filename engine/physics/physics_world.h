@@ -40,6 +40,8 @@ public:
     void detached(World& world) override;
     void componentLive(Component& c) override;
     void componentDead(Component& c) override;
+    void componentAdded(Component& c) override;
+    void componentRemoved(Component& c) override;
     void reparented(Object& object) override;
 
     Vec3 gravity() const;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/platform/settings.h"
 
 namespace lompat {
 
@@ -38,15 +37,6 @@ void curlOnce() {
 long millis(double seconds) { return seconds > 0 ? static_cast<long>(std::lround(seconds * 1000)) : 0; }
 
 }  // namespace
-
-HttpLimits httpLimitsFrom(const Settings& s) {
-    HttpLimits l;
-    // An override out of range (a scenario's "setting") keeps the built-in limit.
-    l.connectTimeout = s.ranged("httpConnectTimeout", l.connectTimeout);
-    l.totalTimeout = s.ranged("httpTotalTimeout", l.totalTimeout);
-    l.maxBody = static_cast<std::size_t>(s.ranged("httpMaxBody", static_cast<double>(l.maxBody)));
-    return l;
-}
 
 CurlHttp::CurlHttp(HttpLimits limits, std::string pagesDir) : limits_(limits), pagesDir_(std::move(pagesDir)) {
     curlOnce();

@@ -43,8 +43,4 @@ private:
     std::thread worker_;
 };
 
-// Limits from the settings httpConnectTimeout, httpTotalTimeout and httpMaxBody.
-class Settings;
-HttpLimits httpLimitsFrom(const Settings& settings);
-
 }  // namespace lompat

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "engine/platform/settings.h"
+
 namespace lompat {
 
 void HttpRequest::succeed(int status, std::string body) {
@@ -21,6 +23,15 @@ void HttpRequest::fail(std::string error, int status, std::string body) {
     body_ = std::move(body);
     error_ = std::move(error);
     done_.store(true, std::memory_order_release);
+}
+
+HttpLimits httpLimitsFrom(const Settings& s) {
+    HttpLimits l;
+    // An override out of range (a scenario's "setting") keeps the built-in limit.
+    l.connectTimeout = s.ranged("httpConnectTimeout", l.connectTimeout);
+    l.totalTimeout = s.ranged("httpTotalTimeout", l.totalTimeout);
+    l.maxBody = static_cast<std::size_t>(s.ranged("httpMaxBody", static_cast<double>(l.maxBody)));
+    return l;
 }
 
 bool urlMatches(std::string_view pattern, std::string_view url) {

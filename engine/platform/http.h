@@ -66,6 +66,10 @@ struct HttpLimits {
     std::size_t maxBody = 4194304;      // bytes; a longer body fails the request
 };
 
+// Limits from the settings httpConnectTimeout, httpTotalTimeout and httpMaxBody.
+class Settings;
+HttpLimits httpLimitsFrom(const Settings& settings);
+
 // The bundled pages behind "file://pages/NAME": read from the folder `pagesDir` with the
 // body cap. NAME is made of plain names (letters, digits, ".", "_", "-") joined by "/";
 // a part that is empty or starts with a dot is refused, so ".." and hidden files can

@@ -254,9 +254,9 @@ void SceneRenderer::collect(Object& o, const glm::mat4& parent) {
             glm::mat4 model = world;
             MeshFit fit = meshes_[i].data->fit;
             if (fit == MeshFit::Box) {
-                if (auto* box = o.get<BoxCollider>()) model = glm::scale(glm::translate(world, box->center), box->size);
+                if (auto* box = o.get<BoxCollider>()) model = glm::scale(glm::translate(world, box->center.get()), box->size.get());
             } else if (fit == MeshFit::Sphere) {
-                if (auto* s = o.get<SphereCollider>()) model = glm::scale(glm::translate(world, s->center), Vec3(s->radius * 2));
+                if (auto* s = o.get<SphereCollider>()) model = glm::scale(glm::translate(world, s->center.get()), Vec3(s->radius * 2));
             }
             Vec4 hsv{mr->getFloat("_HueShift", 0.f), mr->getFloat("_Sat", 1.f), mr->getFloat("_Val", 1.f), 0.f};
             buckets_[i].push_back(Instance{model, Vec4{mr->color.r, mr->color.g, mr->color.b, mr->color.a}, hsv});

@@ -13,6 +13,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ops.h"
+#include "engine/core/watched.h"
 #include "engine/core/world.h"
 
 namespace lompat {
@@ -39,6 +40,7 @@ template <> struct FieldTypeOf<std::vector<std::string>> { static constexpr Fiel
 template <> struct FieldTypeOf<std::vector<ObjectRef>> { static constexpr FieldType value = FieldType::ObjectList; };
 template <> struct FieldTypeOf<std::vector<const Template*>> { static constexpr FieldType value = FieldType::TemplateList; };
 template <> struct FieldTypeOf<std::vector<OpBinding>> { static constexpr FieldType value = FieldType::Ops; };
+template <class V> struct FieldTypeOf<Watched<V>> : FieldTypeOf<V> {};
 
 struct FieldInfo {
     std::string name;
@@ -143,6 +145,14 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back(FieldInfo{std::move(name), FieldTypeOf<V>::value,
                                          [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+        return *this;
+    }
+    // A watched field: every access by address counts as a change.
+    template <class V, class C>
+    TypeBuilder& field(std::string name, Watched<V> C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.fields.push_back(FieldInfo{std::move(name), FieldTypeOf<V>::value,
+                                         [member](Component& c) -> void* { return (static_cast<T&>(c).*member).writable(); }});
         return *this;
     }
 

@@ -94,7 +94,7 @@ void PlayerControlFps::reachCheckpoint() {
 
     storeRespawnPoint();
     saverotY = object().transform().eulerAngles().y;
-    prefs.setFloat(sceneKey("saverotY", w), saverotY);
+    prefs.setFloat(sceneKeys(w).saverotY, saverotY);
 
     if (sudahkenaCHECKPOINT) return;
     PlayerSave::shared.LEVELBERAPASEKARANG += 1;
@@ -118,19 +118,19 @@ void PlayerControlFps::finishCommon() {
     if (iniEASY) addCoins(w, 10);
     if (iniMEDIUM) addCoins(w, 25);
     if (iniHARD) addCoins(w, 50);
-    prefs.setInt(sceneKey("save", w), 100);
+    prefs.setInt(sceneKeys(w).save, 100);
     // Best minutes, seconds and deaths are separate minima.
     if (s.detik < s.saveHIGHSCOREdetik) {
         s.saveHIGHSCOREdetik = s.detik;
-        prefs.setInt(sceneKey("saveHIGHSCOREdetik", w), s.saveHIGHSCOREdetik);
+        prefs.setInt(sceneKeys(w).saveHIGHSCOREdetik, s.saveHIGHSCOREdetik);
     }
     if (s.saveSCOREtimer < s.saveHIGHSCOREtimer) {
         s.saveHIGHSCOREtimer = s.saveSCOREtimer;
-        prefs.setInt(sceneKey("saveHIGHSCOREtimer", w), s.saveHIGHSCOREtimer);
+        prefs.setInt(sceneKeys(w).saveHIGHSCOREtimer, s.saveHIGHSCOREtimer);
     }
     if (s.saveDEAD < s.saveHIGHSCOREDEAD) {
         s.saveHIGHSCOREDEAD = s.saveDEAD;
-        prefs.setInt(sceneKey("saveHIGHSCOREDEAD", w), s.saveHIGHSCOREDEAD);
+        prefs.setInt(sceneKeys(w).saveHIGHSCOREDEAD, s.saveHIGHSCOREDEAD);
     }
     shared.PLAYERSUDAHFINISH = true;
 }
@@ -159,7 +159,7 @@ void PlayerControlFps::die(Death kind) {
     bisajalan = false;
     if (anim) anim->setTrigger("dead");
     PlayerSave::shared.saveDEAD += 1;
-    w.prefs().setInt(sceneKey("saveDEAD", w), PlayerSave::shared.saveDEAD);
+    w.prefs().setInt(sceneKeys(w).saveDEAD, PlayerSave::shared.saveDEAD);
     animmatisekali = true;
 }
 
@@ -195,18 +195,18 @@ void PlayerControlFps::SHOWINTER() {
 
 void PlayerControlFps::loadLevelStart() {
     World& w = world();
-    posxAWAL = w.prefs().getFloat(sceneKey("posxAWAL", w), posxAWAL);
-    posyAWAL = w.prefs().getFloat(sceneKey("posyAWAL", w), posyAWAL);
-    poszAWAL = w.prefs().getFloat(sceneKey("poszAWAL", w), poszAWAL);
+    posxAWAL = w.prefs().getFloat(sceneKeys(w).posxAWAL, posxAWAL);
+    posyAWAL = w.prefs().getFloat(sceneKeys(w).posyAWAL, posyAWAL);
+    poszAWAL = w.prefs().getFloat(sceneKeys(w).poszAWAL, poszAWAL);
 }
 
 void PlayerControlFps::storeRespawnPoint() {
     World& w = world();
     const Vec3 p = position();
     saveposX = p.x, saveposY = p.y, saveposZ = p.z;
-    w.prefs().setFloat(sceneKey("saveposX", w), saveposX);
-    w.prefs().setFloat(sceneKey("saveposY", w), saveposY);
-    w.prefs().setFloat(sceneKey("saveposZ", w), saveposZ);
+    w.prefs().setFloat(sceneKeys(w).saveposX, saveposX);
+    w.prefs().setFloat(sceneKeys(w).saveposY, saveposY);
+    w.prefs().setFloat(sceneKeys(w).saveposZ, saveposZ);
 }
 
 void PlayerControlFps::PLAYERrestartgame() {
@@ -220,9 +220,9 @@ void PlayerControlFps::PLAYERrestartgame() {
     s.saveDEAD = 0;
     s.saveSCOREtimer = 0;
     s.detik = 0;
-    prefs.setInt(sceneKey("detik", w), s.detik);
-    prefs.setInt(sceneKey("saveSCOREtimer", w), s.saveSCOREtimer);
-    prefs.setInt(sceneKey("saveDEAD", w), s.saveDEAD);
+    prefs.setInt(sceneKeys(w).detik, s.detik);
+    prefs.setInt(sceneKeys(w).saveSCOREtimer, s.saveSCOREtimer);
+    prefs.setInt(sceneKeys(w).saveDEAD, s.saveDEAD);
     shared.PLAYERSUDAHFINISH = false;
 }
 

@@ -60,15 +60,15 @@ void PlayerControlFps::onStart() {
     if (posxAWAL == 0 && posyAWAL == 0 && poszAWAL == 0) {
         const Vec3 p = position();
         posxAWAL = p.x, posyAWAL = p.y, poszAWAL = p.z;
-        prefs.setFloat(sceneKey("posxAWAL", w), posxAWAL);
-        prefs.setFloat(sceneKey("posyAWAL", w), posyAWAL);
-        prefs.setFloat(sceneKey("poszAWAL", w), poszAWAL);
+        prefs.setFloat(sceneKeys(w).posxAWAL, posxAWAL);
+        prefs.setFloat(sceneKeys(w).posyAWAL, posyAWAL);
+        prefs.setFloat(sceneKeys(w).poszAWAL, poszAWAL);
     }
 
-    saveposX = prefs.getFloat(sceneKey("saveposX", w), 0);
-    saveposY = prefs.getFloat(sceneKey("saveposY", w), 0);
-    saveposZ = prefs.getFloat(sceneKey("saveposZ", w), 0);
-    saverotY = prefs.getFloat(sceneKey("saverotY", w), 0);
+    saveposX = prefs.getFloat(sceneKeys(w).saveposX, 0);
+    saveposY = prefs.getFloat(sceneKeys(w).saveposY, 0);
+    saveposZ = prefs.getFloat(sceneKeys(w).saveposZ, 0);
+    saverotY = prefs.getFloat(sceneKeys(w).saverotY, 0);
     if (saveposX != 0 || saveposY != 0 || saveposZ != 0) {
         place({saveposX, saveposY, saveposZ});
     } else {

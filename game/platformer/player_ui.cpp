@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
-#include "game/platformer/ui_text.h"
+#include "game/common/text_line.h"
 #include "game/state/player_save.h"
 
 namespace lompat {

@@ -1,34 +1,17 @@
 // The HUD texts, their clocks and countdowns.
 #include "game/platformer/ui_text.h"
 
-#include <charconv>
-
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
+#include "game/common/text_line.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/stall/player_inventory.h"
 #include "game/state/player_save.h"
 #include "game/state/pref_keys.h"
 
 namespace lompat {
-
-TextLine& TextLine::add(std::string_view s) {
-    for (char c : s)
-        if (length_ < sizeof buffer_) buffer_[length_++] = c;
-    return *this;
-}
-
-TextLine& TextLine::add(int n) {
-    auto [end, ec] = std::to_chars(buffer_ + length_, buffer_ + sizeof buffer_, n);
-    if (ec == std::errc()) length_ = static_cast<std::size_t>(end - buffer_);
-    return *this;
-}
-
-void setText(Text* text, std::string_view s) {
-    if (text && text->text != s) text->text.assign(s);
-}
 
 std::string_view clockText(int minutes, int seconds) {
     thread_local TextLine line;
@@ -132,9 +115,9 @@ void UItexttimerscore::onFrame() {
     World& w = world();
     PlayerSave::Record& s = PlayerSave::shared;
     s.saveHIGHSCOREDEAD = s.saveHIGHSCOREtimer = s.saveHIGHSCOREdetik = 1000;
-    w.prefs().setInt(sceneKey("saveHIGHSCOREtimer", w), s.saveHIGHSCOREtimer);
-    w.prefs().setInt(sceneKey("saveHIGHSCOREdetik", w), s.saveHIGHSCOREdetik);
-    w.prefs().setInt(sceneKey("saveHIGHSCOREDEAD", w), s.saveHIGHSCOREDEAD);
+    w.prefs().setInt(sceneKeys(w).saveHIGHSCOREtimer, s.saveHIGHSCOREtimer);
+    w.prefs().setInt(sceneKeys(w).saveHIGHSCOREdetik, s.saveHIGHSCOREdetik);
+    w.prefs().setInt(sceneKeys(w).saveHIGHSCOREDEAD, s.saveHIGHSCOREDEAD);
 }
 
 Routine UItexttimerscore::MULAITIMER() {
@@ -150,8 +133,8 @@ Routine UItexttimerscore::MULAITIMER() {
         } else {
             s.detik += 1;
         }
-        w.prefs().setInt(sceneKey("detik", w), s.detik);
-        w.prefs().setInt(sceneKey("saveSCOREtimer", w), s.saveSCOREtimer);
+        w.prefs().setInt(sceneKeys(w).detik, s.detik);
+        w.prefs().setInt(sceneKeys(w).saveSCOREtimer, s.saveSCOREtimer);
     }
     stopRoutine("MULAITIMER");
     startRoutine("MULAITIMER", MULAITIMER());

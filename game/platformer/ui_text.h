@@ -13,20 +13,6 @@ class Registry;
 class Text;
 class Slider;
 
-// HUD texts are rebuilt every frame; these build and set them without allocating.
-class TextLine {
-public:
-    TextLine& add(std::string_view s);
-    TextLine& add(int n);
-    std::string_view view() const { return {buffer_, length_}; }
-
-private:
-    char buffer_[96];
-    std::size_t length_ = 0;
-};
-// Writes the text only when it changed; an empty slot is skipped.
-void setText(Text* text, std::string_view s);
-
 // "03:05" from 3 minutes and 5 seconds: a leading 0 below 10 minutes, ":0" below 10 seconds.
 std::string_view clockText(int minutes, int seconds);
 

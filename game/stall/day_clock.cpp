@@ -6,7 +6,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
-#include "game/platformer/ui_text.h"
+#include "game/common/text_line.h"
 #include "game/stall/player_inventory.h"
 
 namespace lompat {

@@ -6,12 +6,22 @@
 #include "engine/core/world.h"
 #include "engine/media/media.h"
 #include "engine/ui/ui.h"
-#include "game/platformer/ui_text.h"
+#include "game/common/text_line.h"
 #include "game/stall/player_inventory.h"
+#include "game/stall/summon_npc.h"
 
 namespace lompat {
 
 NPCpembeli::Record NPCpembeli::shared;
+
+void NPCpembeli::onCreate() {
+    // At the order spot the order is started anew every frame until the first copy ends
+    // two seconds later: 121 copies at 60 frames a second. Room for that many for every
+    // buyer the stall can hold, so that ordering never takes memory from the heap.
+    constexpr std::size_t kCopiesPerBuyer = 2 * 60 + 1;
+    const auto buyers = static_cast<std::size_t>(SummonNPC::capFor(4, 0));
+    world().scheduler().reserve(sedangPESANTRUE(), buyers * kCopiesPerBuyer);
+}
 
 void NPCpembeli::onActivate() {
     PlayerInventory::Record& inv = PlayerInventory::shared;

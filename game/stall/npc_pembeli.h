@@ -41,6 +41,7 @@ public:
     ObjectRef dialogKESAL, dialogSENANG;
     const Template* SUARAsalahpesanan = nullptr;
 
+    void onCreate() override;
     void onActivate() override;
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;

@@ -10,7 +10,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
-#include "game/platformer/ui_text.h"
+#include "game/common/text_line.h"
 #include "game/stall/npc_pembeli.h"
 #include "game/stall/player_inventory.h"
 

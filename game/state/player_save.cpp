@@ -34,12 +34,12 @@ void PlayerSave::onStart() {
     s.saveHIGHSCOREDEAD = 1000;
     s.saveHIGHSCOREtimer = 1000;
     s.saveHIGHSCOREdetik = 1000;
-    s.detik = prefs.getInt(sceneKey("detik", world()), s.detik);
-    s.saveDEAD = prefs.getInt(sceneKey("saveDEAD", world()), s.saveDEAD);
-    s.saveSCOREtimer = prefs.getInt(sceneKey("saveSCOREtimer", world()), s.saveSCOREtimer);
-    s.saveHIGHSCOREDEAD = prefs.getInt(sceneKey("saveHIGHSCOREDEAD", world()), s.saveHIGHSCOREDEAD);
-    s.saveHIGHSCOREtimer = prefs.getInt(sceneKey("saveHIGHSCOREtimer", world()), s.saveHIGHSCOREtimer);
-    s.saveHIGHSCOREdetik = prefs.getInt(sceneKey("saveHIGHSCOREdetik", world()), s.saveHIGHSCOREdetik);
+    s.detik = prefs.getInt(sceneKeys(world()).detik, s.detik);
+    s.saveDEAD = prefs.getInt(sceneKeys(world()).saveDEAD, s.saveDEAD);
+    s.saveSCOREtimer = prefs.getInt(sceneKeys(world()).saveSCOREtimer, s.saveSCOREtimer);
+    s.saveHIGHSCOREDEAD = prefs.getInt(sceneKeys(world()).saveHIGHSCOREDEAD, s.saveHIGHSCOREDEAD);
+    s.saveHIGHSCOREtimer = prefs.getInt(sceneKeys(world()).saveHIGHSCOREtimer, s.saveHIGHSCOREtimer);
+    s.saveHIGHSCOREdetik = prefs.getInt(sceneKeys(world()).saveHIGHSCOREdetik, s.saveHIGHSCOREdetik);
 
     if (countPlayTime) startRoutine("waktuberjalan", waktuberjalan());
 }

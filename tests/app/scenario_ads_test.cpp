@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/ad_networks.h"
+#include "engine/platform/ad_simulators.h"
 
 namespace lompat {
 namespace {

@@ -1,5 +1,5 @@
 // The simulators: answers through the main-thread queue, delays in frames, records.
-#include "engine/platform/ad_networks.h"
+#include "engine/platform/ad_simulators.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 TEST(AdSimulators, AnswersArriveThroughTheQueueAfterTheirDelay) {
     World world;
-    AdSimulators sims;
+    AdSimulators sims{world.mainThread()};
     world.setAds(&sims);
     sims.primaryInit.delayFrames = 2;
     std::optional<AdapterStates> got;
@@ -30,7 +30,7 @@ TEST(AdSimulators, AnswersArriveThroughTheQueueAfterTheirDelay) {
 
 TEST(AdSimulators, FailuresAndSilenceAsScripted) {
     World world;
-    AdSimulators sims;
+    AdSimulators sims{world.mainThread()};
     world.setAds(&sims);
     sims.primaryInit.kind = SimAnswer::Kind::Fail;
     sims.secondaryInit = SimAnswer{SimAnswer::Kind::Fail, "bad id", 0};
@@ -68,7 +68,7 @@ TEST(AdSimulators, FailuresAndSilenceAsScripted) {
 
 TEST(AdSimulators, ConsentAnswerChangesWhetherAdsCanBeRequested) {
     World world;
-    AdSimulators sims;
+    AdSimulators sims{world.mainThread()};
     world.setAds(&sims);
     sims.canRequest = false;
     sims.canRequestAfterGather = true;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/platform/ad_networks.h"
+#include "engine/platform/services.h"
 #include "engine/platform/http.h"
 #include "engine/platform/os.h"
 #include "engine/platform/settings.h"
@@ -38,7 +38,8 @@ struct AdWorld {
     ScriptedHttp http;
     Settings settings;
     Os os;
-    World world;
+    PlatformServices platform;
+    World world{platform.services()};
     // Scene values of the manager, applied before it wakes.
     std::function<void(ADMOBFULLSETTING&)> configure;
 

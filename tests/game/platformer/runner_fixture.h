@@ -10,6 +10,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/pref_store.h"
+#include "engine/platform/services.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui.h"
@@ -76,7 +77,8 @@ public:
 struct RunnerFixture {
     Registry registry;
     RunnerLevel level;
-    World world;
+    PlatformServices platform;
+    World world{platform.services()};
 
     RunnerFixture() {
         registerGame(registry);

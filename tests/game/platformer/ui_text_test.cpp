@@ -3,6 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
+#include "engine/platform/services.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/platformer/player_control_fps.h"
@@ -17,7 +18,8 @@ namespace {
 
 struct Hud {
     Registry registry;
-    World world;
+    PlatformServices platform;
+    World world{platform.services()};
     Hud() {
         registerGame(registry);
         registry.resetRecords();

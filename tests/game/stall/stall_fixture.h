@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
+#include "engine/platform/services.h"
 #include "engine/scene_io/registry.h"
 #include "game/register.h"
 #include "game/stall/player_inventory.h"
@@ -15,7 +16,8 @@ namespace lompat::testing {
 
 struct StallWorld {
     Registry registry;
-    World world;
+    PlatformServices platform;
+    World world{platform.services()};
     PlayerInventory::Record& inv = PlayerInventory::shared;
 
     StallWorld() {

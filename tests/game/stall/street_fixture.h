@@ -8,6 +8,7 @@
 #include "engine/media/media.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/services.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/register.h"
@@ -84,7 +85,8 @@ private:
 
 struct StreetFixture {
     Registry registry;
-    World world;
+    PlatformServices platform;
+    World world{platform.services()};
     CustomerTemplate customerTemplate;
     PasserByTemplate passerByTemplate;
     Object* spot = nullptr;

@@ -3,6 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
+#include "engine/platform/services.h"
 #include "engine/scene_io/registry.h"
 #include "game/register.h"
 #include "game/state/pref_keys.h"
@@ -21,7 +22,8 @@ struct LevelScene : SceneProvider {
 struct Fixture {
     Registry registry;
     LevelScene scene;
-    World world;
+    PlatformServices platform;
+    World world{platform.services()};
     Fixture() {
         registerGame(registry);
         registry.resetRecords();

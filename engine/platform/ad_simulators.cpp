@@ -1,7 +1,7 @@
 // The ad network, consent and review simulators.
-#include "engine/platform/ad_networks.h"
+#include "engine/platform/ad_simulators.h"
 
-#include "engine/core/world.h"
+#include "engine/core/main_thread.h"
 
 namespace lompat {
 
@@ -9,9 +9,9 @@ namespace {
 
 // Re-posts itself until the delay has run out, then runs f: each post lands at the start
 // of the next frame, so a delay of n frames needs no clock.
-void postAfter(World& world, int frames, std::function<void()> f) {
-    if (frames <= 0) return world.post(std::move(f));
-    world.post([&world, frames, f = std::move(f)]() mutable { postAfter(world, frames - 1, std::move(f)); });
+void postAfter(MainThreadQueue& queue, int frames, std::function<void()> f) {
+    if (frames <= 0) return queue.post(std::move(f));
+    queue.post([&queue, frames, f = std::move(f)]() mutable { postAfter(queue, frames - 1, std::move(f)); });
 }
 
 std::optional<std::string> errorOf(const SimAnswer& a) {
@@ -95,7 +95,10 @@ struct AdSimulators::Parts {
     SimParts::Review review;
 };
 
-AdSimulators::AdSimulators() : parts_(std::make_unique<Parts>(*this)) {}
+AdSimulators::AdSimulators(MainThreadQueue& mainThread) : mainThread_(mainThread), parts_(std::make_unique<Parts>(*this)) {}
+
+AdSimulators::AdSimulators()
+    : ownQueue_(std::make_unique<MainThreadQueue>()), mainThread_(*ownQueue_), parts_(std::make_unique<Parts>(*this)) {}
 AdSimulators::~AdSimulators() = default;
 
 PrimaryAdNetwork& AdSimulators::primary() { return parts_->primary; }
@@ -121,8 +124,8 @@ void AdSimulators::resetScripts() {
 }
 
 void AdSimulators::deliver(const SimAnswer& answer, std::function<void()> f) {
-    if (answer.kind == SimAnswer::Kind::Silent || !world_) return;
-    postAfter(*world_, answer.delayFrames, std::move(f));
+    if (answer.kind == SimAnswer::Kind::Silent) return;
+    postAfter(mainThread_, answer.delayFrames, std::move(f));
 }
 
 }  // namespace lompat

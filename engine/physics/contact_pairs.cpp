@@ -1,0 +1,418 @@
+// Contact pairs: manifold bookkeeping, the pair update after each step and its events.
+#include "engine/physics/contact_pairs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/free_index.h"
+#include "engine/core/world.h"
+#include "engine/physics/bullet_world.h"
+
+namespace lompat::bridge {
+namespace {
+
+// Shapes closer than this touch (the usual default contact offset).
+constexpr float kContactOffset = 0.01f;
+
+// Broadphase filter: the usual group and mask test, and never two objects of one body
+// (a Rigidbody's trigger colliders do not touch its own solid shape).
+struct OverlapFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* b0 = static_cast<Body*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+        auto* b1 = static_cast<Body*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        return !(b0 && b1 && b0->owner && b0->owner == b1->owner);
+    }
+};
+OverlapFilter filter;  // holds nothing: one serves every bridge
+
+// Every manifold that holds contact points is listed on both its bodies, so the contact
+// scan looks only at the manifolds of bodies that were awake.
+void onManifoldStarted(btPersistentManifold* const& m) {
+    Body* b0 = bodyOf(m->getBody0());
+    Body* b1 = bodyOf(m->getBody1());
+    if (!b0 || !b1) return;
+    b0->contacts->manifoldStarted(*b0, m);
+    b1->contacts->manifoldStarted(*b1, m);
+}
+
+void onManifoldEnded(btPersistentManifold* const& m) {
+    Body* b0 = bodyOf(m->getBody0());
+    Body* b1 = bodyOf(m->getBody1());
+    if (b0) b0->contacts->manifoldEnded(*b0, m);
+    if (b1) b1->contacts->manifoldEnded(*b1, m);
+}
+
+// A body deep inside a box trigger stays inside, so its pair needs no new look: without
+// this, Bullet runs a penetration query (EPA) for it every step, which makes large zones
+// expensive. Skipped only when the pair touched at its last look and the other shape,
+// a single convex one, lies wholly inside the box; everything else takes the usual path.
+bool stillDeepInsideBoxTrigger(const btBroadphasePair& pair, const btCollisionObject* o0, const btCollisionObject* o1) {
+    // Triggers have no contact response; most pairs stop at this first look.
+    const bool trigger0 = !o0->hasContactResponse();
+    if (trigger0 == !o1->hasContactResponse() || !bodyOf(o0) || !bodyOf(o1)) return false;
+    const btCollisionObject* zone = trigger0 ? o0 : o1;
+    const btCollisionObject* other = zone == o0 ? o1 : o0;
+    if (zone->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE || other->getCollisionShape()->isCompound())
+        return false;
+    thread_local btManifoldArray manifolds;  // keeps its capacity between calls
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    if (manifolds.size() == 0) return false;
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() == 0) return false;
+    btVector3 lo, hi;
+    other->getCollisionShape()->getAabb(other->getWorldTransform(), lo, hi);
+    const btVector3 half = static_cast<const btBoxShape*>(zone->getCollisionShape())->getHalfExtentsWithoutMargin();
+    const btTransform toZone = zone->getWorldTransform().inverse();
+    for (int c = 0; c < 8; ++c) {
+        btVector3 p = toZone(btVector3(c & 1 ? hi.x() : lo.x(), c & 2 ? hi.y() : lo.y(), c & 4 ? hi.z() : lo.z()));
+        if (std::fabs(p.x()) > half.x() || std::fabs(p.y()) > half.y() || std::fabs(p.z()) > half.z()) return false;
+    }
+    return true;
+}
+
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Two sleeping objects: Bullet's own callback would not look either (most pairs of a
+    // world at rest stop here, without a call).
+    if (!o0->isActive() && !o1->isActive()) return;
+    if (pair.m_algorithm && stillDeepInsideBoxTrigger(pair, o0, o1)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+ColliderRec* partOf(const Body& b, int index) {
+    if (index < 0 || index >= static_cast<int>(b.built.size())) return nullptr;
+    return b.built[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+ContactPairs::ContactPairs(BulletWorld& bullet) : bullet_(bullet) {
+    gContactStartedCallback = onManifoldStarted;
+    gContactEndedCallback = onManifoldEnded;
+    bullet_.world->getPairCache()->setOverlapFilterCallback(&filter);
+    bullet_.dispatcher->setNearCallback(nearCallback);
+    store_.reserve(256);
+    for (auto* v : {&fresh_, &exits_, &enters_}) v->reserve(256);
+    hits_.reserve(64);
+}
+
+void ContactPairs::beginStep() {
+    ++steps_;
+    restartActive();
+}
+
+void ContactPairs::restartActive() {
+    for (Body* b : active_) b->activeAtStep = false;
+    active_.clear();
+}
+
+void ContactPairs::slotAdded(std::uint32_t slot) {
+    if (slot >= awakeAt_.size()) awakeAt_.resize(slot + 1, 0);
+    awakeAt_[slot] = 0;
+}
+
+void ContactPairs::reserveFor(std::size_t colliders) {
+    std::size_t room = 2 * colliders;
+    if (store_.capacity() < room) {
+        store_.reserve(2 * room);
+        pairLinks_.reserve(4 * room);
+        manifoldLinks_.reserve(4 * room);
+        freeManifoldLinks_.reserve(4 * room);
+        for (auto* v : {&freePairs_, &stale_, &takenIds_, &freshMatch_}) v->reserve(2 * room);
+        takenIndex_.reserve(8 * room);
+        fresh_.reserve(2 * room);
+    }
+    if (awakeAt_.capacity() < colliders) awakeAt_.reserve(colliders);
+    if (active_.capacity() < colliders) active_.reserve(colliders);
+}
+
+void ContactPairs::clear() {
+    awakeAt_.clear();
+    active_.clear();
+    store_.clear();
+    pairLinks_.clear();
+    manifoldLinks_.clear();
+    for (auto* v : {&freePairs_, &stale_, &takenIds_, &freeManifoldLinks_}) v->clear();
+    livePairs_ = 0;
+    for (auto* v : {&fresh_, &exits_, &enters_}) v->clear();
+    hits_.clear();
+}
+
+template <class Node>
+void ContactPairs::push(std::vector<Node>& nodes, std::uint32_t& head, std::uint32_t n) {
+    Link& l = nodes[n];
+    l.prev = kNone;
+    l.next = head;
+    l.listed = true;
+    if (head != kNone) nodes[head].prev = n;
+    head = n;
+}
+
+template <class Node>
+void ContactPairs::unlink(std::vector<Node>& nodes, std::uint32_t& head, std::uint32_t n) {
+    Link& l = nodes[n];
+    if (!l.listed) return;
+    if (l.prev != kNone) nodes[l.prev].next = l.next;
+    else head = l.next;
+    if (l.next != kNone) nodes[l.next].prev = l.prev;
+    l = Link{};
+}
+
+void ContactPairs::manifoldStarted(Body& b, const btPersistentManifold* m) {
+    const std::uint32_t n = takeFree(manifoldLinks_, freeManifoldLinks_);
+    manifoldLinks_[n].manifold = m;
+    push(manifoldLinks_, b.manifolds, n);
+}
+
+void ContactPairs::manifoldEnded(Body& b, const btPersistentManifold* m) {
+    for (std::uint32_t n = b.manifolds; n != kNone; n = manifoldLinks_[n].next)
+        if (manifoldLinks_[n].manifold == m) {
+            unlink(manifoldLinks_, b.manifolds, n);
+            manifoldLinks_[n].manifold = nullptr;
+            freeManifoldLinks_.push_back(n);
+            return;
+        }
+}
+
+void ContactPairs::bodyGone(Body& b) {
+    while (b.manifolds != kNone) manifoldEnded(b, manifoldLinks_[b.manifolds].manifold);
+    while (b.pairs != kNone) unlink(pairLinks_, b.pairs, b.pairs);
+}
+
+void ContactPairs::release(std::uint32_t id) {
+    Pair& p = store_[id];
+    unlink(pairLinks_, p.ba->pairs, 2 * id);
+    unlink(pairLinks_, p.bb->pairs, 2 * id + 1);
+    p.live = false;
+    freePairs_.push_back(id);
+    --livePairs_;
+}
+
+void ContactPairs::colliderLeft(const ColliderRec& r) {
+    // Its pairs name the body it leaves: they are looked at afresh.
+    for (std::uint32_t id = 0; id < store_.size(); ++id) {
+        Pair& p = store_[id];
+        if (p.live && !p.stale && (p.ra == &r || p.rb == &r)) {
+            p.stale = true;
+            stale_.push_back(id);
+        }
+    }
+}
+
+void ContactPairs::forget(const ColliderRec& r) {
+    for (std::uint32_t id = 0; id < store_.size(); ++id) {
+        Pair& p = store_[id];
+        if (!p.live || (p.ra != &r && p.rb != &r)) continue;
+        if (p.stale) std::erase(stale_, id);
+        release(id);
+    }
+    for (auto* v : {&exits_, &enters_})
+        for (Pair& p : *v)
+            if (p.ra == &r || p.rb == &r) p.ra = p.rb = nullptr;
+    for (Hit& h : hits_)
+        if (h.ra == &r || h.rb == &r) h.ra = h.rb = nullptr;
+}
+
+void ContactPairs::take(std::uint32_t id) {
+    Pair& p = store_[id];
+    if (!p.live || p.taken == steps_) return;
+    p.taken = steps_;
+    takenIds_.push_back(id);
+}
+
+namespace {
+std::uint64_t keyHash(std::uint64_t a, std::uint64_t b) {
+    return (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full + (a >> 7));
+}
+}  // namespace
+
+void ContactPairs::indexTaken() {
+    std::size_t size = 8;
+    while (size < 2 * takenIds_.size()) size *= 2;
+    takenIndex_.assign(size, kNone);
+    takenMask_ = size - 1;
+    for (std::uint32_t id : takenIds_) {
+        std::uint64_t h = keyHash(store_[id].a, store_[id].b) & takenMask_;
+        while (takenIndex_[h] != kNone) h = (h + 1) & takenMask_;
+        takenIndex_[h] = id;
+    }
+}
+
+std::uint32_t ContactPairs::findTaken(const Pair& p) const {
+    for (std::uint64_t h = keyHash(p.a, p.b) & takenMask_;; h = (h + 1) & takenMask_) {
+        const std::uint32_t id = takenIndex_[h];
+        if (id == kNone || store_[id].same(p)) return id;
+    }
+}
+
+void ContactPairs::update() {
+    exits_.clear();
+    enters_.clear();
+    hits_.clear();
+    if (active_.empty()) return;
+    // The pairs of the awake bodies, and those whose colliders moved to other bodies, are
+    // taken out for a new look; every other pair stands.
+    takenIds_.clear();
+    for (const Body* b : active_)
+        for (std::uint32_t n = b->pairs; n != kNone; n = pairLinks_[n].next) take(n / 2);
+    for (std::uint32_t id : stale_) take(id);
+    stale_.clear();
+    fresh_.clear();
+    btDispatcher& d = *bullet_.dispatcher;
+    if (active_.size() * 4 > static_cast<std::size_t>(d.getNumManifolds())) {
+        // Many awake: every manifold, in Bullet's order.
+        btPersistentManifold** all = d.getInternalManifoldPointer();
+        for (int i = 0, n = d.getNumManifolds(); i < n; ++i) {
+            if (i + 8 < n) __builtin_prefetch(reinterpret_cast<const char*>(all[i + 8]) + sizeof(btPersistentManifold) - 64);
+            const Body* b0 = bodyOf(all[i]->getBody0());
+            const Body* b1 = bodyOf(all[i]->getBody1());
+            if (b0 && b1 && (b0->activeAtStep || b1->activeAtStep) && all[i]->getNumContacts() > 0) scan(all[i]);
+        }
+    } else {
+        // A few awake: the manifolds listed on them.
+        for (const Body* b : active_)
+            for (std::uint32_t n = b->manifolds; n != kNone; n = manifoldLinks_[n].next) {
+                const btPersistentManifold* m = manifoldLinks_[n].manifold;
+                const Body* b0 = static_cast<const Body*>(m->getBody0()->getUserPointer());
+                const Body* other = b0 == b ? static_cast<const Body*>(m->getBody1()->getUserPointer()) : b0;
+                if (other->activeAtStep && other->seq < b->seq) continue;  // that one's turn
+                scan(m);
+            }
+    }
+    if (!std::is_sorted(fresh_.begin(), fresh_.end())) std::sort(fresh_.begin(), fresh_.end());
+    // The same pair from several manifolds (compound parts): keep the deepest.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < fresh_.size(); ++i) {
+        if (out > 0 && fresh_[out - 1].same(fresh_[i])) {
+            if (fresh_[i].distance < fresh_[out - 1].distance) fresh_[out - 1] = fresh_[i];
+        } else {
+            fresh_[out++] = fresh_[i];
+        }
+    }
+    fresh_.resize(out);
+    // Events: the pairs taken up against those found afresh. A pair taken up and not found
+    // has ended; one found and not taken up has begun; one in both whose trigger side
+    // changed has done both. Each list of events comes out ordered by the pairs.
+    indexTaken();
+    freshMatch_.resize(fresh_.size());
+    for (std::size_t j = 0; j < fresh_.size(); ++j) {
+        const std::uint32_t id = findTaken(fresh_[j]);
+        freshMatch_[j] = id;
+        if (id != kNone) store_[id].fresh = static_cast<std::uint32_t>(j);
+    }
+    for (std::uint32_t id : takenIds_) {
+        Pair& was = store_[id];
+        const std::uint32_t j = was.fresh;
+        was.fresh = kNone;
+        if (was.trigger && (j == kNone || !fresh_[j].trigger)) exits_.push_back(was);
+        if (j == kNone) release(id);
+    }
+    if (!std::is_sorted(exits_.begin(), exits_.end())) std::sort(exits_.begin(), exits_.end());
+    for (std::size_t j = 0; j < fresh_.size(); ++j) {
+        const Pair& f = fresh_[j];
+        std::uint32_t id = freshMatch_[j];
+        if (id == kNone || store_[id].trigger != f.trigger) {
+            if (f.trigger) enters_.push_back(f);
+            else hits_.push_back(hitOf(f));
+        }
+        if (id != kNone && store_[id].ba == f.ba && store_[id].bb == f.bb) {
+            // Still touching on the same bodies: it stays on their lists.
+            Pair& p = store_[id];
+            const std::uint64_t taken = p.taken;
+            p = f;
+            p.live = true;
+            p.taken = taken;
+            continue;
+        }
+        if (id != kNone) release(id);
+        id = takeFree(store_, freePairs_);
+        if (pairLinks_.size() < 2 * store_.size()) pairLinks_.resize(2 * store_.size());
+        Pair& p = store_[id];
+        p = f;
+        p.live = true;
+        push(pairLinks_, p.ba->pairs, 2 * id);
+        push(pairLinks_, p.bb->pairs, 2 * id + 1);
+        ++livePairs_;
+    }
+}
+
+// The touching pairs of one manifold into fresh_.
+void ContactPairs::scan(const btPersistentManifold* m) {
+    auto* b0 = static_cast<Body*>(m->getBody0()->getUserPointer());
+    auto* b1 = static_cast<Body*>(m->getBody1()->getUserPointer());
+    int k = m->getNumContacts();
+    bool trigger = b0->trigger || b1->trigger;
+    if (!trigger && b0->mode != Mode::Dynamic && b1->mode != Mode::Dynamic) return;
+    std::size_t first = fresh_.size();
+    for (int j = 0; j < k; ++j) {
+        const btManifoldPoint& pt = m->getContactPoint(j);
+        float dist = pt.getDistance();
+        if (dist >= kContactOffset) continue;
+        ColliderRec* r0 = b0->compound ? partOf(*b0, pt.m_index0) : b0->single;
+        ColliderRec* r1 = b1->compound ? partOf(*b1, pt.m_index1) : b1->single;
+        if (!r0 || !r1 || r0 == r1) continue;
+        std::uint64_t s0 = b0->compound ? r0->seq : b0->singleSeq;
+        std::uint64_t s1 = b1->compound ? r1->seq : b1->singleSeq;
+        Pair p;
+        p.swapped = s1 < s0;
+        p.a = p.swapped ? s1 : s0;
+        p.b = p.swapped ? s0 : s1;
+        // The points of one manifold mostly name one pair: keep its deepest.
+        Pair* same = nullptr;
+        for (std::size_t q = first; q < fresh_.size(); ++q)
+            if (fresh_[q].same(p)) same = &fresh_[q];
+        if (same && same->distance <= dist) continue;
+        p.ra = p.swapped ? r1 : r0;
+        p.rb = p.swapped ? r0 : r1;
+        p.ba = p.swapped ? b1 : b0;
+        p.bb = p.swapped ? b0 : b1;
+        p.manifold = m;
+        p.point = j;
+        p.distance = dist;
+        p.trigger = trigger;
+        if (same) *same = p;
+        else fresh_.push_back(p);
+    }
+}
+
+// Point, normal and impact velocity of a pair that starts touching, from its manifold.
+ContactPairs::Hit ContactPairs::hitOf(const Pair& p) const {
+    const btManifoldPoint& pt = p.manifold->getContactPoint(p.point);
+    auto* b0 = static_cast<const Body*>(p.manifold->getBody0()->getUserPointer());
+    auto* b1 = static_cast<const Body*>(p.manifold->getBody1()->getUserPointer());
+    // A body at rest through the step went into it still.
+    auto before = [this](const Body* b) {
+        return b->mode == Mode::Dynamic && b->preVelocityStep == steps_ ? b->preVelocity : btVector3(0, 0, 0);
+    };
+    btVector3 v0 = before(b0);
+    btVector3 v1 = before(b1);
+    Vec3 n = toVec(pt.m_normalWorldOnB);  // from body 1 towards body 0
+    Hit h;
+    h.ra = p.ra;
+    h.rb = p.rb;
+    h.collision.point = toVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+    h.collision.normal = p.swapped ? -n : n;  // towards a's body
+    h.collision.relativeVelocity = p.swapped ? toVec(v0 - v1) : toVec(v1 - v0);  // b's minus a's
+    return h;
+}
+
+void ContactPairs::deliver(World& w) {
+    // Handlers may switch colliders off or destroy objects: forget() clears the events of
+    // a collider that goes, so each event is checked as it comes.
+    for (std::size_t i = 0; i < exits_.size(); ++i)
+        if (exits_[i].ra) w.deliverTriggerExit(*exits_[i].ra->collider, *exits_[i].rb->collider);
+    for (std::size_t i = 0; i < enters_.size(); ++i)
+        if (enters_[i].ra) w.deliverTriggerEnter(*enters_[i].ra->collider, *enters_[i].rb->collider);
+    for (std::size_t i = 0; i < hits_.size(); ++i)
+        if (hits_[i].ra) w.deliverCollisionEnter(*hits_[i].ra->collider, *hits_[i].rb->collider, hits_[i].collision);
+    exits_.clear();
+    enters_.clear();
+    hits_.clear();
+}
+
+}  // namespace lompat::bridge
