@@ -15,6 +15,7 @@
 #include "game/state/mainmenu.h"
 #include "game/state/player_save.h"
 #include "game/util/sound_keepers.h"
+#include "game/util/timed.h"
 
 namespace lompat {
 
@@ -51,6 +52,17 @@ void registerGame(Registry& r) {
     animreset::registerType(r);
     resetanim::registerType(r);
     backbutton::registerType(r);
+    deaktiftimer::registerType(r);
+    Deaktif_timer2::registerType(r);
+    deaktive::registerType(r);
+    sadetikhilang::registerType(r);
+    starcoroutineaktif::registerType(r);
+    SummonAkti::registerType(r);
+    summon_timer::registerType(r);
+    PrefabSummon::registerType(r);
+    ButtonSummon::registerType(r);
+    btn_summon::registerType(r);
+    btn_destroy::registerType(r);
 }
 
 }  // namespace lompat

@@ -196,6 +196,12 @@ def level(name, course):
     if following in COURSES:
         number = following[len("level"):]
         win["components"].append(comp("bukalevel", selectlevelberapa=int(number), inilevelberapa=number))
+        # A notice that hides itself after a few seconds.
+        win["children"].append(obj("UnlockNotice", components=[
+            rect([0.5, 0.5], [0, 200], [700, 60]), comp("Text", text=f"LEVEL {number} IS OPEN", fontSize=40, color=[1, 0.85, 0.1, 1]),
+            comp("deaktiftimer", berapadetik=3)]))
+    # A sparkle at the finish, which ends by itself.
+    win["components"].append(comp("SummonAkti", hanyaSUMMON=True, PANELAKTIFsummon="CheckpointEffect"))
     return {"objects": objects}
 
 
