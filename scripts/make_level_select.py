@@ -7,12 +7,19 @@ from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj
 
 # (level number, scene, caption) per page; the paging component shows three pages.
 COURSES = [(1, "level1", "EASY"), (2, "level2", "MEDIUM"), (3, "level3", "HARD")]
+GREEN, BLUE, RED = [0.5, 0.85, 0.42, 1], [0.55, 0.75, 1, 1], [0.98, 0.6, 0.55, 1]
+
+
+def tinted(b, color):
+    b["components"][1]["color"] = color
+    return b
 
 
 def page(number, scene, caption):
     level = button(f"Level{number}", [0.5, 0.5], [0, 20], "?", [call(f"Canvas/Pages/Page{number}/Level{number}",
                                                                       "aktiflevelberapa.SELECT_LEVEL")], (240, 240))
     level["children"][0]["components"][1]["fontSize"] = 110
+    tinted(level, GREEN)
     level["components"].append(comp("aktiflevelberapa", LEVELSELECT_ui=True, selectlevelberapa=number,
                                     inilevelberapa=str(number), namascene=scene))
     return panel(f"Page{number}", [
@@ -25,7 +32,7 @@ def scene():
     pages = panel("Pages", [page(*c) for c in COURSES])
     pages["components"].append(comp("panelselectlevel", **{f"level{n}": f"Canvas/Pages/Page{n}" for n, _, _ in COURSES}))
     question, key = back_key_panel("BackPanel", "Back to the menu?", [call("Canvas/Back", "btnSELECTLEVEL.GANTI_MAP")])
-    back = button("Back", [0, 1], [110, -60], "MENU", [call("Canvas/Back", "btnSELECTLEVEL.GANTI_MAP")], (180, 80))
+    back = tinted(button("Back", [0, 1], [110, -60], "MENU", [call("Canvas/Back", "btnSELECTLEVEL.GANTI_MAP")], (180, 80)), RED)
     back["components"].append(comp("btnSELECTLEVEL", NAMA_SCENE="mainmenu"))
     canvas = full_canvas("Canvas", [
         obj("Background", components=[comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
@@ -33,8 +40,8 @@ def scene():
         obj("Title", components=[rect([0.5, 1], [0, -70], [800, 100]), text("SELECT LEVEL", 64)]),
         obj("CoinText", components=[rect([1, 1], [-130, -60], [220, 50]), text("0 :", 32), comp("UItext", iniUANG=True)]),
         pages,
-        button("Previous", [0.5, 0.5], [-330, 20], "<", [call("Canvas/Pages", "panelselectlevel.KURANGI")], (120, 120)),
-        button("Next", [0.5, 0.5], [330, 20], ">", [call("Canvas/Pages", "panelselectlevel.TAMBAH")], (120, 120)),
+        tinted(button("Previous", [0.5, 0.5], [-330, 20], "<", [call("Canvas/Pages", "panelselectlevel.KURANGI")], (120, 120)), BLUE),
+        tinted(button("Next", [0.5, 0.5], [330, 20], ">", [call("Canvas/Pages", "panelselectlevel.TAMBAH")], (120, 120)), BLUE),
         back,
         question,
     ])

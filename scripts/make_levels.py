@@ -135,22 +135,22 @@ def hud(scene):
                                                              call("Canvas/WinPanel", "mainmenu.GANTI_SCENE")]),
         ], active=False),
         panel("NativeAdsPanel", [obj("Placement", components=[rect([0.5, 0], [0, 120], [600, 160]), comp("Image")])], active=False),
-        button("PauseButton", top, [0, -150], "II", [call("Canvas/PausePanel", "PanelToggle.open")], (90, 70)),
-        pause_panel(),
+        button("PauseButton", top_right, [-120, -150], "II", [call("PausePanel", "PanelToggle.open")], (90, 70)),
     ])
 
 
 def pause_panel():
-    """Over the course while it stands still; the back key (Escape) shows it as well. RESUME
-    lets the game run on first, so that the delayed scene change of the other two can end."""
-    resume = call("Canvas/PausePanel", "pausegame.RESUME")
-    pause = panel("PausePanel", [
+    """Over the course while it stands still, a canvas of its own above the HUD's and the
+    panels' the course spawns; the back key (Escape) shows it as well. RESTART and MENU let
+    the game run on first, so that their delayed scene change can end."""
+    resume = call("PausePanel", "pausegame.RESUME")
+    pause = full_canvas("PausePanel", [
         obj("Title", components=[rect([0.5, 0.5], [0, 150], [500, 80]), text("PAUSED", 56)]),
-        button("Resume", [0.5, 0.5], [0, 40], "RESUME", [call("Canvas/PausePanel", "PanelToggle.close")], (300, 90)),
-        button("Restart", [0.5, 0.5], [0, -70], "RESTART", [resume, call("Canvas/PausePanel", "mainmenu.RESTART_SCENE")], (300, 90)),
-        button("Menu", [0.5, 0.5], [0, -180], "MENU", [resume, call("Canvas/PausePanel", "mainmenu.GANTI_SCENE")], (300, 90)),
-    ], active=False)
-    pause["components"] += [comp("Image", color=[0, 0, 0, 0.55]), comp("PanelToggle", panel="Canvas/PausePanel"),
+        button("Resume", [0.5, 0.5], [0, 40], "RESUME", [call("PausePanel", "PanelToggle.close")], (300, 90)),
+        button("Restart", [0.5, 0.5], [0, -70], "RESTART", [resume, call("PausePanel", "mainmenu.RESTART_SCENE")], (300, 90)),
+        button("Menu", [0.5, 0.5], [0, -180], "MENU", [resume, call("PausePanel", "mainmenu.GANTI_SCENE")], (300, 90)),
+    ], active=False, order=20)
+    pause["components"] += [comp("Image", color=[0, 0, 0, 0.55]), comp("PanelToggle", panel="PausePanel"),
                             comp("pausegame"), comp("mainmenu", gantiscenestring="mainmenu")]
     return pause
 
@@ -184,11 +184,12 @@ def level(name, course):
         obj("CameraRig", children=cameras),
         *course_objects(course),
         hud(name),
-        obj("BackKey", components=[comp("backbutton", Target="Canvas/PausePanel")]),
+        pause_panel(),
+        obj("BackKey", components=[comp("backbutton", Target="PausePanel")]),
     ]
     # The win panel's buttons: the level again, the next scene, or the menu. Finishing a
     # level opens the next one on the level select.
-    win = next(o for o in objects[-2]["children"] if o["name"] == "WinPanel")
+    win = next(o for o in objects[-3]["children"] if o["name"] == "WinPanel")
     win["components"].append(comp("mainmenu", gantiscenestring=NEXT[name], MAP1="mainmenu"))
     win["children"].append(button("Menu", [0.5, 0.5], [0, -190], "MENU", [
         call("Player", "PlayerControlFps.PLAYERrestartgame"), call("Canvas/WinPanel", "mainmenu.GANTI_MAP1")]))
