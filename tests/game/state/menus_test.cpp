@@ -295,18 +295,21 @@ TEST(LevelSelect, AShownWinPanelOpensTheNextLevel) {
 
 // ---- Sound keepers ----
 
+// A menu with both keepers, "Sound" and "Music", tagged "keeper".
+void buildKeepers(World& w) {
+    Object& sound = w.newObject("Sound");
+    sound.setTag("keeper");
+    sound.add<AudioSource>();
+    sound.add<DontDestroyAudio>();
+    Object& music = w.newObject("Music");
+    music.setTag("keeper");
+    music.add<AudioSource>();
+    music.add<DontDestroyMUSIC>();
+}
+
 TEST(SoundKeepers, OneOfEachKindSurvivesEnteringTheMenuAgain) {
     Fixture f;
-    f.scenes.build["menu"] = [](World& w) {
-        Object& sound = w.newObject("Sound");
-        sound.setTag("keeper");
-        sound.add<AudioSource>();
-        sound.add<DontDestroyAudio>();
-        Object& music = w.newObject("Music");
-        music.setTag("keeper");
-        music.add<AudioSource>();
-        music.add<DontDestroyMUSIC>();
-    };
+    f.scenes.build["menu"] = buildKeepers;
     for (const char* scene : {"menu", "level1", "menu", "select", "menu"}) {
         SCOPED_TRACE(scene);
         f.world.loadSceneNow(scene);
@@ -323,14 +326,7 @@ TEST(SoundKeepers, EachKeeperFollowsItsOwnFlag) {
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         SCOPED_TRACE(testing::Message() << "sound " << c.soundMuted << " music " << c.musicMuted);
         Fixture f;
-        f.scenes.build["menu"] = [](World& w) {
-            Object& sound = w.newObject("Sound");
-            sound.add<AudioSource>();
-            sound.add<DontDestroyAudio>();
-            Object& music = w.newObject("Music");
-            music.add<AudioSource>();
-            music.add<DontDestroyMUSIC>();
-        };
+        f.scenes.build["menu"] = buildKeepers;
         f.world.loadSceneNow("menu");
         DontDestroyAudio::shared.MUTE_SOUND_VOLUME = c.soundMuted;
         DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME = c.musicMuted;
@@ -342,11 +338,7 @@ TEST(SoundKeepers, EachKeeperFollowsItsOwnFlag) {
 
 TEST(SoundKeepers, MuteSoundOnAKeeperWithItsFlagClearLastsOneFrame) {
     Fixture f;
-    f.scenes.build["menu"] = [](World& w) {
-        Object& music = w.newObject("Music");
-        music.add<AudioSource>();
-        music.add<DontDestroyMUSIC>();
-    };
+    f.scenes.build["menu"] = buildKeepers;
     f.world.loadSceneNow("menu");
     f.frames(0.02);
     auto& keeper = *f.world.find("Music")->get<DontDestroyMUSIC>();
