@@ -10,9 +10,6 @@
 namespace lompat {
 
 template <class Self>
-typename SoundKeeper<Self>::Record SoundKeeper<Self>::shared;
-
-template <class Self>
 void SoundKeeper<Self>::onStart() {
     audio = object().template get<AudioSource>();
     if (shared.created) {

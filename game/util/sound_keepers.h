@@ -21,7 +21,7 @@ public:
         bool created = false;
         bool MUTE_SOUND_VOLUME = false;
     };
-    static Record shared;
+    inline static Record shared{};
 
     AudioSource* audio = nullptr;
 
@@ -45,6 +45,10 @@ class DontDestroyMUSIC : public SoundKeeper<DontDestroyMUSIC> {
 public:
     static void registerType(Registry& registry);
 };
+
+// Both keepers' members are made once, in sound_keepers.cpp.
+extern template class SoundKeeper<DontDestroyAudio>;
+extern template class SoundKeeper<DontDestroyMUSIC>;
 
 class BTNSummon : public Component {
 public:

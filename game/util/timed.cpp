@@ -75,17 +75,17 @@ Routine SummonAkti::mulai() {
 
 void summon_timer::onActivate() { startRoutine("mulai_summon", mulai_summon()); }
 
+// Spawns, then starts the next wait, for as long as the object stays active.
 Routine summon_timer::mulai_summon() {
-    co_await wait(kEvery);
-    if (Summon_Timer) {
+    for (;;) {
+        co_await wait(kEvery);
+        if (!Summon_Timer) continue;
         Random& random = world().random();
         const int x = random.range(kXMin, kXMax);
         const int z = random.range(kZMin, kZMax);
         world().spawn(*Summon_Timer, Vec3{static_cast<float>(x), kHeight, static_cast<float>(z)},
                       object().transform().rotation());
     }
-    stopRoutine("mulai_summon");
-    startRoutine("mulai_summon", mulai_summon());
 }
 
 void PrefabSummon::onActivate() {
