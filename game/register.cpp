@@ -11,8 +11,11 @@
 #include "game/stall/player_shop.h"
 #include "game/stall/serving.h"
 #include "game/stall/summon_npc.h"
+#include "game/state/level_select.h"
 #include "game/state/mainmenu.h"
 #include "game/state/player_save.h"
+#include "game/util/sound_keepers.h"
+#include "game/util/timed.h"
 
 namespace lompat {
 
@@ -38,6 +41,28 @@ void registerGame(Registry& r) {
     NPCjalanbiasa::registerType(r);
     randomBAJUnpc::registerType(r);
     mainmenu::registerType(r);
+    pausegame::registerType(r);
+    aktiflevelberapa::registerType(r);
+    panelselectlevel::registerType(r);
+    btnSELECTLEVEL::registerType(r);
+    bukalevel::registerType(r);
+    DontDestroyAudio::registerType(r);
+    DontDestroyMUSIC::registerType(r);
+    BTNSummon::registerType(r);
+    animreset::registerType(r);
+    resetanim::registerType(r);
+    backbutton::registerType(r);
+    deaktiftimer::registerType(r);
+    Deaktif_timer2::registerType(r);
+    deaktive::registerType(r);
+    sadetikhilang::registerType(r);
+    starcoroutineaktif::registerType(r);
+    SummonAkti::registerType(r);
+    summon_timer::registerType(r);
+    PrefabSummon::registerType(r);
+    ButtonSummon::registerType(r);
+    btn_summon::registerType(r);
+    btn_destroy::registerType(r);
 }
 
 }  // namespace lompat

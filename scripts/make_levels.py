@@ -135,7 +135,24 @@ def hud(scene):
                                                              call("Canvas/WinPanel", "mainmenu.GANTI_SCENE")]),
         ], active=False),
         panel("NativeAdsPanel", [obj("Placement", components=[rect([0.5, 0], [0, 120], [600, 160]), comp("Image")])], active=False),
+        button("PauseButton", top_right, [-120, -150], "II", [call("PausePanel", "PanelToggle.open")], (90, 70)),
     ])
+
+
+def pause_panel():
+    """Over the course while it stands still, a canvas of its own above the HUD's and the
+    panels' the course spawns; the back key (Escape) shows it as well. RESTART and MENU let
+    the game run on first, so that their delayed scene change can end."""
+    resume = call("PausePanel", "pausegame.RESUME")
+    pause = full_canvas("PausePanel", [
+        obj("Title", components=[rect([0.5, 0.5], [0, 150], [500, 80]), text("PAUSED", 56)]),
+        button("Resume", [0.5, 0.5], [0, 40], "RESUME", [call("PausePanel", "PanelToggle.close")], (300, 90)),
+        button("Restart", [0.5, 0.5], [0, -70], "RESTART", [resume, call("PausePanel", "mainmenu.RESTART_SCENE")], (300, 90)),
+        button("Menu", [0.5, 0.5], [0, -180], "MENU", [resume, call("PausePanel", "mainmenu.GANTI_SCENE")], (300, 90)),
+    ], active=False, order=20)
+    pause["components"] += [comp("Image", color=[0, 0, 0, 0.55]), comp("PanelToggle", panel="PausePanel"),
+                            comp("pausegame"), comp("mainmenu", gantiscenestring="mainmenu")]
+    return pause
 
 
 def level(name, course):
@@ -167,10 +184,25 @@ def level(name, course):
         obj("CameraRig", children=cameras),
         *course_objects(course),
         hud(name),
+        pause_panel(),
+        obj("BackKey", components=[comp("backbutton", Target="PausePanel")]),
     ]
-    # The win panel's buttons: the level again, or the next scene.
-    win = next(o for o in objects[-1]["children"] if o["name"] == "WinPanel")
-    win["components"].append(comp("mainmenu", gantiscenestring=NEXT[name]))
+    # The win panel's buttons: the level again, the next scene, or the menu. Finishing a
+    # level opens the next one on the level select.
+    win = next(o for o in objects[-3]["children"] if o["name"] == "WinPanel")
+    win["components"].append(comp("mainmenu", gantiscenestring=NEXT[name], MAP1="mainmenu"))
+    win["children"].append(button("Menu", [0.5, 0.5], [0, -190], "MENU", [
+        call("Player", "PlayerControlFps.PLAYERrestartgame"), call("Canvas/WinPanel", "mainmenu.GANTI_MAP1")]))
+    following = NEXT[name]
+    if following in COURSES:
+        number = following[len("level"):]
+        win["components"].append(comp("bukalevel", selectlevelberapa=int(number), inilevelberapa=number))
+        # A notice that hides itself after a few seconds.
+        win["children"].append(obj("UnlockNotice", components=[
+            rect([0.5, 0.5], [0, 200], [700, 60]), comp("Text", text=f"LEVEL {number} IS OPEN", fontSize=40, color=[1, 0.85, 0.1, 1]),
+            comp("deaktiftimer", berapadetik=3)]))
+    # A sparkle at the finish, which ends by itself.
+    win["components"].append(comp("SummonAkti", hanyaSUMMON=True, PANELAKTIFsummon="CheckpointEffect"))
     return {"objects": objects}
 
 

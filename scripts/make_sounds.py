@@ -41,7 +41,17 @@ def join(*parts):
     return out
 
 
+def melody(notes, beat=0.3):
+    """A soft plucked line: each note a frequency in hertz, or 0 for a rest."""
+    return join(*[tone(f, beat, 0.3, decay=3) if f else silence(beat) for f in notes])
+
+
+# The menu music loops: eight bars of a pentatonic tune that ends where it starts.
+MUSIC = [523, 587, 659, 784, 659, 587, 523, 0, 440, 523, 587, 659, 587, 523, 440, 0,
+         392, 440, 523, 587, 659, 784, 880, 784, 659, 587, 523, 587, 523, 440, 523, 0]
+
 CLIPS = {
+    "music": melody(MUSIC),
     "coin": join(tone(988, 0.07, 0.4, "square", 4), tone(1319, 0.2, 0.4, "square", 9)),
     "purchase": join(tone(784, 0.08, 0.45, decay=5), tone(988, 0.08, 0.45, decay=5), tone(1175, 0.25, 0.45, decay=7)),
     "thanks": join(tone(1047, 0.18, 0.45, decay=4), tone(1319, 0.4, 0.45, decay=5)),

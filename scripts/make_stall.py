@@ -13,7 +13,7 @@ Layout (x east, z north, ground top at y = 0, people stand with their centre at 
   Customers leave from their trace points, south of the row, towards the exit in the
   south-east, so no way out crosses another seat.
 """
-from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, text, write
 
 SEAT_X = [-3, 3, -4.5, 4.5, -6, 6, -7.5, 7.5]  # nearest the counter first: the first free seat is taken
 ROW_Z = 6
@@ -198,6 +198,7 @@ def hud():
                 for i, t in enumerate(["Toge", "Bihun", "Mie", "Pangsit"])]
     serve = [button(f"Serve{n}", [1, 0], [-75 - 125 * ((n - 1) % 2), 60 + 80 * ((n - 1) // 2)], f"Kursi {n}",
                     [call("Stall", "BowlTray.serveSeat", arg=n)], (120, 70)) for n in range(1, len(SEAT_X) + 1)]
+    back_question, back_key = back_key_panel("BackPanel", "Back to the menu?", [call("Canvas", "mainmenu.GANTI_SCENE")])
     canvas = full_canvas("Canvas", [
         obj("ClockText", components=[rect([0.5, 1], [0, -40], [200, 60]), text("07:00", 40), comp("UIjamsiangmalam")]),
         obj("MoneyText", components=[rect(top_left, [160, -40], [300, 50]), text("0 :"), comp("UItext", iniUANG=True)]),
@@ -210,14 +211,14 @@ def hud():
         opener("ShopButton", [-100, -120], "TOKO", "Canvas/ShopPanel"),
         opener("WardrobeButton", [-100, -200], "BAJU", "Canvas/WardrobePanel"),
         button("Back", top_left, [100, -120], "MENU", [call("Canvas", "mainmenu.GANTI_SCENE")], (160, 70)),
-        shop_panel(), wardrobe_panel(),
+        shop_panel(), wardrobe_panel(), back_question,
     ])
     canvas["components"].append(comp("mainmenu", gantiscenestring="mainmenu"))
-    return canvas
+    return canvas, back_key
 
 
 def main():
-    write(ROOT / "scenes" / "stall.json", {"objects": world_objects() + [hud()]})
+    write(ROOT / "scenes" / "stall.json", {"objects": world_objects() + list(hud())})
     for name, template in TEMPLATES.items():
         write(ROOT / "templates" / f"{name}.json", template)
 

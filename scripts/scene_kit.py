@@ -57,3 +57,19 @@ def panel(name, children, active=True):
 
 def write(path, data):
     path.write_text(json.dumps(data, indent=1) + "\n")
+
+
+def back_key_panel(name, question, yes_ops, canvas="Canvas"):
+    """A hidden question panel the back key (Escape) shows over the screen: YES carries out
+    `yes_ops`, NO hides the panel again. Returns the panel and the back-key object."""
+    path = f"{canvas}/{name}"
+    panel_obj = obj(name, active=False, components=[
+        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        comp("Image", color=[0, 0, 0, 0.6]),
+        comp("PanelToggle", panel=path)], children=[
+        obj("Question", components=[rect([0.5, 0.5], [0, 80], [900, 80]), text(question, 44)]),
+        button("Yes", [0.5, 0.5], [-130, -40], "YES", yes_ops, (200, 90)),
+        button("No", [0.5, 0.5], [130, -40], "NO", [call(path, "PanelToggle.close")], (200, 90)),
+    ])
+    key = obj("BackKey", components=[comp("backbutton", Target=path)])
+    return panel_obj, key

@@ -32,6 +32,7 @@ bool parseExpr(const std::vector<Token>& t, const Registry& registry, Expr& e, s
             return true;
         }
         if (w == "opened") return one(K::Opened);
+        if (w == "quitting") return one(K::Quitting);
         if (w == "pref") return arg(K::Pref);
         if (w == "active") return arg(K::Active);
         if (w == "exists") return arg(K::Exists);
@@ -118,6 +119,7 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
             out = Value::str(s);
             return true;
         }
+        case K::Quitting: out = Value::boolean(app_.os().quitRequested()); return true;
         case K::Log: {
             if (e.source == "log") {
                 out = Value::str(Log::joined());

@@ -7,6 +7,7 @@
 #include "engine/scene_io/registry.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/platformer/player_control_fps.h"
+#include "game/util/sound_keepers.h"
 
 namespace lompat {
 
@@ -59,6 +60,13 @@ void mainmenu::KLIK_DESTROY_THIS() { world().destroy(object()); }
 void mainmenu::SHOWINTER() { ADMOBFULLSETTING::shared.SHOW_INTER = true; }
 void mainmenu::SHOW_INTERVAL_INTER() { SHOWINTER(); }
 
+void mainmenu::MUTE_SOUND() { DontDestroyAudio::shared.MUTE_SOUND_VOLUME = true; }
+void mainmenu::PLAY_SOUND() { DontDestroyAudio::shared.MUTE_SOUND_VOLUME = false; }
+void mainmenu::MUTE_MUSIC() { DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME = true; }
+void mainmenu::PLAY_MUSIC() { DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME = false; }
+
+void mainmenu::KLIK_YOUTUBE() { world().os().openUrl(ADMOBFULLSETTING::shared.link_YOUTUBE); }
+
 void mainmenu::RATEUS() {
     world().os().openUrl(world().settings().get("storeDetailsPrefix").append(world().os().packageIdentifier));
 }
@@ -87,10 +95,21 @@ void mainmenu::registerType(Registry& r) {
         .op("KLIK_DESTROY_THIS", &M::KLIK_DESTROY_THIS)
         .op("SHOWINTER", &M::SHOWINTER)
         .op("SHOW_INTERVAL_INTER", &M::SHOW_INTERVAL_INTER)
+        .op("MUTE_SOUND", &M::MUTE_SOUND)
+        .op("PLAY_SOUND", &M::PLAY_SOUND)
+        .op("MUTE_MUSIC", &M::MUTE_MUSIC)
+        .op("PLAY_MUSIC", &M::PLAY_MUSIC)
+        .op("KLIK_YOUTUBE", &M::KLIK_YOUTUBE)
         .op("RATEUS", &M::RATEUS)
         .op("EXIT", &M::EXIT);
     r.record("mainmenu", shared)
         .LOMPAT_FIELD(Record, intervalINTER);
 }
+
+void pausegame::onActivate() { world().time().timeScale = 0; }
+void pausegame::onDeactivate() { RESUME(); }
+void pausegame::RESUME() { world().time().timeScale = 1; }
+
+void pausegame::registerType(Registry& r) { r.component<pausegame>("pausegame").op("RESUME", &pausegame::RESUME); }
 
 }  // namespace lompat

@@ -1,6 +1,6 @@
 // mainmenu: the button handler of menus and in-level panels. It changes or reloads the
 // scene after a short delay, raises the revive request, asks for interstitials, opens
-// the store page and quits.
+// the store page or the video channel, switches sound and quits.
 #pragma once
 #include <string>
 
@@ -35,11 +35,28 @@ public:
     void KLIK_DESTROY_THIS();
     void SHOWINTER();
     void SHOW_INTERVAL_INTER();
+    void MUTE_SOUND();
+    void PLAY_SOUND();
+    // The music keeper's flag, which nothing in the menus' own set touches.
+    void MUTE_MUSIC();
+    void PLAY_MUSIC();
+    void KLIK_YOUTUBE();
     void RATEUS();
     void EXIT();
 
     Routine gantidelay();
     Routine gantidelayotomatis();
+
+    static void registerType(Registry& registry);
+};
+
+// On a level's pause panel: the game stands still while the panel is shown.
+class pausegame : public Component {
+public:
+    void onActivate() override;
+    void onDeactivate() override;
+    // Lets the game run on behind the panel, so a delayed scene change can end.
+    void RESUME();
 
     static void registerType(Registry& registry);
 };

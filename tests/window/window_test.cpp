@@ -228,14 +228,15 @@ TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
     frames(2);
     const ScreenMapping m = front_->mapping();
     EXPECT_LT(m.scale, 1.f);
-    Object* button = app.world().find("Canvas/Level1");
+    Object* button = app.world().find("Canvas/Play");
     ASSERT_NE(button, nullptr);
     const Vec2 at = m.canvasToWindow(screenCenter(*button));
     SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, at), up = mouse(SDL_MOUSEBUTTONUP, at);
     SDL_PushEvent(&down);
     SDL_PushEvent(&up);
-    for (int i = 0; i < 10 && app.world().activeScene().name != "level1"; ++i) frames(1);
-    EXPECT_EQ(app.world().activeScene().name, "level1");
+    // The scene changes 0.15 s after the press.
+    for (int i = 0; i < 30 && app.world().activeScene().name != "levelselect"; ++i) frames(1);
+    EXPECT_EQ(app.world().activeScene().name, "levelselect");
 }
 
 TEST_F(WindowTest, FocusLossAndMinimisingPauseClosingQuits) {
