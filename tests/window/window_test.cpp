@@ -143,8 +143,8 @@ TEST_F(WindowTest, MainMenuShowsItsPictureAndButtons) {
     EXPECT_GT(sky.b, sky.r + 0.2f);
     EXPECT_GT(hills.g, hills.r + 0.15f);
     EXPECT_GT(hills.g, hills.b + 0.15f);
-    // The first course's green button, with its dark label.
-    Object* button = app_->world().find("Canvas/Level1");
+    // The green PLAY button, with its dark label.
+    Object* button = app_->world().find("Canvas/Play");
     ASSERT_NE(button, nullptr);
     const Vec2 c = front_->mapping().canvasToWindow(screenCenter(*button));
     const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);

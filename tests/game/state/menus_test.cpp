@@ -12,6 +12,7 @@
 #include "engine/media/media.h"
 #include "engine/platform/os.h"
 #include "engine/platform/pref_store.h"
+#include "engine/platform/services.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/ads/admob_full_setting.h"
@@ -42,13 +43,13 @@ struct Scenes : SceneProvider {
 struct Fixture {
     Registry registry;
     Scenes scenes;
-    Os os;
-    World world;
+    PlatformServices platform;
+    Os& os = platform.os();
+    World world{platform.services()};
     Fixture() {
         registerGame(registry);
         registry.resetRecords();
         world.setSceneProvider(&scenes);
-        world.setOs(&os);
     }
     void frames(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 100 + 0.5); i < n; ++i) world.frame(0.01);
