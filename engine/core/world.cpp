@@ -127,7 +127,7 @@ Object& World::spawn(const Template& t, Vec3 position, Quat rotation, Object* pa
 void World::destroy(Object& object) {
     if (object.destroyRequested_) return;
     object.destroyRequested_ = true;
-    destroyQueue_.push_back(&object);
+    destroyQueue_.emplace_back(&object);
 }
 
 void World::keepAcrossScenes(Object& object) {
@@ -321,9 +321,8 @@ void World::destroyNow(Object& root) {
 
 void World::endOfFrame() {
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectRef> batch;
-        batch.reserve(destroyQueue_.size());
-        for (Object* o : destroyQueue_) batch.emplace_back(o);
+        // A copy: removals asked for by the ones carried out here queue up for the next round.
+        const std::vector<ObjectRef> batch(destroyQueue_.begin(), destroyQueue_.end());
         destroyQueue_.clear();
         for (const ObjectRef& r : batch)
             if (Object* o = r.get()) destroyNow(*o);

@@ -245,7 +245,9 @@ private:
     std::deque<ObjectSlot> slots_;
     std::vector<ObjectSlot*> freeSlots_;
     std::vector<Object*> sceneRoots_, keptRoots_;
-    std::vector<Object*> destroyQueue_, scratch_;
+    // Handles, not pointers: an immediate scene load may free a queued object first.
+    std::vector<ObjectRef> destroyQueue_;
+    std::vector<Object*> scratch_;
     CallbackList startQueue_, physicsList_, frameList_, lateList_, pauseList_, sceneLoadedList_;
     std::uint64_t nextSequence_ = 1;
     double physicsAccumulator_ = 0;

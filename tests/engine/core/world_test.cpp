@@ -432,6 +432,22 @@ TEST(ObjectRefs, EmptyOnceTheObjectIsDestroyed) {
     EXPECT_EQ(ObjectRef(&b).get(), &b);
 }
 
+// A removal still waiting for the end of the frame when an immediate scene load frees the
+// object is forgotten with it, not carried out on freed memory.
+TEST(ObjectRefs, ARemovalPendingWhenASceneLoadFreesTheObjectIsDropped) {
+    Fixture f;
+    f.world.loadSceneNow("one");
+    Object* a = f.world.find("A");
+    ASSERT_NE(a, nullptr);
+    ObjectRef r = a->ref();
+    f.world.destroy(*a);
+    f.world.loadSceneNow("two");
+    EXPECT_EQ(r.get(), nullptr);
+    f.frame();
+    EXPECT_NE(f.world.find("B"), nullptr);
+    EXPECT_EQ(f.world.find("A"), nullptr);
+}
+
 TEST(Transforms, ChildFollowsParentAndKeepsWorldPlaceWhenReparented) {
     World w;
     Object& p = w.createObject("P");
