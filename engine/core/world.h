@@ -15,28 +15,10 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/services.h"
 #include "engine/input/input.h"
 
 namespace lompat {
-
-class PrefStore;
-class HttpClient;
-class Os;
-class Settings;
-class AdServices;
-
-// The platform services a world hands to its components. They live in engine/platform,
-// where the app builds them (PlatformServices); the world keeps only these pointers. A
-// world made without them has none, for components that need no platform.
-struct Services {
-    PrefStore* prefs = nullptr;
-    HttpClient* http = nullptr;
-    Os* os = nullptr;
-    Settings* settings = nullptr;
-    AdServices* ads = nullptr;  // ad networks, consent and review
-    // Where the platform's callbacks queue up for the main thread; the world's own when null.
-    MainThreadQueue* mainThread = nullptr;
-};
 
 struct SceneInfo {
     std::string name;

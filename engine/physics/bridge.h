@@ -84,7 +84,7 @@ struct Body final : RigidbodyLink {
     std::uint64_t velocityWrites = 0;
     std::uint64_t preVelocityStep = 0;  // the step preVelocity was taken in
     std::unique_ptr<btRigidBody> bt;
-    BodyRecords* records = nullptr;
+    BodyRecords* records = nullptr;  // its pool, told of writes
     // Rigid-body values as built.
     float mass = 0, drag = 0, angularDrag = 0;
     bool kinematic = false, gravity = true;
@@ -113,7 +113,7 @@ inline Body* bodyOf(const btCollisionObject* o) {
     return o->getUserIndex() == kBridgeObject ? static_cast<Body*>(o->getUserPointer()) : nullptr;
 }
 
-// What the parts share from the bridge: the Bullet world and its settings.
+// The bridge's settings the parts read.
 struct Settings {
     bool sleeping = true;      // bodies at rest may fall asleep
     double fixedStep = 0.02;   // the world's fixed step, for drag

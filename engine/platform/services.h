@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/main_thread.h"
-#include "engine/core/world.h"
+#include "engine/core/services.h"
 #include "engine/platform/ad_simulators.h"
 #include "engine/platform/http.h"
 #include "engine/platform/os.h"

@@ -290,6 +290,22 @@ TEST(Routines, SelfRestartTicksOncePerSecond) {
     EXPECT_EQ(f.world.scheduler().running(), 1u);
 }
 
+TEST(Routines, RoomMadeAheadLeavesTheSampleUnrunAndTheCopiesAsUsual) {
+    Fixture f;
+    f.make("A");
+    Rec& r = f.rec("A");
+    events.clear();
+    f.world.scheduler().reserve(r.once(1), 50);
+    EXPECT_TRUE(events.empty());  // the sample never ran
+    EXPECT_EQ(f.world.scheduler().running(), 0u);
+    for (int i = 0; i < 50; ++i) r.startRoutine("once", r.once(1));
+    EXPECT_EQ(r.routineCount("once"), 50);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "A.routine begins"), 50);
+    f.frames(60);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "A.routine resumes"), 50);
+    EXPECT_EQ(f.world.scheduler().running(), 0u);
+}
+
 TEST(Routines, StopByNameEndsEveryInstanceOfThatName) {
     Fixture f;
     f.make("A");

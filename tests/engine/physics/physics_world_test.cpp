@@ -1,6 +1,7 @@
 // The Bullet bridge driven through a world: falling and resting, triggers and collisions
 // with their order, switched-off colliders, kinematic and moving bodies, riding a parent,
 // teleports, compound bodies, clean-up and determinism.
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -378,6 +379,45 @@ TEST_F(PhysicsTest, ABodyMovingAboutDeepInsideALargeTriggerStaysInsideUntilItLea
     z.transform().setEulerAngles({0, 45, 0});
     steps(3);
     EXPECT_EQ(count("Box exit Zone"), 1);
+}
+
+// A step looks only at bodies something touched: each change reaches a body asleep on
+// the ground, whether it comes through a field, a call or a transform, its own or that
+// of a zone moved onto it.
+TEST_F(PhysicsTest, ABodyAsleepHearsEveryChange) {
+    auto y = [](const Object& b) { return b.transform().position().y; };
+    struct Case {
+        const char* what;
+        std::function<void(Object& box, Object& zone)> change;
+        int steps;
+        std::function<bool(const Object& box)> seen;
+    } cases[] = {
+        {"an impulse", [](Object& b, Object&) { b.get<Rigidbody>()->addImpulse({0, 4, 0}); }, 10,
+         [&](const Object& b) { return y(b) > 0.8f; }},
+        {"a teleport", [](Object& b, Object&) { b.transform().setPosition({3, 0.5f, 0}); }, 2,
+         [](const Object& b) { return std::fabs(b.transform().position().x - 3) < 1e-2f; }},
+        {"a taller box", [](Object& b, Object&) { b.get<BoxCollider>()->size = {1, 3, 1}; }, 40,
+         [&](const Object& b) { return y(b) > 1.3f; }},
+        {"gravity off and a push", [](Object& b, Object&) {
+             b.get<Rigidbody>()->useGravity = false;
+             b.get<Rigidbody>()->setVelocity({0, 1, 0});
+         }, 50, [&](const Object& b) { return y(b) > 1.2f; }},
+        {"a zone moved onto it", [](Object&, Object& z) { z.transform().setPosition({0, 0.5f, 0}); }, 1,
+         [](const Object&) { return count("Box enter Zone") == 1; }},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        Object& g = ground(false);
+        Object& z = zone("Zone", {10, 0.5f, 10}, 2);
+        Object& b = fallingBox("Box", {0, 0.5f, 0});
+        steps(200);
+        ASSERT_TRUE(physics.asleep(*b.get<Rigidbody>())) << c.what;
+        c.change(b, z);
+        steps(c.steps);
+        EXPECT_TRUE(c.seen(b)) << c.what << ": y " << y(b);
+        for (Object* o : {&b, &z, &g}) world.destroy(*o);
+        steps(1);
+    }
 }
 
 TEST_F(PhysicsTest, ASolidColliderMadeATriggerLetsBodiesThroughAndReportsEntries) {

@@ -122,5 +122,18 @@ TEST(PrefKeys, PrefixFollowedDirectlyByTheRest) {
     for (const auto& c : cases) EXPECT_EQ(positionKey("save", world, c.at), c.key);
 }
 
+TEST(PrefKeys, TheLevelKeysFollowTheActiveScene) {
+    World world;
+    for (const char* scene : {"level3", "level2", "level3"}) {
+        world.loadSceneNow(scene, true);
+        const SceneKeys& k = sceneKeys(world);
+        EXPECT_EQ(k.saveSCOREtimer, std::string("saveSCOREtimer") + scene);
+        EXPECT_EQ(k.detik, std::string("detik") + scene);
+        EXPECT_EQ(k.posxAWAL, std::string("posxAWAL") + scene);
+        EXPECT_EQ(k.save, std::string("save") + scene);
+        EXPECT_EQ(&sceneKeys(world), &k);  // built once, then the same keys
+    }
+}
+
 }  // namespace
 }  // namespace lompat
