@@ -67,8 +67,6 @@ public:
         platform_.os().packageIdentifier = platform_.settings().get("packageIdentifier");
         type_ = registry_.type("ADMOBFULLSETTING");
     }
-    Settings& settings() { return platform_.settings(); }
-    const std::string& packageIdentifier() { return platform_.os().packageIdentifier; }
 
     Run read(const std::string& text, PageKind kind) {
         Run run;
@@ -103,9 +101,9 @@ private:
 bool isUrl(const std::string& s) { return s.starts_with("http://") || s.starts_with("https://") || s.starts_with("file://"); }
 
 // The page body, or false with the reason.
-bool fetch(std::string& source, PageKind kind, Checker& checker, const std::string& contentDir, std::string& body,
+bool fetch(std::string& source, PageKind kind, const Settings& settings, const std::string& contentDir, std::string& body,
            std::string& error) {
-    const HttpLimits limits = httpLimitsFrom(checker.settings());
+    const HttpLimits limits = httpLimitsFrom(settings);
     if (!isUrl(source)) {
         std::error_code ec;
         if (fs::is_directory(source, ec)) return error = source + " is a folder, not a page file", false;
@@ -121,7 +119,7 @@ bool fetch(std::string& source, PageKind kind, Checker& checker, const std::stri
     }
     // A main page base address gets its page name the way the game builds it first.
     if (kind == PageKind::Main && !source.ends_with(".html"))
-        source = MainPageAddresses::of(checker.packageIdentifier()).first(source);
+        source = MainPageAddresses::of(settings.get("packageIdentifier")).first(source);
     CurlHttp http(limits, contentDir + "/pages");
     auto request = http.get(source);
     while (!request->done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -137,13 +135,13 @@ std::string quotedLine(std::string_view line) { return FieldValue::str(std::stri
 int pageCheck(const std::string& sourceArg, PageKind kind, const std::string& contentDir, std::ostream& out, std::ostream& err) {
     std::string source = sourceArg;
     if (kind == PageKind::Guess) kind = source.find("dialog") != std::string::npos ? PageKind::Dialog : PageKind::Main;
+    Settings settings;
+    std::vector<std::string> ignored;  // broken settings keep the built-in limits here
+    settings.load(contentDir + "/settings.json", ignored);
     std::string body, error;
-    {
-        Checker settings(contentDir);
-        if (!fetch(source, kind, settings, contentDir, body, error)) {
-            err << "page-check: " << error << "\n";
-            return 1;
-        }
+    if (!fetch(source, kind, settings, contentDir, body, error)) {
+        err << "page-check: " << error << "\n";
+        return 1;
     }
     return pageCheckBody(body, source, kind, contentDir, out);
 }

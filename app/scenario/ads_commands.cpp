@@ -109,7 +109,7 @@ void runAdsCommand(AdSimulators& sims, const std::vector<Token>& args) {
     apply(&sims, args, ignored);
 }
 
-void addAdsCommands(std::vector<CommandSpec>& t) {
+void addAdsCommands(std::vector<CommandEntry>& t) {
     t.push_back({"ads", "ads primary|secondary|consent|review CALL ANSWER",
                  "script the ad network, consent and review simulators (see the list below)",
                  [](CommandWords& w, Action& run) {

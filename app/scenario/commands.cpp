@@ -50,9 +50,9 @@ bool CommandWords::floatNumber(std::size_t i, float& out, std::string_view what)
     return true;
 }
 
-std::span<const CommandSpec> scenarioCommands() {
-    static const std::vector<CommandSpec> table = [] {
-        std::vector<CommandSpec> t;
+std::span<const CommandEntry> scenarioCommands() {
+    static const std::vector<CommandEntry> table = [] {
+        std::vector<CommandEntry> t;
         addWorldCommands(t);
         addInputCommands(t);
         addObjectCommands(t);
@@ -66,8 +66,8 @@ std::span<const CommandSpec> scenarioCommands() {
     return table;
 }
 
-const CommandSpec* findCommand(std::string_view name) {
-    for (const CommandSpec& c : scenarioCommands())
+const CommandEntry* findCommand(std::string_view name) {
+    for (const CommandEntry& c : scenarioCommands())
         if (c.name == name) return &c;
     return nullptr;
 }
@@ -76,7 +76,7 @@ std::string commandList() {
     // README's layout: usage in a column of 33, the help beside it, wrapped at 100.
     constexpr std::size_t kColumn = 33, kWidth = 100;
     std::string out;
-    for (const CommandSpec& c : scenarioCommands()) {
+    for (const CommandEntry& c : scenarioCommands()) {
         std::string line(c.usage);
         if (line.size() + 1 > kColumn) {
             out += line + "\n";

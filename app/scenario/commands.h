@@ -55,7 +55,7 @@ private:
     std::string dir_;
 };
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     std::string_view usage;  // the whole line as README writes it
     std::string_view help;
@@ -63,19 +63,19 @@ struct CommandSpec {
 };
 
 // Every command of the language, in README's order.
-std::span<const CommandSpec> scenarioCommands();
-const CommandSpec* findCommand(std::string_view name);
+std::span<const CommandEntry> scenarioCommands();
+const CommandEntry* findCommand(std::string_view name);
 // The table as README lists it: usage, then what it does.
 std::string commandList();
 
 // The families.
-void addWorldCommands(std::vector<CommandSpec>& table);
-void addInputCommands(std::vector<CommandSpec>& table);
-void addObjectCommands(std::vector<CommandSpec>& table);
-void addExpectCommands(std::vector<CommandSpec>& table);
-void addHttpCommands(std::vector<CommandSpec>& table);
-void addAdsCommands(std::vector<CommandSpec>& table);
-void addStoreCommands(std::vector<CommandSpec>& table);
-void addWindowCommands(std::vector<CommandSpec>& table);
+void addWorldCommands(std::vector<CommandEntry>& table);
+void addInputCommands(std::vector<CommandEntry>& table);
+void addObjectCommands(std::vector<CommandEntry>& table);
+void addExpectCommands(std::vector<CommandEntry>& table);
+void addHttpCommands(std::vector<CommandEntry>& table);
+void addAdsCommands(std::vector<CommandEntry>& table);
+void addStoreCommands(std::vector<CommandEntry>& table);
+void addWindowCommands(std::vector<CommandEntry>& table);
 
 }  // namespace lompat

@@ -82,7 +82,7 @@ bool until(CommandWords& w, Action& run) {
 
 }  // namespace
 
-void addExpectCommands(std::vector<CommandSpec>& t) {
+void addExpectCommands(std::vector<CommandEntry>& t) {
     t.push_back({"print", "print EXPR", "print what the expression yields", print});
     t.push_back({"expect", "expect EXPR OP VALUE", "OP: == != < <= > >= contains not-contains", expect});
     t.push_back({"until", "until S EXPR OP VALUE",

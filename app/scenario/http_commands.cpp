@@ -57,7 +57,7 @@ bool http(CommandWords& w, Action& run) {
 
 }  // namespace
 
-void addHttpCommands(std::vector<CommandSpec>& t) {
+void addHttpCommands(std::vector<CommandEntry>& t) {
     t.push_back({"setting", "setting NAME VALUE", "override an entry of content/settings.json for this run", setting});
     t.push_back({"http", "http URL text \"...\" | file PATH | status CODE | fail \"error text\"",
                  "scripted answers (a URL ending in * matches every address that starts with the rest); "

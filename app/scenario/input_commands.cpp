@@ -66,7 +66,7 @@ bool click(CommandWords& w, Action& run) {
 
 }  // namespace
 
-void addInputCommands(std::vector<CommandSpec>& t) {
+void addInputCommands(std::vector<CommandEntry>& t) {
     t.push_back({"key", "key down|up|tap NAME", "Space, W, A, S, D, R, Z, P, Q, Keypad0, Escape, UpArrow, 0-9, ...", key});
     t.push_back({"pointer", "pointer down|move|up X Y", "primary pointer, screen pixels (origin bottom-left)", pointer});
     t.push_back({"touch", "touch I down|move|up X Y", "touch number I (0 to 9)", touch});

@@ -169,7 +169,7 @@ bool contact(CommandWords& w, Action& run) {
 
 }  // namespace
 
-void addObjectCommands(std::vector<CommandSpec>& t) {
+void addObjectCommands(std::vector<CommandEntry>& t) {
     t.push_back({"call", "call PATH Type.Operation [ARG]", "run an operation of a component of the object at PATH", call});
     t.push_back({"set", "set PATH Type.field VALUE", "set an instance field;  set Type.field VALUE: a shared one", set});
     t.push_back({"activate", "activate PATH", "activate the object at PATH",

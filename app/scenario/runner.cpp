@@ -90,16 +90,16 @@ bool ScenarioRunner::parseLine(int number, const std::string& raw) {
     std::string error;
     if (!tokenize(raw, t, error)) return refuse(error);
     if (t.empty()) return true;
-    const CommandSpec* spec = t[0].quoted ? nullptr : findCommand(t[0].text);
-    if (!spec) {
+    const CommandEntry* command = t[0].quoted ? nullptr : findCommand(t[0].text);
+    if (!command) {
         NearestName near(t[0].text);
-        for (const CommandSpec& c : scenarioCommands()) near.offer(c.name);
+        for (const CommandEntry& c : scenarioCommands()) near.offer(c.name);
         return refuse("unknown command " + t[0].text + near.suggestion() + " (lompat run --commands lists them)");
     }
     std::vector<Token> args(t.begin() + 1, t.end());
     CommandWords words(args, app_, *this, fs::path(file_).parent_path().string());
     Action action;
-    if (!spec->parse(words, action)) return refuse(words.error.empty() ? "expected: " + std::string(spec->usage) : words.error);
+    if (!command->parse(words, action)) return refuse(words.error.empty() ? "expected: " + std::string(command->usage) : words.error);
     commands_.push_back(Command{number, std::move(action)});
     return true;
 }

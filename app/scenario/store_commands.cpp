@@ -43,7 +43,7 @@ bool pref(CommandWords& w, Action& run) {
 
 }  // namespace
 
-void addStoreCommands(std::vector<CommandSpec>& t) {
+void addStoreCommands(std::vector<CommandEntry>& t) {
     t.push_back({"pref", "pref int|float|string KEY VALUE",
                  "write a stored value (as another part of the game would); pref delete KEY removes one", pref});
 }

@@ -18,7 +18,7 @@ bool screenshot(CommandWords& w, Action& run) {
 
 }  // namespace
 
-void addWindowCommands(std::vector<CommandSpec>& t) {
+void addWindowCommands(std::vector<CommandEntry>& t) {
     t.push_back({"screenshot", "screenshot PATH",
                  "write the current frame as a PNG (relative to the scenario; lompat run --window only)", screenshot});
 }

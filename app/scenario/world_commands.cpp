@@ -100,7 +100,7 @@ bool today(CommandWords& w, Action& run) {
 
 }  // namespace
 
-void addWorldCommands(std::vector<CommandSpec>& t) {
+void addWorldCommands(std::vector<CommandEntry>& t) {
     t.push_back({"scene", "scene NAME [empty]", "load a scene of the build list, or an empty scene of that name", scene});
     t.push_back({"seed", "seed N", "seed the engine's random numbers", seed});
     t.push_back({"fps", "fps N", "frames per second of the following steps (default 60; 1 to 1000)", fps});

@@ -57,16 +57,16 @@ const AudioPlayer::Clip* AudioPlayer::clip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return &it->second;
     if (missing_.count(name)) return nullptr;
     const std::string path = soundsDir_ + "/" + name + ".wav";
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!plainName(name) || !SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!plainName(name) || !SDL_LoadWAV(path.c_str(), &format, &data, &length)) {
         missing_.insert(name);
         Log::line("no sound clip " + path + "; the sound stays silent");
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate_);
+    SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, rate_);
     std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
     std::memcpy(buffer.data(), data, length);
     SDL_FreeWAV(data);
