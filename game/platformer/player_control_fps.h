@@ -72,6 +72,12 @@ public:
     const Template* SuaraDAPETUANG = nullptr;
     const Template* suaraTERIMAKASIH = nullptr;
     const Template* suara_tungtungtung = nullptr;
+    // What the summon skills spawn next to the runner.
+    const Template* SUMMON_skill_1 = nullptr;
+    const Template* SUMMON_skill_2 = nullptr;
+    const Template* SUMMON_skill_3 = nullptr;
+    const Template* SUMMON_skill_4 = nullptr;
+    const Template* SUMMON_skill_5 = nullptr;
     bool animmatisekali = false;
     bool cuman_sekali = false;
 
