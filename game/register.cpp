@@ -2,6 +2,8 @@
 #include "game/register.h"
 
 #include "game/ads/admob_full_setting.h"
+#include "game/ads/banner_on_off.h"
+#include "game/ads/native_show_hide.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/platformer/player_ui.h"
 #include "game/platformer/ui_text.h"
@@ -23,6 +25,11 @@ void registerGame(Registry& r) {
     PlayerSave::registerType(r);
     ADMOBFULLSETTING::registerType(r);
     TEXTDEBUG::registerType(r);
+    admobbannerOnOff::registerType(r);
+    ADMOBbanneronoff_biasa::registerType(r);
+    ANYMINDbannerOnOff::registerType(r);
+    nativeshowhide::registerType(r);
+    interval_animation::registerType(r);
     PlayerControlFps::registerType(r);
     UItext::registerType(r);
     UItexttimerscore::registerType(r);

@@ -26,9 +26,9 @@ SimAnswer* answerSlot(AdSimulators& sims, const std::string& target, const std::
     return nullptr;
 }
 
-// Reads "ok | fail [TEXT] | silent [after N]" from args[2] on.
-bool readAnswer(const std::vector<Token>& a, SimAnswer& out, std::string& error) {
-    std::size_t i = 2;
+// Reads "ok | fail [TEXT] | silent [after N]" from args[first] on.
+bool readAnswer(const std::vector<Token>& a, SimAnswer& out, std::string& error, std::size_t first = 2) {
+    std::size_t i = first;
     if (i >= a.size()) return error = "expected ok, fail or silent", false;
     const std::string& kind = a[i++].text;
     if (kind == "ok") out.kind = SimAnswer::Kind::Ok;
@@ -53,6 +53,42 @@ bool flag(const std::string& s, bool& out) {
     return true;
 }
 
+// "ads unit NAME WHAT ...": how one unit id or placement (or *, every other) answers.
+bool applyUnit(AdSimulators& s, const std::vector<Token>& a, std::string& error) {
+    const char* usage = "expected: ads unit NAME load|show|canshow|revenue|failkind ... (see README)";
+    if (a.size() < 4) return error = usage, false;
+    UnitScript& u = s.scriptFor(a[1].text);
+    const std::string& what = a[2].text;
+    if (what == "load") return readAnswer(a, u.load, error, 3);
+    if (what == "canshow" || what == "revenue") {
+        bool b;
+        if (a.size() != 4 || !flag(a[3].text, b)) return error = "expected: ads unit NAME " + what + " true|false", false;
+        (what == "canshow" ? u.canShow : u.revenue) = b;
+        return true;
+    }
+    if (what == "failkind") {
+        if (a.size() != 4 || !whole(a[3].text, u.errorKind)) return error = "expected: ads unit NAME failkind N", false;
+        return true;
+    }
+    if (what != "show") return error = usage, false;
+    const std::string& how = a[3].text;
+    std::size_t i = 4;
+    if (how == "reward" || how == "complete") u.show = UnitScript::Show::Watched;
+    else if (how == "close" || how == "skip") u.show = UnitScript::Show::Closed;
+    else if (how == "fail") {
+        u.show = UnitScript::Show::Failed;
+        if (i < a.size() && (a[i].quoted || a[i].text != "after")) u.showError = a[i++].text;
+    } else {
+        return error = "expected reward, complete, close, skip or fail, found " + how, false;
+    }
+    u.showFrames = 0;
+    if (i < a.size()) {
+        if (a[i].text != "after" || i + 2 != a.size() || !whole(a[i + 1].text, u.showFrames) || u.showFrames < 0)
+            return error = "expected: after N (frames) at the end", false;
+    }
+    return true;
+}
+
 bool apply(AdSimulators* sims, const std::vector<Token>& a, std::string& error) {
     AdSimulators scratch;
     AdSimulators& s = sims ? *sims : scratch;
@@ -61,6 +97,15 @@ bool apply(AdSimulators* sims, const std::vector<Token>& a, std::string& error) 
         s.resetScripts();
         return true;
     }
+    if (a.size() == 1 && a[0].text == "close") {
+        s.closeShown();
+        return true;
+    }
+    if (a.size() == 2 && a[0].text == "hold") {
+        if (!flag(a[1].text, s.holdShows)) return error = "expected: ads hold true|false", false;
+        return true;
+    }
+    if (!a.empty() && a[0].text == "unit") return applyUnit(s, a, error);
     if (a.size() < 2) return error = usage, false;
     const std::string& target = a[0].text;
     const std::string& call = a[1].text;

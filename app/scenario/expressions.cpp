@@ -6,6 +6,7 @@
 #include "app/scenario/fields.h"
 #include "app/scenario/runner.h"
 #include "engine/core/log.h"
+#include "engine/platform/ad_simulators.h"
 #include "engine/ui/ui.h"
 
 namespace lompat {
@@ -64,6 +65,8 @@ bool parseExpr(const std::vector<Token>& t, const Registry& registry, Expr& e, s
             if (t.size() == 2) e.arg = t[1].text;
             return true;
         }
+        if (w == "adbanners") return one(K::AdBanners);
+        if (w == "adshowing") return one(K::AdShowing);
         if (w == "count") {
             if (!arg(K::Count)) return false;
             if (!e.arg.starts_with("tag:")) return error = "count takes tag:TAG", false;
@@ -111,6 +114,20 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
             std::string s;
             for (auto& call : app_.ads().calls()) append(s, "\n", call);
             out = Value::str(s);
+            return true;
+        }
+        case K::AdBanners: {
+            std::string s;
+            for (const SimShownAd& b : app_.ads().banners())
+                append(s, "\n",
+                       b.network + " " + b.unit + " " + std::to_string(b.size.width) + "x" + std::to_string(b.size.height) +
+                           " " + placeText(b.place, b.network == "secondary"));
+            out = Value::str(s);
+            return true;
+        }
+        case K::AdShowing: {
+            const SimShownAd* a = app_.ads().showing();
+            out = a ? Value::str(a->network + " " + a->format + " " + a->unit) : Value::none();
             return true;
         }
         case K::Opened: {

@@ -88,7 +88,27 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .op("KLIK_SHOW_ALL_HTTPTEXT", &A::KLIK_SHOW_ALL_HTTPTEXT)
         .op("ADS_ACTIVE", &A::ADS_ACTIVE)
         .op("REQ_BACKUP_ADS", &A::REQ_BACKUP_ADS)
-        .op("KLIK_OpenAdInspector", &A::KLIK_OpenAdInspector);
+        .op("KLIK_OpenAdInspector", &A::KLIK_OpenAdInspector)
+        .op("KLIK_CHECKINTERNET", &A::KLIK_CHECKINTERNET)
+        .op("INTER_SHOW", &A::INTER_SHOW)
+        .op("INTER_SHOW_UNITYADS_ONLY", &A::INTER_SHOW_UNITYADS_ONLY)
+        .op("REWARD_SHOW", &A::REWARD_SHOW)
+        .op("req_ADMOB_INTER", &A::req_ADMOB_INTER)
+        .op("req_ADMOB_REWARD", &A::req_ADMOB_REWARD)
+        .op("REQ_BACKUP_INTER", &A::REQ_BACKUP_INTER)
+        .op("REQ_BACKUP_REWARD", &A::REQ_BACKUP_REWARD)
+        .op("KLIK_WATCH_REWARD", &A::KLIK_WATCH_REWARD)
+        .op("KLIK_REQ_INTER", &A::KLIK_REQ_INTER)
+        .op("BANNER_SHOW_TOP_xx", &A::BANNER_SHOW_TOP_xx)
+        .op("BANNER_SHOW_BOTTOM_xx", &A::BANNER_SHOW_BOTTOM_xx)
+        .op("BANNER_HIDE_xx", &A::BANNER_HIDE_xx)
+        .op("NATIVE_REFRESH_xx", &A::NATIVE_REFRESH_xx)
+        .op("KLIK_posisi_bannersize_small", &A::KLIK_posisi_bannersize_small)
+        .op("KLIK_posisi_bannersize_normal", &A::KLIK_posisi_bannersize_normal)
+        .op("KLIK_posisi_bannersize_BIG", &A::KLIK_posisi_bannersize_BIG)
+        .op("KLIK_posisi_bannerLEFT", &A::KLIK_posisi_bannerLEFT)
+        .op("KLIK_posisi_bannerCENTER", &A::KLIK_posisi_bannerCENTER)
+        .op("KLIK_posisi_bannerRIGHT", &A::KLIK_posisi_bannerRIGHT);
 
     Record& s = shared;
     r.record("ADMOBFULLSETTING", shared)
@@ -202,8 +222,13 @@ void ADMOBFULLSETTING::onCreate() {
     world().keepAcrossScenes(object());
     shared.created = true;
     _consentController = &world().ads().consent();
+    world().ads().secondary().setListener(this);
     if (shared._gameIdUnity.empty()) shared._gameIdUnity = world().settings().get("secondaryGameId");
     if (shared.link_YOUTUBE.empty()) shared.link_YOUTUBE = world().settings().get("videoChannel");
+}
+
+void ADMOBFULLSETTING::onDestroy() {
+    if (!duplicate_) world().ads().secondary().setListener(nullptr);
 }
 
 void ADMOBFULLSETTING::spawnHere(const Template* t) {
@@ -408,7 +433,14 @@ void ADMOBFULLSETTING::OnSceneLoaded(const SceneInfo& scene) {
         if (s.WEB_BLOG_AKTIF) SHOW_DIALOG_IMAGE_ADS();
     }
     if (world().time().timeScale == 0) world().time().timeScale = 1;
-    s.HIDE_Banner = true;
+    // The new scene's banner toggles woke before this hook. A show request they raised
+    // must not be undone by the hide meant for the old scene's banner, so that banner is
+    // hidden now and their request runs on the next frame.
+    if (s.SHOW_Banner_TOP || s.SHOW_Banner_BOTTOM) {
+        if (s.INTERNETSUDAHAKTIF) BANNER_HIDE_xx();
+    } else {
+        s.HIDE_Banner = true;
+    }
     s.Debugtext.assign("\n GANTI SCENE HIDE BANNER");
 
     if (s.SAVE_SUDAH_RATE > 0) return;
@@ -419,6 +451,12 @@ void ADMOBFULLSETTING::OnSceneLoaded(const SceneInfo& scene) {
         spawnHere(PANELRATEUS);
         s.count_REFRESH_SCENE = 0;
     }
+}
+
+void ADMOBFULLSETTING::KLIK_CHECKINTERNET() {
+    startRoutine("checkINTERNET", checkINTERNET());
+    shared.refreshCHECKINTERNET = 0;
+    shared.refreshBLOG = 0;
 }
 
 void ADMOBFULLSETTING::KLIK_REFRESH_SCENE() { world().loadScene(world().activeScene().buildIndex); }

@@ -8,7 +8,10 @@
 //                           debug console, TEXTDEBUG
 //   settings_pages.cpp      the two settings-page routines and their line tables
 //   network_startup.cpp     ADS_ACTIVE and the start of both ad networks
-//   pending_operations.cpp  serving, banner, review and dialog operations still to come
+//   rotation.cpp            unit ladders, their step-back, keyword steps, the placement ring
+//   serving.cpp             interstitials and rewarded ads on both networks
+//   banners.cpp             banners of both networks, the size and position buttons
+//   pending_operations.cpp  review and dialog operations still to come
 #pragma once
 #include <array>
 #include <memory>
@@ -28,7 +31,7 @@ class Registry;
 class HttpRequest;
 class Template;
 
-class ADMOBFULLSETTING : public Component {
+class ADMOBFULLSETTING : public Component, public SecondaryAdListener {
 public:
     // Shared fields: any component reads and writes them without a reference to the ad
     // manager. Absent strings of the original are empty strings here.
@@ -181,6 +184,7 @@ public:
     void onStart() override;
     void onFrame() override;
     void onSceneLoaded(const SceneInfo& scene) override;
+    void onDestroy() override;
     void OnSceneLoaded(const SceneInfo& scene);
     Routine checkINTERNET();
     void KLIK_REFRESH_SCENE();
@@ -209,17 +213,61 @@ public:
     void OnInitializationComplete();
     void OnInitializationFailed(int kind, const std::string& message);
 
-    // ---- Operations of the serving, banner, dialog and review work still to come
-    // (pending_operations.cpp): called at their moments, bodies not built yet ----
+    void KLIK_CHECKINTERNET();
+
+    // ---- Rotation (rotation.cpp) ----
+    // The unit ladders: the current unit of the format from its counter.
+    static void interLadder();
+    static void rewardLadder();
+    static void bannerLadder();
+    // Step-back towards the main unit; `failedToShow` picks the interstitial's other line.
+    static void stepBackInter(bool failedToShow);
+    static void stepBackReward();
+    static void stepBackBanner();
+    // Keyword steps: at a failed interstitial or rewarded load, before a banner request,
+    // after a failed banner load.
+    static void keywordStepInterReward();
+    static void bannerKeywordAtRequest();
+    static void bannerKeywordAtFailure();
+    // The secondary interstitial placement of ring number n (0-3).
+    static const std::string& unityInterPlacement(int n);
+    // A failed load of a secondary interstitial placement.
+    void unityInterFailed(const std::string& placement);
+
+    // ---- Interstitials and rewarded ads (serving.cpp) ----
     void INTER_SHOW();
+    void INTER_SHOW_UNITYADS_ONLY();
     void REWARD_SHOW();
+    void req_ADMOB_INTER();
+    void req_ADMOB_REWARD();
+    void REQ_BACKUP_INTER();
+    void REQ_BACKUP_REWARD();
+    void KLIK_WATCH_REWARD();
+    void KLIK_REQ_INTER();
+    // The secondary network's load and show listener.
+    void onSecondaryLoaded(const std::string& placement) override;
+    void onSecondaryFailedToLoad(const std::string& placement, int kind, const std::string& message) override;
+    void onSecondaryShowFailure(const std::string& placement, int kind, const std::string& message) override;
+    void onSecondaryShowStart(const std::string& placement) override;
+    void onSecondaryShowClick(const std::string& placement) override;
+    void onSecondaryShowComplete(const std::string& placement, ShowCompletion state) override;
+
+    // ---- Banners and native (banners.cpp) ----
     void BANNER_SHOW_TOP_xx();
     void BANNER_SHOW_BOTTOM_xx();
     void BANNER_HIDE_xx();
+    void NATIVE_REFRESH_xx();
+    void KLIK_posisi_bannersize_small();
+    void KLIK_posisi_bannersize_normal();
+    void KLIK_posisi_bannersize_BIG();
+    void KLIK_posisi_bannerLEFT();
+    void KLIK_posisi_bannerCENTER();
+    void KLIK_posisi_bannerRIGHT();
+
+    // ---- Dialog and review work still to come (pending_operations.cpp): called at
+    // their moments, bodies not built yet ----
     void APP_REVIEW_REQUEST();
     void SHOW_DIALOG_IMAGE_ADS();
-    void req_ADMOB_INTER();
-    void req_ADMOB_REWARD();
 
     static void registerType(Registry& registry);
 
@@ -237,7 +285,28 @@ private:
     void spawnHere(const Template* t);
     // Runs f on this manager if it still exists when a platform callback arrives.
     template <class F>
-    auto guarded(F f);
+    auto guarded(F f) {
+        return [ref = object().ref(), f = std::move(f)](auto&&... args) {
+            Object* o = ref.get();
+            if (!o) return;
+            if (auto* self = o->get<ADMOBFULLSETTING>()) f(*self, std::forward<decltype(args)>(args)...);
+        };
+    }
+    // Serving steps.
+    void primaryInterShow(const char* shownLine, const char* missingLine);
+    void unityInterFallback();
+    void onInterLoaded(std::shared_ptr<PrimaryAd> ad, const std::optional<std::string>& error);
+    void onRewardLoaded(std::shared_ptr<PrimaryAd> ad, const std::optional<std::string>& error);
+    void registerInterEvents(PrimaryAd& ad);
+    void registerRewardEvents(PrimaryAd& ad);
+    void interGone(bool failedToShow, const std::string& error);
+    void rewardGone(bool failedToShow, const std::string& error);
+    void grantReward(const char* firstLine, const char* lastLine);
+    // Banner steps.
+    void showBanner(bool top);
+    AdRequest AdRequestBuild_BANNER();
+    void ListenToAdEvents();
+    void onBannerFailed(const std::string& error);
 
     bool duplicate_ = false;   // a later copy: destroyed at the end of this frame, does nothing
     bool subscribed_ = false;  // scene loads are handled from the start step on

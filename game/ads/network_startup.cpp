@@ -50,17 +50,6 @@ const Format kFormats[] = {
 
 }  // namespace
 
-// Platform callbacks arrive through the main-thread queue; the manager they were meant
-// for may be gone by then (a test tearing down its world), so they look it up again.
-template <class F>
-auto ADMOBFULLSETTING::guarded(F f) {
-    return [ref = object().ref(), f = std::move(f)](auto&&... args) {
-        Object* o = ref.get();
-        if (!o) return;
-        if (auto* self = o->get<ADMOBFULLSETTING>()) f(*self, std::forward<decltype(args)>(args)...);
-    };
-}
-
 void ADMOBFULLSETTING::ADS_ACTIVE() {
     Record& s = shared;
     debug("\n void ADS_ACTIVE");

@@ -118,14 +118,22 @@ TEST(LifeCycle, RequestsReachTheirOperationsOnceTheProbeHasAnswered) {
     f.frames(1);
     auto& r = AdWorld::rec();
     r.SHOW_Banner_TOP = r.SHOW_Banner_BOTTOM = r.HIDE_Banner = r.SHOW_REWARD = true;
+    r.ADMOBbanner = r.size__NORMAL = r.posisi__CENTER = true;
+    r.BannerAdUnitID = "ca-app-banner";
     f.frames(3);
     EXPECT_TRUE(r.SHOW_Banner_TOP && r.SHOW_REWARD);  // they wait in their flags
+    EXPECT_EQ(f.sims().count("primary.createBanner"), 0);
     r.INTERNETSUDAHAKTIF = true;
-    Log::clear();
+    r.Debugtext.clear();
     f.frames(1);
     EXPECT_FALSE(r.SHOW_Banner_TOP || r.SHOW_Banner_BOTTOM || r.HIDE_Banner || r.SHOW_REWARD);
-    EXPECT_EQ(Log::joined(), "BANNER_SHOW_BOTTOM_xx: not built yet\nBANNER_SHOW_TOP_xx: not built yet\n"
-                             "BANNER_HIDE_xx: not built yet\nREWARD_SHOW: not built yet");
+    // In the frame step's order: bottom, top, hide, then the rewarded show.
+    std::size_t bottom = r.Debugtext.find("\n admob banner bottom show"), top = r.Debugtext.find("\n admob banner TOP show"),
+                hide = r.Debugtext.find("\n admob banner hide"), reward = r.Debugtext.find("\n void REWARD_SHOW");
+    ASSERT_NE(reward, std::string::npos);
+    EXPECT_TRUE(bottom < top && top < hide && hide < reward) << r.Debugtext;
+    EXPECT_EQ(f.sims().count("primary.createBanner ca-app-banner 320x50 "), 2);
+    EXPECT_EQ(f.sims().count("primary.destroy ca-app-banner"), 2);
 }
 
 TEST(LifeCycle, SceneLoadsRunTheReviewAndDialogAndRestoreTime) {

@@ -99,10 +99,11 @@ TEST(AdsActive, NoConsentWordStartsThePrimaryNetworkOnly) {
     const R& r = AdWorld::rec();
     EXPECT_TRUE(r.ADMOBinter && r.ADMOBbanner && r.ADMOBnative && r.ADMOBreward);
     EXPECT_EQ(r._isInitialized, std::optional<bool>(true));
-    EXPECT_TRUE(logged("\n admob sdk instal complete \n admob inter aktif  \n admob banner aktif  \n admob native aktif  "
-                       "\n admob reward aktif  "));
-    EXPECT_TRUE(console("req_ADMOB_INTER"));
-    EXPECT_TRUE(console("req_ADMOB_REWARD"));
+    // Each primary format's request goes out before its line.
+    EXPECT_TRUE(logged("\n admob sdk instal complete \n adrequest addkeyword\n admob inter aktif  \n admob banner aktif  "
+                       "\n admob native aktif  \n request admob reward \nreward adrequest addkeyword\n admob reward aktif  "));
+    EXPECT_EQ(s.f.sims().count("primary.loadInterstitial ca-app-pub-1/i "), 1);
+    EXPECT_EQ(s.f.sims().count("primary.loadRewarded ca-app-pub-1/r "), 1);
 }
 
 TEST(AdsActive, AdapterLinesFromTheStatusAtStartTime) {
