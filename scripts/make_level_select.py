@@ -3,6 +3,7 @@
 level button (locked ones show "?"), next and previous page buttons, the coin total, a
 button back to the menu, and the back key's question panel. Run it after editing and
 commit both."""
+from ad_placements import banner_toggle
 from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, text, write
 
 # (level number, scene, caption) per page; the paging component shows three pages.
@@ -45,6 +46,7 @@ def scene():
         back,
         question,
     ])
+    canvas["components"].append(banner_toggle("bottom"))
     # Its scene start writes the first level's unlock key on a fresh install.
     save = obj("PlayerSave", components=[comp("PlayerSave")])
     return {"objects": [save, canvas, key]}

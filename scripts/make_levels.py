@@ -5,6 +5,7 @@ commit both the script and the scenes it wrote.
 
 Courses run along +z. Ground tops sit at y = 0.5; the runner stands at y = 1.4.
 """
+from ad_placements import level_banners
 from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, text, write
 
 # Each piece: (kind, z_start, z_end, extra). Kinds: ground, mover, checkpoint, timer,
@@ -187,6 +188,7 @@ def level(name, course):
         pause_panel(),
         obj("BackKey", components=[comp("backbutton", Target="PausePanel")]),
     ]
+    level_banners(objects)
     # The win panel's buttons: the level again, the next scene, or the menu. Finishing a
     # level opens the next one on the level select.
     win = next(o for o in objects[-3]["children"] if o["name"] == "WinPanel")

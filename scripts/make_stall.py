@@ -13,6 +13,7 @@ Layout (x east, z north, ground top at y = 0, people stand with their centre at 
   Customers leave from their trace points, south of the row, towards the exit in the
   south-east, so no way out crosses another seat.
 """
+from ad_placements import banner_toggle
 from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, text, write
 
 SEAT_X = [-3, 3, -4.5, 4.5, -6, 6, -7.5, 7.5]  # nearest the counter first: the first free seat is taken
@@ -165,6 +166,7 @@ def shop_panel():
     buttons[-1]["components"].append(comp("PanelToggle", panel="Canvas/ShopPanel"))
     shop = panel("ShopPanel", buttons, active=False)
     shop["components"] += [comp("Image"), comp("PlayerShop", BERHASIL_BELI="NoticeBought", KURANG_UANG="NoticeNoMoney")]
+    shop["components"].append(banner_toggle("top", "size__SMALL", on_disable="hide"))
     return shop
 
 
@@ -180,6 +182,7 @@ def wardrobe_panel():
     close["components"].append(comp("PanelToggle", panel="Canvas/WardrobePanel"))
     wardrobe = panel("WardrobePanel", buttons + [close], active=False)
     wardrobe["components"].append(comp("Image"))
+    wardrobe["components"].append(banner_toggle("top", "size__SMALL", on_disable="hide"))
     return wardrobe
 
 
