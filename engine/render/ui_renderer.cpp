@@ -1,6 +1,8 @@
 // UI drawing: rounded rectangles by distance field, glyphs from the atlas, pictures.
 #include "engine/render/ui_renderer.h"
 
+#include "engine/render/ad_overlay.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -373,6 +375,33 @@ void UiRenderer::flush(RenderStats& stats) {
     glDisable(GL_BLEND);
 }
 
+void UiRenderer::label(const std::string& s, const Rect& r, int size, Color c) {
+    label_.text = s;
+    label_.fontSize = size;
+    label_.color = c;
+    text(label_, r);
+}
+
+void UiRenderer::ads(World& world) {
+    AdSimulators* sims = ad_overlay::simulators(world.ads());
+    if (!sims) return;
+    for (const SimShownAd& b : sims->banners()) {
+        Rect r = ad_overlay::bannerRect(b);
+        rect(r, Color{0.96f, 0.96f, 0.9f, 0.97f}, 4, UiStyle{Color{0.2f, 0.2f, 0.2f, 1}, 2});
+        label("TEST AD  " + b.network + "  " + b.unit, Rect{r.x + 8, r.y, r.width - 16, r.height}, r.height > 80 ? 20 : 16,
+              Color{0.15f, 0.15f, 0.15f, 1});
+    }
+    if (const SimShownAd* a = sims->showing()) {
+        rect(Rect{0, 0, ad_overlay::kWidth, ad_overlay::kHeight}, Color{0.08f, 0.09f, 0.12f, 1}, 0);
+        label("TEST AD", Rect{0, 430, ad_overlay::kWidth, 100}, 72, Color{1, 1, 1, 1});
+        label(a->network + " network " + a->format, Rect{0, 340, ad_overlay::kWidth, 60}, 36, Color{0.8f, 0.85f, 1, 1});
+        label(a->unit, Rect{0, 280, ad_overlay::kWidth, 50}, 28, Color{0.8f, 0.85f, 1, 1});
+        Rect close = ad_overlay::closeButtonRect();
+        rect(close, Color{0.9f, 0.9f, 0.9f, 1}, 10, UiStyle{Color{0, 0, 0, 0.6f}, 2});
+        label("CLOSE", close, 28, Color{0.1f, 0.1f, 0.1f, 1});
+    }
+}
+
 void UiRenderer::draw(World& world, const ScreenMapping& mapping, RenderStats& stats) {
     mapping_ = mapping;
     vertices_.clear();
@@ -382,6 +411,7 @@ void UiRenderer::draw(World& world, const ScreenMapping& mapping, RenderStats& s
     for (Object* root : world.keptRoots()) collectCanvases(*root);
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) { return a.sortOrder < b.sortOrder; });
     for (const CanvasEntry& c : canvases_) element(*c.object);
+    ads(world);
     // Glyphs of sizes first seen this frame were packed on the way: upload, then draw.
     glViewport(0, 0, mapping.width, mapping.height);
     flush(stats);

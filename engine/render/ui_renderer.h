@@ -56,6 +56,10 @@ private:
     void toggleBox(const Object& o, const Toggle& t, const Rect& r);
     GLuint picture(const std::string& name);
     void flush(RenderStats& stats);
+    // The simulated ads over everything: banners, then a full-screen ad.
+    void ads(World& world);
+    void label(const std::string& s, const Rect& r, int size, Color c);
+    Text label_;
 
     std::string contentDir_;
     Font font_;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/os.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/render/image_file.h"
 
 namespace lompat {
@@ -57,9 +58,35 @@ FrontEnd::Events FrontEnd::pump(World* world) {
             if (pausedNow() != before) out.pause = pausedNow() ? 1 : 0;
             continue;
         }
+        if (world && adTakes(e, m, ratio, *world)) continue;
         if (world) input_.translate(e, m, ratio, world->input());
     }
     return out;
+}
+
+// A full-screen ad covers the game: presses go to its close button and nowhere else. The
+// player closes it, so windowed play holds it up until then.
+bool FrontEnd::adTakes(const SDL_Event& e, const ScreenMapping& m, float ratio, World& world) {
+    AdSimulators* sims = ad_overlay::simulators(world.ads());
+    if (!sims) return false;
+    sims->holdShows = true;
+    if (!sims->showing()) return false;
+    float px = 0, py = 0;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            px = float(e.button.x) * ratio;
+            py = float(e.button.y) * ratio;
+            break;
+        case SDL_FINGERDOWN:
+            px = e.tfinger.x * float(m.width);
+            py = e.tfinger.y * float(m.height);
+            break;
+        case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL: case SDL_FINGERUP: case SDL_FINGERMOTION:
+            return true;
+        default: return false;
+    }
+    if (ad_overlay::closeButtonRect().contains(m.windowToCanvas(px, py))) sims->closeShown();
+    return true;
 }
 
 void FrontEnd::present(World& world, const Os* os) {

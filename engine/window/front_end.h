@@ -47,6 +47,7 @@ public:
     AudioPlayer& audio() { return audio_; }
 
 private:
+    bool adTakes(const SDL_Event& e, const ScreenMapping& m, float ratio, World& world);
     std::string contentDir_;
     FrontEndOptions options_;
     Window window_;
