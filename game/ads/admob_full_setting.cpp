@@ -434,10 +434,12 @@ void ADMOBFULLSETTING::OnSceneLoaded(const SceneInfo& scene) {
     }
     if (world().time().timeScale == 0) world().time().timeScale = 1;
     // The new scene's banner toggles woke before this hook. A show request they raised
-    // must not be undone by the hide meant for the old scene's banner, so that banner is
-    // hidden now and their request runs on the next frame.
+    // must not be undone by the hide meant for the old scene's banner (or by one its
+    // panels asked for as they went), so that banner is hidden now and their request
+    // runs on the next frame.
     if (s.SHOW_Banner_TOP || s.SHOW_Banner_BOTTOM) {
         if (s.INTERNETSUDAHAKTIF) BANNER_HIDE_xx();
+        s.HIDE_Banner = false;
     } else {
         s.HIDE_Banner = true;
     }
