@@ -92,7 +92,7 @@ bool applyUnit(AdSimulators& s, const std::vector<Token>& a, std::string& error)
 bool apply(AdSimulators* sims, const std::vector<Token>& a, std::string& error) {
     AdSimulators scratch;
     AdSimulators& s = sims ? *sims : scratch;
-    const char* usage = "expected: ads primary|secondary|consent|review CALL ANSWER, or a setting (see README)";
+    const char* usage = "expected: ads primary|secondary|consent|review CALL ANSWER, ads unit NAME ..., or a setting (see README)";
     if (a.size() == 1 && a[0].text == "reset") {
         s.resetScripts();
         return true;
@@ -155,7 +155,7 @@ void runAdsCommand(AdSimulators& sims, const std::vector<Token>& args) {
 }
 
 void addAdsCommands(std::vector<CommandEntry>& t) {
-    t.push_back({"ads", "ads primary|secondary|consent|review CALL ANSWER",
+    t.push_back({"ads", "ads primary|secondary|consent|review|unit ... | hold | close",
                  "script the ad network, consent and review simulators (see the list below)",
                  [](CommandWords& w, Action& run) {
                      if (!parseAdsCommand(w.tokens(), w.error)) return false;
