@@ -297,8 +297,9 @@ private:
     void unityInterFallback();
     void onInterLoaded(std::shared_ptr<PrimaryAd> ad, const std::optional<std::string>& error);
     void onRewardLoaded(std::shared_ptr<PrimaryAd> ad, const std::optional<std::string>& error);
-    void registerInterEvents(PrimaryAd& ad);
-    void registerRewardEvents(PrimaryAd& ad);
+    enum class FullScreen { Interstitial, Rewarded };
+    // The ad events of a loaded interstitial or rewarded ad.
+    void RegisterEventHandlers(PrimaryAd& ad, FullScreen format);
     void interGone(bool failedToShow, const std::string& error);
     void rewardGone(bool failedToShow, const std::string& error);
     void grantReward(const char* firstLine, const char* lastLine);

@@ -223,7 +223,7 @@ void ADMOBFULLSETTING::onInterLoaded(std::shared_ptr<PrimaryAd> ad, const std::o
         Log::line("Interstitial ad loaded with response : " + ad->responseInfo());
         interstitial = std::move(ad);
         s.admob_inter_isload = true;
-        registerInterEvents(*interstitial);
+        RegisterEventHandlers(*interstitial, FullScreen::Interstitial);
         return;
     }
     keywordStepInterReward();
@@ -247,7 +247,7 @@ void ADMOBFULLSETTING::onRewardLoaded(std::shared_ptr<PrimaryAd> ad, const std::
         debug("\n admob reward loaded / script reward isload  true");
         Log::line("Rewarded ad loaded with response : " + ad->responseInfo());
         rewardedAd = std::move(ad);
-        registerRewardEvents(*rewardedAd);
+        RegisterEventHandlers(*rewardedAd, FullScreen::Rewarded);
         return;
     }
     keywordStepInterReward();
@@ -280,17 +280,17 @@ void consoleEvents(PrimaryAdEvents& e, const char* kind) {
 
 }  // namespace
 
-void ADMOBFULLSETTING::registerInterEvents(PrimaryAd& ad) {
-    consoleEvents(ad.events, "Interstitial");
-    ad.events.opened = [] {
-        debug("\n admob inter open");
-        Log::line("Interstitial ad full screen content opened.");
-    };
-    ad.events.closed = guarded([](ADMOBFULLSETTING& self) { self.interGone(false, {}); });
-    ad.events.failedToShow = guarded([](ADMOBFULLSETTING& self, std::string error) { self.interGone(true, error); });
-}
-
-void ADMOBFULLSETTING::registerRewardEvents(PrimaryAd& ad) {
+void ADMOBFULLSETTING::RegisterEventHandlers(PrimaryAd& ad, FullScreen format) {
+    if (format == FullScreen::Interstitial) {
+        consoleEvents(ad.events, "Interstitial");
+        ad.events.opened = [] {
+            debug("\n admob inter open");
+            Log::line("Interstitial ad full screen content opened.");
+        };
+        ad.events.closed = guarded([](ADMOBFULLSETTING& self) { self.interGone(false, {}); });
+        ad.events.failedToShow = guarded([](ADMOBFULLSETTING& self, std::string error) { self.interGone(true, error); });
+        return;
+    }
     consoleEvents(ad.events, "Rewarded");
     ad.events.opened = [] {
         debug("\n admob reward ad open");

@@ -16,6 +16,7 @@
 #include "app/window_play.h"
 #include "engine/core/log.h"
 #include "engine/media/media.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/render/image_file.h"
 #include "engine/window/front_end.h"
 
@@ -237,6 +238,40 @@ TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
     // The scene changes 0.15 s after the press.
     for (int i = 0; i < 30 && app.world().activeScene().name != "levelselect"; ++i) frames(1);
     EXPECT_EQ(app.world().activeScene().name, "levelselect");
+}
+
+TEST_F(WindowTest, AFullScreenAdCoversTheGameUntilItsCloseButton) {
+    App& app = *app_;
+    app.start("mainmenu");
+    frames(2);
+    auto* sims = ad_overlay::simulators(app.world().ads());
+    ASSERT_NE(sims, nullptr);
+    std::shared_ptr<PrimaryAd> ad;
+    sims->primary().loadInterstitial("ca-app-test/inter", {}, [&](std::shared_ptr<PrimaryAd> a, std::optional<std::string>) { ad = a; });
+    frames(2);
+    ASSERT_TRUE(ad);
+    bool closed = false;
+    ad->events.closed = [&] { closed = true; };
+    ad->show({});
+    frames(30);  // windowed play holds it up
+    ASSERT_NE(sims->showing(), nullptr);
+    Shot s = shoot("ad");
+    EXPECT_GT(s.count({200, 200, 1080, 600}, dark), 880 * 400 * 8 / 10);
+    const ScreenMapping m = front_->mapping();
+    // A press on the menu's PLAY button under it reaches nothing.
+    const Vec2 play = m.canvasToWindow(screenCenter(*app.world().find("Canvas/Play")));
+    SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, play), up = mouse(SDL_MOUSEBUTTONUP, play);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    frames(30);
+    EXPECT_EQ(app.world().activeScene().name, "mainmenu");
+    EXPECT_FALSE(closed);
+    const Vec2 close = m.canvasToWindow(ad_overlay::closeButtonRect().center());
+    down = mouse(SDL_MOUSEBUTTONDOWN, close);
+    SDL_PushEvent(&down);
+    frames(3);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(sims->showing(), nullptr);
 }
 
 TEST_F(WindowTest, FocusLossAndMinimisingPauseClosingQuits) {
