@@ -139,9 +139,9 @@ struct SimParts {
                     l.onSecondaryFailedToLoad(placement, kind, m);
                 });
             } else {
-                tell(sc.load, [this, placement](SecondaryAdListener& l) {
+                s.deliver(sc.load, [this, placement] {
                     ready[placement] = true;
-                    l.onSecondaryLoaded(placement);
+                    if (listener) listener->onSecondaryLoaded(placement);
                 });
             }
         }
@@ -237,13 +237,15 @@ void SimAd::show(std::function<void()> rewardEarned) {
     s.note(std::string("primary.show ").append(unit));
     auto self = shared_from_this();
     const UnitScript& sc = s.script(unit);
-    if (!canShowAd() || sc.show == UnitScript::Show::Failed) {
+    // An ad object is shown once, whether or not the show works.
+    const bool fails = !canShowAd() || sc.show == UnitScript::Show::Failed;
+    shown = true;
+    if (fails) {
         s.after(0, [self, e = sc.showError] {
             if (!self->destroyed) fire(self->events.failedToShow, e);
         });
         return;
     }
-    shown = true;
     bool revenue = sc.revenue;
     s.after(0, [self, revenue] {
         if (self->destroyed) return;

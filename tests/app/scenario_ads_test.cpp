@@ -34,6 +34,24 @@ TEST(ScenarioAds, CommandsAreCheckedBeforeTheyRun) {
         {"consent aftergather true", true},
         {"consent status REQUIRED", true},
         {"reset", true},
+        {"unit Interstitial_Android load fail \"no fill\" after 20", true},
+        {"unit * load silent", true},
+        {"unit ca-app-x show reward after 5", true},
+        {"unit ca-app-x show skip", true},
+        {"unit ca-app-x show fail \"busy\"", true},
+        {"unit ca-app-x canshow false", true},
+        {"unit ca-app-x revenue false", true},
+        {"unit Rewarded_Android failkind 2", true},
+        {"hold true", true},
+        {"close", true},
+        {"unit ca-app-x", false},
+        {"unit ca-app-x load maybe", false},
+        {"unit ca-app-x show watch", false},
+        {"unit ca-app-x show close after", false},
+        {"unit ca-app-x canshow yes", false},
+        {"unit ca-app-x failkind x", false},
+        {"unit ca-app-x paint red", false},
+        {"hold maybe", false},
         {"primary init maybe", false},
         {"primary init ok after", false},
         {"primary init ok after -1", false},
@@ -65,9 +83,23 @@ TEST(ScenarioAds, CommandsScriptTheSimulators) {
     EXPECT_EQ(sims.adapters, (AdapterStates{{"A", 0}, {"B", 1}}));
     EXPECT_FALSE(sims.consent().canRequestAds());
     EXPECT_EQ(sims.consent().consentStatus(), "REQUIRED");
+    runAdsCommand(sims, words("unit Rewarded_Android load fail \"no fill\" after 4"));
+    runAdsCommand(sims, words("unit Rewarded_Android show skip after 7"));
+    runAdsCommand(sims, words("unit * canshow false"));
+    runAdsCommand(sims, words("hold true"));
+    const UnitScript& r = sims.script("Rewarded_Android");
+    EXPECT_EQ(r.load.kind, SimAnswer::Kind::Fail);
+    EXPECT_EQ(r.load.error, "no fill");
+    EXPECT_EQ(r.load.delayFrames, 4);
+    EXPECT_EQ(r.show, UnitScript::Show::Closed);
+    EXPECT_EQ(r.showFrames, 7);
+    EXPECT_TRUE(r.canShow);  // a unit with a script of its own keeps it
+    EXPECT_FALSE(sims.script("ca-app-other").canShow);
+    EXPECT_TRUE(sims.holdShows);
     runAdsCommand(sims, words("reset"));
     EXPECT_EQ(sims.primaryInit.kind, SimAnswer::Kind::Ok);
     EXPECT_TRUE(sims.consent().canRequestAds());
+    EXPECT_EQ(sims.script("Rewarded_Android").load.kind, SimAnswer::Kind::Ok);
 }
 
 }  // namespace
