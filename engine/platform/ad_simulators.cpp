@@ -158,6 +158,7 @@ struct SimParts {
             ready[placement] = false;
             ShowCompletion end = sc.show == UnitScript::Show::Watched ? ShowCompletion::Completed : ShowCompletion::Skipped;
             tell(SimAnswer{}, [placement](SecondaryAdListener& l) { l.onSecondaryShowStart(placement); });
+            // The overlay names the format; rewarded placements say so in their names.
             s.present({"secondary", contains(placement, "eward") ? "rewarded" : "interstitial", placement, {}, {}},
                       sc.showFrames, [this, placement, end] {
                           if (listener) listener->onSecondaryShowComplete(placement, end);
