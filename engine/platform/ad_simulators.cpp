@@ -320,7 +320,8 @@ void AdSimulators::resetScripts() {
     canRequestAfterGather.reset();
     status = "OBTAINED";
     units.clear();
-    anyUnit = UnitScript{};
+    static const UnitScript kDefault;  // copied from, not a temporary: GCC 12 warns about one at -O3
+    anyUnit = kDefault;
     parts_->consent.gathered = false;
 }
 
