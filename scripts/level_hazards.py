@@ -66,8 +66,8 @@ def crate(i, x, z, coins):
         # The bar is a root of its own: a hit puts it at the crate's centre, and its parts
         # sit above that. The fill grows from its left end.
         obj(bar, active=False, position=[x, 1.25, z], children=[
-            obj("Back", position=[0, 1.1, 0], components=[comp("MeshRenderer", mesh="health_back")]),
-            obj("Fill", position=[-0.6, 1.1, 0], components=[comp("MeshRenderer", mesh="health_fill")]),
+            obj("Back", position=[0, 1.7, 0], components=[comp("MeshRenderer", mesh="health_back")]),
+            obj("Fill", position=[-0.6, 1.7, 0], components=[comp("MeshRenderer", mesh="health_fill")]),
         ]),
     ]
 
@@ -90,7 +90,7 @@ def dressing(name, course, sizing):
                 comp("newAnimMeshRandom", RandomMaterial=True, **size)]))
     for k, z in enumerate(range(10, int(last), 25)):
         side = 1 if k % 2 == 0 else -1
-        out.append(obj(f"Windmill{k}", position=[side * (course["width"] / 2 + 14), -3, z], rotation=[0, -90 * side, 0], components=[
+        out.append(obj(f"Windmill{k}", position=[side * (course["width"] / 2 + 22), 4, z], rotation=[0, 180, 0], components=[
             comp("MeshRenderer", mesh="windmill"), comp("Animator", controller="windmill"),
             comp("animatorDETECT", ANIMSPEED=0.5)]))
     return out

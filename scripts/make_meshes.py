@@ -328,7 +328,7 @@ MESHES["health_back"] = {"shadow": False, "parts": [
     part("box", (1.3, 0.05, 0.05), (0, 0.095, 0), color=BLACK),
     part("box", (1.3, 0.05, 0.05), (0, -0.095, 0), color=BLACK),
 ]}
-MESHES["health_fill"] = {"shadow": False, "parts": [part("box", (1.2, 0.14, 0.05), (0.6, 0, 0), color=[0.35, 0.9, 0.3])]}
+MESHES["health_fill"] = {"shadow": False, "parts": [part("box", (1.2, 0.14, 0.05), (0.6, 0, 0), color=[0.3, 1, 0.25])]}
 MESHES["coin"] = {"parts": [
     part("cylinder", (0.4, 0.07, 0.4), (0, 0, 0), color=[1, 0.8, 0.15], turn=(90, 0, 0)),
     part("cylinder", (0.26, 0.09, 0.26), (0, 0, 0), color=[0.92, 0.66, 0.1], turn=(90, 0, 0)),
@@ -355,7 +355,7 @@ MESHES["warna_lantern"] = {"parts": [
     part("cone", (0.36, 0.16, 0.36), (0, 1.74, 0), color=RED),
 ]}
 MESHES["windmill"] = {"parts": [
-    part("box", (1.4, 20, 1.4), (0, -10, -0.5), color=[0.85, 0.82, 0.78]),
+    part("box", (1.4, 24, 1.4), (0, -12, -0.5), color=[0.85, 0.82, 0.78]),
     part("cone", (2.2, 1.6, 2.2), (0, 0.6, -0.5), color=[0.6, 0.2, 0.15]),
     part("sphere", (0.6, 0.6, 0.6), (0, 0, 0.3), color=BLACK),
     *[part("box", (0.6, 4.2, 0.08), (0, 0, 0.4), color=WHITE, turn=(0, 0, angle)) for angle in (0, 90)],
