@@ -22,7 +22,7 @@ PLACES = {
 }
 
 YARD_WIDTH, YARD_LENGTH, YARD_GAP = 3, 7, 1
-DETECT_RADIUS = 3          # the walker wakes when the runner comes this near
+DETECT_ACROSS, DETECT_ALONG = 2, 3  # the walker wakes when the runner comes this near
 CRATE_SCALE, CRATE_UNIT = 6, 0.25  # a 1.5-unit crate whose hits bulge it by two thirds
 WALKER_MASS = 5            # its hop impulses (18 to 28 up) lift it half a unit to 1.6
 
@@ -42,12 +42,13 @@ def walker(i, x, z, darah, flag):
     return obj(f"Walker{i}", position=[x, 1.35, z], rotation=[0, 180, 0], components=[
         comp("Rigidbody", mass=WALKER_MASS, freezeRotation=True),
         comp("CapsuleCollider", radius=0.35, height=1.6),
-        comp("SphereCollider", isTrigger=True, radius=DETECT_RADIUS),
+        # Clear of the ground: a volume resting in it would be tested against it every step.
+        comp("BoxCollider", isTrigger=True, center=[0, 0.35, 0], size=[2 * DETECT_ACROSS, 1.8, 2 * DETECT_ALONG]),
         comp("Enemy", darah=darah)], children=[
         obj("Model", components=[comp("Animator", controller="pocong"), comp("EnemyAnimator", **{flag: True}),
                                  comp("MeshRenderer", mesh="pocong")]),
         # Touching the walker itself is deadly to the runner.
-        obj("Touch", "ENEMY", components=[comp("BoxCollider", isTrigger=True, size=[1.4, 1.5, 1.4])]),
+        obj("Touch", "ENEMY", components=[comp("BoxCollider", isTrigger=True, center=[0, 0.15, 0], size=[1.4, 1.4, 1.4])]),
     ])
 
 
@@ -78,7 +79,11 @@ def dressing(name, course, sizing):
     edge = course["width"] / 2 + 0.4
     out = []
     size = {sizing: True} if sizing else {}
+    # Clear of the moving platforms' sweep, which would pass through a post.
+    movers = [(p[1] - 1, p[2] + 1) for p in course["pieces"] if p[0] == "mover"]
     for k, z in enumerate(range(0, int(last) + 1, 8)):
+        if any(lo <= z + 2 <= hi for lo, hi in movers):
+            continue
         for side in (-1, 1):
             # Posts get a shape of their own at start; lanterns are only looked at.
             out.append(obj(f"Post{k}{'LR'[side > 0]}", position=[side * edge, -0.4, z + 2], components=[
