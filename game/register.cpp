@@ -4,6 +4,9 @@
 #include "game/ads/admob_full_setting.h"
 #include "game/ads/banner_on_off.h"
 #include "game/ads/native_show_hide.h"
+#include "game/hazards/destructible.h"
+#include "game/hazards/enemy.h"
+#include "game/hazards/missile.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/platformer/player_ui.h"
 #include "game/platformer/ui_text.h"
@@ -70,6 +73,13 @@ void registerGame(Registry& r) {
     ButtonSummon::registerType(r);
     btn_summon::registerType(r);
     btn_destroy::registerType(r);
+    Enemy::registerType(r);
+    EnemyAnimator::registerType(r);
+    summonneweffect::registerType(r);
+    misileScript::registerType(r);
+    ObjectBisaDestroy::registerType(r);
+    newAnimMeshRandom::registerType(r);
+    animatorDETECT::registerType(r);
 }
 
 }  // namespace lompat
