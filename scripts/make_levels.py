@@ -161,7 +161,7 @@ SKILL_BUTTONS = [
     [("SkillDoubleJump", "2x JUMP", "BTN_SKILL_1_doubleJUMP", 1), ("SkillHighJump", "HIGH", "BTN_SKILL_2_HIGHJUMP", 2),
      ("SkillSkip", "SKIP", "BTN_SKILL_SKIP_LEVEL", 1), ("SkillStep", "STEP", "BTN_SKILL_5_SUMMON", 5)],
     [("SkillBridge", "BRIDGE", "BTN_SKILL_1_SUMMON", 1), ("SkillTime", "+10s", "BTN_SKILL_2_SUMMON", 2),
-     ("SkillSummon3", "SUMMON", "BTN_SKILL_3_SUMMON", 3), ("SkillSummon4", "SUMMON", "BTN_SKILL_4_SUMMON", 4)],
+     ("SkillSummon3", "CALL 3", "BTN_SKILL_3_SUMMON", 3), ("SkillSummon4", "CALL 4", "BTN_SKILL_4_SUMMON", 4)],
 ]
 SKILL_SIZE, SKILL_PITCH = (95, 65), (105, 75)
 
@@ -170,10 +170,14 @@ def skill_button(name, label, op, stock, position):
     path = f"Canvas/ControlPanel/{name}"
     b = button(name, [1, 0], position, label, [call("Player", f"PlayerControlFps.{op}"),
                                                call(path, "cooldownbutton.USESKILL")], SKILL_SIZE)
-    b["children"][0]["components"][1]["fontSize"] = 20
+    b["children"][0]["components"][1]["fontSize"] = 18
     b["components"] += [comp("Animator", controller="cooldown"), comp("cooldownbutton"),
-                        comp("buttonSKILL", NOMORBERAPA=stock, txt=f"{path}/Count")]
-    b["children"].append(obj("Count", components=[rect([1, 1], [-14, -12], [40, 24]), text("", 18)]))
+                        comp("buttonSKILL", NOMORBERAPA=stock, txt=f"{path}/Badge/Count")]
+    # The uses left, on a badge over the top right corner.
+    b["children"].append(obj("Badge", components=[rect([1, 1], [-6, -2], [36, 22]),
+                                                  comp("Image", color=[0.1, 0.15, 0.3, 0.9], raycastTarget=False)],
+                             children=[obj("Count", components=[rect([0.5, 0.5], [0, 0], [36, 22]),
+                                                                comp("Text", text="", fontSize=16, color=[1, 1, 1, 1])])]))
     return b
 
 
@@ -330,9 +334,9 @@ TEMPLATES = {
     # the coins drawn and closes it, X closes it without them.
     "CheckpointReward": full_canvas("CheckpointReward", [
         obj("Card", components=[rect([0.5, 1], [0, -250], [460, 200]), comp("Image", color=[0.1, 0.15, 0.3, 0.88])], children=[
-            obj("Title", components=[rect([0.5, 1], [0, -32], [400, 50]), text("CHECKPOINT!", 36)]),
+            obj("Title", components=[rect([0.5, 1], [0, -32], [400, 50]), comp("Text", text="CHECKPOINT!", fontSize=36, color=[1, 1, 1, 1])]),
             obj("Amount", components=[rect([0.5, 0.5], [-60, 0], [160, 60]), comp("Text", text="+1", fontSize=44, color=[1, 0.85, 0.1, 1])]),
-            obj("CoinLabel", components=[rect([0.5, 0.5], [60, 0], [140, 50]), text("coins", 28)]),
+            obj("CoinLabel", components=[rect([0.5, 0.5], [60, 0], [140, 50]), comp("Text", text="coins", fontSize=28, color=[1, 1, 1, 1])]),
             button("Claim", [0.5, 0], [0, 45], "CLAIM", [call(".", "Reward_Checkpoint.CLAIM_REWARD"),
                                                         call(".", "mainmenu.KLIK_DESTROY_THIS")], (200, 64)),
             button("Close", [1, 1], [-30, -30], "X", [call(".", "mainmenu.KLIK_DESTROY_THIS")], (44, 44)),

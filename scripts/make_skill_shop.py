@@ -17,17 +17,22 @@ GREEN, RED, CARD = [0.5, 0.85, 0.42, 1], [0.98, 0.6, 0.55, 1], [0.12, 0.18, 0.32
 ITEM_W, ITEM_PITCH = 220, 240
 
 
+def light(value, size):
+    """Letters for the dark cards."""
+    return comp("Text", text=value, fontSize=size, color=[1, 1, 1, 1])
+
+
 def item(number, caption, price, score_needed):
     path = f"Canvas/Item{number}"
     x = (number - 3) * ITEM_PITCH
     buy = button("Buy", [0.5, 0], [0, 50], "BUY", [call(f"{path}/Buy", "shop_skill.BELI_SKILL")], (160, 64))
     buy["components"][1]["color"] = GREEN
     children = [
-        obj("Caption", components=[rect([0.5, 1], [0, -55], [ITEM_W - 10, 80]), text(caption, 22)]),
-        obj("StockLabel", components=[rect([0.5, 0.5], [-30, 5], [110, 40]), text("have :", 24)]),
-        obj("Stock", components=[rect([0.5, 0.5], [45, 5], [70, 40]), text("0", 30),
+        obj("Caption", components=[rect([0.5, 1], [0, -55], [ITEM_W - 10, 80]), light(caption, 22)]),
+        obj("StockLabel", components=[rect([0.5, 0.5], [-30, 5], [110, 40]), light("have :", 24)]),
+        obj("Stock", components=[rect([0.5, 0.5], [45, 5], [70, 40]), light("0", 30),
                                  comp("buttonSKILL", NOMORBERAPA=number, ini_SHOP=True, txt=f"{path}/Stock")]),
-        obj("Price", components=[rect([0.5, 0.5], [0, -40], [ITEM_W - 10, 36]), text("price : 0", 24)]),
+        obj("Price", components=[rect([0.5, 0.5], [0, -40], [ITEM_W - 10, 36]), light("price : 0", 24)]),
     ]
     item_obj = obj(f"Item{number}", components=[rect([0.5, 0.5], [x, -20], [ITEM_W, 320]), comp("Image", color=CARD)],
                    children=children)
@@ -38,9 +43,9 @@ def item(number, caption, price, score_needed):
         # A cover over the item that lifts once the score is high enough.
         item_obj["children"].append(obj("Cover", components=[
             comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-            comp("Image", color=[0, 0, 0, 0.75]), comp("playerShopUnlock", scoreharusberapa=score_needed)],
+            comp("Image", color=[0.05, 0.05, 0.1, 0.95]), comp("playerShopUnlock", scoreharusberapa=score_needed)],
             children=[obj("Label", components=[rect([0.5, 0.5], [0, 0], [ITEM_W - 20, 90]),
-                                               text(f"SCORE {score_needed}\nTO UNLOCK", 26)])]))
+                                               light(f"SCORE {score_needed}\nTO UNLOCK", 26)])]))
     return item_obj
 
 
@@ -48,7 +53,7 @@ def popup(name, message, color):
     """Spawned over the shop for a moment; it removes itself."""
     return full_canvas(name, [
         obj("Card", components=[rect([0.5, 0.5], [0, 250], [520, 80]), comp("Image", color=color, raycastTarget=False)],
-            children=[obj("Message", components=[rect([0.5, 0.5], [0, 0], [500, 70]), text(message, 32)])]),
+            children=[obj("Message", components=[rect([0.5, 0.5], [0, 0], [500, 70]), light(message, 32)])]),
     ], order=10)
 
 
