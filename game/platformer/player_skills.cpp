@@ -83,7 +83,12 @@ void PlayerControlFps::BTN_SKILL_SKIP_LEVEL() {
     // A slot no marker ever registered holds the origin: staying beats a jump there.
     if (reached >= 0 && reached <= 49) {
         const Vec3 slot = *PlayerSave::shared.posisiSlot(reached + 1);
-        if (glm::dot(slot, slot) >= 1e-10f) place(slot);
+        if (glm::dot(slot, slot) >= 1e-10f) {
+            place(slot);
+            // As after a revive: a look target left at the old place would turn the
+            // runner back there.
+            shared.RESETpos = true;
+        }
     }
     spendStock(1);
 }

@@ -183,6 +183,7 @@ TEST(Skills, SkipGoesToTheNextCheckpointSlotOnlyUpToFortyNineReached) {
         f.runner().BTN_SKILL_SKIP_LEVEL();
         const Vec3 next{0, 1.5f, 10.f * static_cast<float>(c.reached + 1)};
         EXPECT_EQ(f.player().transform().position(), c.moves ? next : at);
+        EXPECT_EQ(PlayerControlFps::shared.RESETpos, c.moves);  // the look target follows
         EXPECT_EQ(f.stored(1), 1);  // spent either way
         EXPECT_EQ(PlayerSave::shared.LEVELBERAPASEKARANG, c.reached);
     }
