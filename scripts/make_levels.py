@@ -130,22 +130,27 @@ def checkpoint_marker(index, z, width):
 # The meadow where the score coins land: the coins jump to x 20 to 39 and z -100 to 799,
 # from a height of 20. A path from the start ground leads onto it.
 FIELD_X, FIELD_Z = (19, 40), (-101, 800)
+MEADOW_PIECE = 100
 
 
 def score_field(width):
-    field_w, field_l = FIELD_X[1] - FIELD_X[0], FIELD_Z[1] - FIELD_Z[0]
-    out = [
-        obj("Meadow", "TANAH", [(FIELD_X[0] + FIELD_X[1]) / 2, 0, (FIELD_Z[0] + FIELD_Z[1]) / 2], components=[
-            comp("BoxCollider", size=[field_w, 1, field_l]),
-            comp("BoxCollider", isTrigger=True, center=[0, 0.4, 0], size=[field_w - 0.2, 0.6, field_l - 0.2]),
-            comp("MeshRenderer", mesh="cube", color=[0.5, 0.78, 0.4])]),
+    field_w = FIELD_X[1] - FIELD_X[0]
+    # In pieces of 100: a coin landing far out on one box 900 long fell through it.
+    pieces = [(z, min(z + MEADOW_PIECE, FIELD_Z[1])) for z in range(FIELD_Z[0], FIELD_Z[1], MEADOW_PIECE)]
+    out = [obj(f"Meadow{i}", "TANAH", [(FIELD_X[0] + FIELD_X[1]) / 2, 0, (z0 + z1) / 2], components=[
+        comp("BoxCollider", size=[field_w, 1, z1 - z0]),
+        comp("BoxCollider", isTrigger=True, center=[0, 0.4, 0], size=[field_w - 0.2, 0.6, z1 - z0 - 0.2]),
+        comp("MeshRenderer", mesh="cube", color=[0.5, 0.78, 0.4])]) for i, (z0, z1) in enumerate(pieces, start=1)]
+    out += [
         obj("MeadowPath", "TANAH", [(width / 2 + FIELD_X[0]) / 2, 0, 1], components=[
             comp("BoxCollider", size=[FIELD_X[0] - width / 2 + 0.5, 1, 3]),
             comp("BoxCollider", isTrigger=True, center=[0, 0.4, 0], size=[FIELD_X[0] - width / 2 + 0.3, 0.6, 2.8]),
             comp("MeshRenderer", mesh="cube", color=[0.62, 0.55, 0.4])]),
     ]
     for n in range(1, SCORE_COINS + 1):
-        out.append(obj(f"ScoreCoin{n}", components=[
+        # Placed over the meadow already: a body made inside the start ground would be
+        # pushed out of it as it jumps away.
+        out.append(obj(f"ScoreCoin{n}", position=[(FIELD_X[0] + FIELD_X[1]) / 2, 20, 10 * n], components=[
             comp("Rigidbody", mass=0.2, freezeRotation=True),
             comp("SphereCollider", radius=0.35),
             comp("checkpoint", scorepoint=True)],
@@ -284,8 +289,9 @@ def level(name, course):
              suaraTERIMAKASIH="SoundThanks", suara_tungtungtung="SoundTungTung",
              SUMMON_skill_1="SkillBridge", SUMMON_skill_2="SkillTime", SUMMON_skill_5="SkillStep")],
         children=[obj("Model", components=[comp("Animator", controller="runner"), comp("MeshRenderer", mesh="runner")]),
-                  # What picks up the score coins: they answer to "Player" only.
-                  obj("Collector", "Player", components=[comp("SphereCollider", isTrigger=True, radius=0.9)])])
+                  # What picks up the score coins: they answer to "Player" only. Clear of the
+                  # ground's landing trigger, so it touches nothing while the runner walks.
+                  obj("Collector", "Player", components=[comp("SphereCollider", isTrigger=True, radius=0.6)])])
     objects = [
         obj("PlayerSave", components=[comp("PlayerSave", countPlayTime=True)]),
         obj("Sun", rotation=[50, -30, 0], components=[comp("Light", intensity=1.1, shadowMode="None")]),
