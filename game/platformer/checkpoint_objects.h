@@ -15,6 +15,7 @@ class Template;
 class Animator;
 class SphereCollider;
 class Rigidbody;
+class Random;
 
 class logicOBJECT : public Component {
 public:
@@ -56,7 +57,7 @@ public:
     void CLAIM_REWARD();
 
     // The coins of a draw of 1 to 99; 93 keeps `current`; never 0.
-    static int coinsFor(int gacha, int current, class Random& random);
+    static int coinsFor(int gacha, int current, Random& random);
 
     static void registerType(Registry& registry);
 };
