@@ -8,6 +8,7 @@
 #include "alloc_hook.h"
 #include "app_content.h"
 #include "app/app.h"
+#include "engine/input/input.h"
 #include "game/hazards/enemy.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/state/player_save.h"
@@ -80,6 +81,39 @@ void BM_Level1ChaseFrame(benchmark::State& state) {
     state.counters["walker_y"] = walkerObject->transform().position().y;
 }
 BENCHMARK(BM_Level1ChaseFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the course's own objects at work: the runner walks the first
+// ground (sent back every two seconds, before the gap), a finger on the look pad sweeps
+// left and right so the camera rig and the look target turn every frame, the rig and the
+// sky trail the runner, a reward card stands open, the eight skill counters read their
+// stocks, the checkpoint markers check their distance and the score coins lie in the
+// meadow.
+void BM_Level1FrameCourseObjects(benchmark::State& state) {
+    lompat::App app{lompat::AppOptions{}};
+    if (!bench::loadContent(app, state)) return;
+    app.start("level1");
+    lompat::World& world = app.world();
+    lompat::Object* player = world.findWithTag("PLAYER");
+    auto* runner = player->get<lompat::PlayerControlFps>();
+    world.spawn(*runner->CANVAS_CHECKPOINT_REWARD, player->transform().position(), lompat::quatIdentity());
+    world.input().queueKey(lompat::Key::W, true);
+    world.input().queuePointer(0, lompat::PointerPhase::Down, {900, 400});
+    long long frames = 0;
+    auto step = [&] {
+        const float sweep = static_cast<float>(frames % 60 < 30 ? frames % 30 : 30 - frames % 30);
+        world.input().queuePointer(0, lompat::PointerPhase::Move, {900 + 4 * sweep, 400});
+        app.frame(1.0 / 60);
+        if (++frames % 120 == 0) {
+            runner->PLAYERrestartgame();
+            // As a player taking the time pickups: the countdown never runs out.
+            lompat::PlayerSave::shared.timerGAMEOVER = 59;
+        }
+    };
+    while (frames < 600) step();
+    timeSteadyFrames(state, frames, step);
+    if (player->transform().position().y < 0) state.SkipWithError("the runner fell off the course");
+}
+BENCHMARK(BM_Level1FrameCourseObjects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,8 +7,12 @@
 #include "game/hazards/destructible.h"
 #include "game/hazards/enemy.h"
 #include "game/hazards/missile.h"
+#include "game/input/camera_follow.h"
+#include "game/input/look_pad.h"
+#include "game/platformer/checkpoint_objects.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/platformer/player_ui.h"
+#include "game/platformer/skill_shop.h"
 #include "game/platformer/ui_text.h"
 #include "game/stall/day_clock.h"
 #include "game/stall/npc_pembeli.h"
@@ -80,6 +84,19 @@ void registerGame(Registry& r) {
     ObjectBisaDestroy::registerType(r);
     newAnimMeshRandom::registerType(r);
     animatorDETECT::registerType(r);
+    shop_skill::registerType(r);
+    buttonSKILL::registerType(r);
+    cooldownbutton::registerType(r);
+    logicOBJECT::registerType(r);
+    Reward_Checkpoint::registerType(r);
+    DarahObject::registerType(r);
+    checkpoint::registerType(r);
+    JoystickROTATION::registerType(r);
+    FollowPosisiTarget::registerType(r);
+    CameraTracksPlayer::registerType(r);
+    FollowRotasiTarget::registerType(r);
+    followtarget::registerType(r);
+    CameraZoomInOut::registerType(r);
 }
 
 }  // namespace lompat

@@ -10,37 +10,42 @@ from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, t
 import level_hazards
 
 # Each piece: (kind, z_start, z_end, extra). Kinds: ground, mover, checkpoint, timer,
-# tungtung, spikes (death), pusher (back to the respawn point), goal.
+# tungtung, spikes (death), pusher (back to the respawn point), heart (a numbered health
+# pickup, next to a hazard), goal.
 COURSES = {
     "level1": dict(difficulty="iniEASY", width=6, pieces=[
         ("ground", -2, 12), ("ground", 14, 24), ("checkpoint", 20),
         ("mover", 25.5, 29.5, dict(points=[0, 0, 0, 2, 0, 0, -2, 0, 0], speed=1.5)),
-        ("ground", 31, 43), ("checkpoint", 34), ("timer", 38), ("tungtung", 40),
-        ("ground", 45, 57), ("spikes", 48), ("pusher", 52), ("checkpoint", 54),
+        ("ground", 31, 43), ("checkpoint", 36), ("timer", 38), ("tungtung", 40),
+        ("ground", 45, 57), ("spikes", 48), ("heart", 50), ("pusher", 52), ("checkpoint", 54),
         ("ground", 59, 68), ("goal", 65),
     ]),
     "level2": dict(difficulty="iniMEDIUM", width=5, pieces=[
         ("ground", -2, 10), ("ground", 12.5, 20), ("checkpoint", 16),
         ("mover", 21.5, 25, dict(points=[0, 0, 0, 2.5, 0, 0, -2.5, 0, 0], speed=2)),
-        ("ground", 26.5, 32), ("checkpoint", 29), ("timer", 31),
-        ("ground", 34.5, 42), ("spikes", 38), ("tungtung", 40),
+        ("ground", 26.5, 32), ("checkpoint", 29.5), ("timer", 31),
+        ("ground", 34.5, 42), ("spikes", 38), ("heart", 39.5), ("tungtung", 40),
         ("mover", 43.5, 47, dict(points=[0, 0, 0, -2.5, 0, 0, 2.5, 0, 0], speed=2.5)),
         ("ground", 48.5, 56), ("checkpoint", 52), ("pusher", 54.5),
         ("ground", 58.5, 66), ("goal", 63),
     ]),
     "level3": dict(difficulty="iniHARD", width=4, pieces=[
-        ("ground", -2, 8), ("ground", 10.5, 16), ("checkpoint", 13),
+        ("ground", -2, 8), ("ground", 10.5, 16), ("checkpoint", 14),
         ("mover", 17.5, 20.5, dict(points=[0, 0, 0, 1.2, 0, 0, -1.2, 0, 0], speed=2.5)),
-        ("ground", 22, 27), ("spikes", 25), ("checkpoint", 26),
+        ("ground", 22, 27), ("heart", 23.5), ("spikes", 25), ("checkpoint", 26),
         ("ground", 29.5, 34), ("timer", 32),
         ("mover", 35.5, 38.5, dict(points=[0, 0, 0, 0, 0, 2, 0, 0, -1], speed=1.5)),
-        ("ground", 40.5, 46), ("checkpoint", 43), ("tungtung", 45),
+        ("ground", 40.5, 46), ("checkpoint", 44), ("tungtung", 45),
         ("ground", 48.5, 53), ("pusher", 51),
-        ("ground", 55.5, 62), ("checkpoint", 57), ("goal", 60),
+        ("ground", 55.5, 62), ("checkpoint", 58.5), ("goal", 60),
     ]),
 }
 
 NEXT = {"level1": "level2", "level2": "level3", "level3": "mainmenu"}
+# Each level's health pickup has a number of its own: its "DARAH" key.
+HEART_NUMBER = {"level1": 1, "level2": 2, "level3": 3}
+# Score coins in the meadow beside each course; each lands on a random spot of it.
+SCORE_COINS = 6
 
 
 def ground(index, z0, z1, width):
@@ -76,9 +81,13 @@ def course_objects(course):
         elif kind == "mover":
             out.append(mover(number(kind), piece[1], piece[2], width, piece[3]))
         elif kind == "checkpoint":
-            out.append(obj(f"Checkpoint{number(kind)}", "CHECKPOINT", [0, 1.5, piece[1]], components=[
-                comp("BoxCollider", isTrigger=True, size=[width, 3, 0.5]),
-                comp("MeshRenderer", mesh="flag", color=[1, 0.85, 0.1])]))
+            out.append(checkpoint_marker(number(kind), piece[1], width))
+        elif kind == "heart":
+            out.append(obj("HealthPickup", position=[0, 1.2, piece[1]], components=[
+                comp("SphereCollider", radius=0.45),
+                comp("DarahObject", iniNOMOBERAPAR=course["heart"], checkpoint="Canvas/HealthBadge",
+                     suaraCHECKPOINT="SoundHealth")],
+                children=[obj("Model", components=[comp("MeshRenderer", mesh="sphere", color=[0.95, 0.15, 0.25])])]))
         elif kind == "timer":
             out.append(obj("TimePickup", "TIMER", [0.4, 1.2, piece[1]], components=[
                 comp("SphereCollider", isTrigger=True, radius=0.6), comp("MeshRenderer", mesh="time_pickup", color=[0.2, 0.6, 1])]))
@@ -96,20 +105,121 @@ def course_objects(course):
         elif kind == "goal":
             out.append(obj("Goal", "FINISH", [0, 1.5, piece[1]], components=[
                 comp("BoxCollider", isTrigger=True, size=[width, 3, 1]), comp("MeshRenderer", mesh="arch", color=[1, 1, 1])]))
-    last = max(p[2] if p[0] in ("ground", "mover") else p[1] for p in course["pieces"])
-    out.append(obj("Ravine", "jurang", [0, -12, last / 2], components=[
-        comp("BoxCollider", isTrigger=True, size=[200, 2, last + 200])]))
+    out += score_field(width)
+    # Under the course and the whole meadow.
+    out.append(obj("Ravine", "jurang", [0, -12, (FIELD_Z[0] + FIELD_Z[1]) / 2], components=[
+        comp("BoxCollider", isTrigger=True, size=[200, 2, FIELD_Z[1] - FIELD_Z[0] + 200])]))
     return out
+
+
+# The runner reaches a checkpoint this far before its flag (2.4 units, with its own
+# radius), so each flag stands far enough into its ground piece for the respawn point to
+# be on the ground; the narrowest course is 4 wide.
+CHECKPOINT_RADIUS = 2
+
+
+def checkpoint_marker(index, z, width):
+    """A checkpoint: the marker's sphere is what the runner reaches; the flag shows until
+    then and again once the level is finished."""
+    return obj(f"Checkpoint{index}", "CHECKPOINT", [0, 1.5, z], components=[
+        comp("SphereCollider", isTrigger=True, radius=CHECKPOINT_RADIUS),
+        comp("Animator", controller="flag"),
+        comp("logicOBJECT", iniCHECKPOINT=True, checkpointOBJ=f"Checkpoint{index}/Flag")],
+        children=[dict(obj("Flag", components=[comp("MeshRenderer", mesh="flag", color=[1, 0.85, 0.1])]),
+                       scale=[width, 3, 0.5])])
+
+
+# The meadow where the score coins land: the coins jump to x 20 to 39 and z -100 to 799,
+# from a height of 20. A path from the start ground leads onto it.
+FIELD_X, FIELD_Z = (19, 40), (-101, 800)
+MEADOW_PIECE = 100
+
+
+def score_field(width):
+    field_w = FIELD_X[1] - FIELD_X[0]
+    # In pieces of 100: a coin landing far out on one box 900 long fell through it.
+    pieces = [(z, min(z + MEADOW_PIECE, FIELD_Z[1])) for z in range(FIELD_Z[0], FIELD_Z[1], MEADOW_PIECE)]
+    out = [obj(f"Meadow{i}", "TANAH", [(FIELD_X[0] + FIELD_X[1]) / 2, 0, (z0 + z1) / 2], components=[
+        comp("BoxCollider", size=[field_w, 1, z1 - z0]),
+        comp("BoxCollider", isTrigger=True, center=[0, 0.4, 0], size=[field_w - 0.2, 0.6, z1 - z0 - 0.2]),
+        comp("MeshRenderer", mesh="cube", color=[0.5, 0.78, 0.4])]) for i, (z0, z1) in enumerate(pieces, start=1)]
+    out += [
+        obj("MeadowPath", "TANAH", [(width / 2 + FIELD_X[0]) / 2, 0, 1], components=[
+            comp("BoxCollider", size=[FIELD_X[0] - width / 2 + 0.5, 1, 3]),
+            comp("BoxCollider", isTrigger=True, center=[0, 0.4, 0], size=[FIELD_X[0] - width / 2 + 0.3, 0.6, 2.8]),
+            comp("MeshRenderer", mesh="cube", color=[0.62, 0.55, 0.4])]),
+    ]
+    for n in range(1, SCORE_COINS + 1):
+        # Placed over the meadow already: a body made inside the start ground would be
+        # pushed out of it as it jumps away.
+        out.append(obj(f"ScoreCoin{n}", position=[(FIELD_X[0] + FIELD_X[1]) / 2, 20, 10 * n], components=[
+            comp("Rigidbody", mass=0.2, freezeRotation=True),
+            comp("SphereCollider", radius=0.35),
+            comp("checkpoint", scorepoint=True)],
+            children=[dict(obj("Model", rotation=[90, 0, 0], components=[
+                comp("MeshRenderer", mesh="cylinder", color=[1, 0.8, 0.1])]), scale=[0.7, 0.12, 0.7])]))
+    return out
+
+
+# The skill buttons, two rows of four above the jump button: (name, label, runner
+# operation, stock number). Stock 1 feeds the double jump, the skip and the first
+# summon, stock 2 the high jump and the second summon.
+SKILL_BUTTONS = [
+    [("SkillDoubleJump", "2x JUMP", "BTN_SKILL_1_doubleJUMP", 1), ("SkillHighJump", "HIGH", "BTN_SKILL_2_HIGHJUMP", 2),
+     ("SkillSkip", "SKIP", "BTN_SKILL_SKIP_LEVEL", 1), ("SkillStep", "STEP", "BTN_SKILL_5_SUMMON", 5)],
+    [("SkillBridge", "BRIDGE", "BTN_SKILL_1_SUMMON", 1), ("SkillTime", "+10s", "BTN_SKILL_2_SUMMON", 2),
+     ("SkillSummon3", "CALL 3", "BTN_SKILL_3_SUMMON", 3), ("SkillSummon4", "CALL 4", "BTN_SKILL_4_SUMMON", 4)],
+]
+SKILL_SIZE, SKILL_PITCH = (95, 65), (105, 75)
+
+
+def skill_button(name, label, op, stock, position):
+    path = f"Canvas/ControlPanel/{name}"
+    b = button(name, [1, 0], position, label, [call("Player", f"PlayerControlFps.{op}"),
+                                               call(path, "cooldownbutton.USESKILL")], SKILL_SIZE)
+    b["children"][0]["components"][1]["fontSize"] = 18
+    b["components"] += [comp("Animator", controller="cooldown"), comp("cooldownbutton"),
+                        comp("buttonSKILL", NOMORBERAPA=stock, txt=f"{path}/Badge/Count")]
+    # The uses left, on a badge over the top right corner.
+    b["children"].append(obj("Badge", components=[rect([1, 1], [-6, -2], [36, 22]),
+                                                  comp("Image", color=[0.1, 0.15, 0.3, 0.9], raycastTarget=False)],
+                             children=[obj("Count", components=[rect([0.5, 0.5], [0, 0], [36, 22]),
+                                                                comp("Text", text="", fontSize=16, color=[1, 1, 1, 1])])]))
+    return b
+
+
+def skill_buttons():
+    out = []
+    for row, buttons in enumerate(SKILL_BUTTONS):
+        for col, (name, label, op, stock) in enumerate(buttons):
+            out.append(skill_button(name, label, op, stock, [-80 - SKILL_PITCH[0] * col, 237 + SKILL_PITCH[1] * row]))
+    return out
+
+
+def look_pad():
+    """The right half of the screen turns the view: a ring shows under the finger and
+    trails it. It lies under every other control of the panel."""
+    pad = "Canvas/ControlPanel/LookPad"
+    return obj("LookPad", components=[
+        comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        comp("JoystickROTATION", RotationSpeedawal=0.2, RotatableH="CameraRig", RotatableH2="LookTarget",
+             RotatableV="CameraRig/Camera1", background=f"{pad}/Ring", handle=f"{pad}/Ring/Knob")],
+        children=[obj("Ring", active=False, components=[rect([0, 0], [0, 0], [160, 160]),
+                                                        comp("Image", color=[1, 1, 1, 0.25], raycastTarget=False)],
+                      children=[obj("Knob", components=[rect([0.5, 0.5], [0, 0], [70, 70]),
+                                                        comp("Image", color=[1, 1, 1, 0.5], raycastTarget=False)])])])
 
 
 def hud(scene):
     top_left, top_right, top = [0, 1], [1, 1], [0.5, 1]
     control = panel("ControlPanel", [
+        look_pad(),
         obj("Joystick", components=[rect([0, 0], [200, 200], [240, 240]), comp("Image"),
                                     comp("Joystick", joystickType="Fixed", deadZone=0.1, handle="Canvas/ControlPanel/Joystick/Handle")],
             children=[obj("Handle", components=[rect([0.5, 0.5], [0, 0], [100, 100]), comp("Image", raycastTarget=False)])]),
         button("JumpButton", [1, 0], [-150, 150], "JUMP", [call("Player", "PlayerControlFps.BTNJUMP")]),
-        button("CameraButton", [1, 0], [-150, 300], "CAM", [call("Player", "PlayerControlFps.BTN_GANTTI_CAMERA")], (120, 80)),
+        *skill_buttons(),
+        button("CameraButton", top_right, [-250, -150], "CAM", [call("Player", "PlayerControlFps.BTN_GANTTI_CAMERA")], (120, 70)),
         obj("ShadowToggle", components=[rect([1, 0], [-320, 100], [120, 60]), comp("Image"),
                                         comp("Toggle", onValueChanged=[call("Player", "PlayerControlFps.BTN_SHADOWONOFF", passValue=True)])]),
     ])
@@ -121,6 +231,10 @@ def hud(scene):
         obj("LevelText", components=[rect(top_right, [-120, -90], [200, 50]), text(f"LEVEL"), comp("UItext", initext_LEVELBERAPA=True)]),
         obj("BestText", components=[rect(top_left, [160, -90], [300, 50]), text("1000:1000"), comp("UItext", saveHIGHSCOREtimer=True)]),
         obj("Sensitivity", components=[rect(top_left, [160, -140], [260, 30]), comp("Slider", minValue=0, maxValue=2), comp("UItext", iniSENSITIVE=True)]),
+        obj("ScoreText", components=[rect(top_left, [160, -185], [300, 40]), text("Score : 0", 24), comp("playerUi", iniSCORE=True)]),
+        # Lit for good once this level's health pickup is taken.
+        obj("HealthBadge", active=False, components=[rect(top_right, [-120, -215], [160, 40]), comp("Image", color=[0.95, 0.15, 0.25, 0.85], raycastTarget=False)],
+            children=[obj("Label", components=[rect([0.5, 0.5], [0, 0], [160, 40]), text("HEALTH +1", 22)])]),
         control,
         panel("GameOverCamera", [
             obj("ReviveText", components=[rect([0.5, 0.5], [0, -120], [400, 60]), text("revive in 4", 40), comp("UItext", initextREVIVE=True)]),
@@ -166,33 +280,44 @@ def level(name, course):
         comp("Rigidbody", mass=1, freezeRotation=True),
         comp("CapsuleCollider", radius=0.4, height=1.8),
         comp("PlayerControlFps", speedAWAL=5, tambahanspeed=5, **{course["difficulty"]: True},
-             variableJoystick="Canvas/ControlPanel/Joystick", CAMERA="CameraRig",
+             variableJoystick="Canvas/ControlPanel/Joystick",
              maincamera1="CameraRig/Camera1", maincamera2="CameraRig/Camera2",
              maincamera3="CameraRig/Camera3", maincamera4="CameraRig/Camera4",
-             SKYBOX="Sky", LIGHT="Sun", PANEL_CONTROL="Canvas/ControlPanel",
+             LIGHT="Sun", PANEL_CONTROL="Canvas/ControlPanel",
              PANEL_CAMERAGAMEOVER="Canvas/GameOverCamera", PANEL_CAMERAWIN="Canvas/WinCamera",
              PANELNATIVEADS="Canvas/NativeAdsPanel", PANELWIN="Canvas/WinPanel",
              PANELGAMEOVER="GameOverPanel", efekCHECKPOINT="CheckpointEffect",
              CANVAS_CHECKPOINT_REWARD="CheckpointReward", SuaraDAPETUANG="SoundCoin",
-             suaraTERIMAKASIH="SoundThanks", suara_tungtungtung="SoundTungTung")],
-        children=[obj("Model", components=[comp("Animator", controller="runner"), comp("MeshRenderer", mesh="runner")])])
+             suaraTERIMAKASIH="SoundThanks", suara_tungtungtung="SoundTungTung",
+             SUMMON_skill_1="SkillBridge", SUMMON_skill_2="SkillTime", SUMMON_skill_5="SkillStep")],
+        children=[obj("Model", components=[comp("Animator", controller="runner"), comp("MeshRenderer", mesh="runner")]),
+                  # What picks up the score coins: they answer to "Player" only. Clear of the
+                  # ground's landing trigger, so it touches nothing while the runner walks.
+                  obj("Collector", "Player", components=[comp("SphereCollider", isTrigger=True, radius=0.6)])])
     objects = [
         obj("PlayerSave", components=[comp("PlayerSave", countPlayTime=True)]),
         obj("Sun", rotation=[50, -30, 0], components=[comp("Light", intensity=1.1, shadowMode="None")]),
-        obj("Sky", components=[comp("MeshRenderer", mesh="skydome", color=[0.55, 0.75, 1])]),
+        # The sky and the camera rig trail the runner on the ground plane at their own
+        # heights; the rig with a short lag, the sky with a long one.
+        obj("Sky", position=[0, 51.4, 0], components=[comp("MeshRenderer", mesh="skydome", color=[0.55, 0.75, 1]),
+                                                 comp("FollowPosisiTarget", dampTime=0.6)]),
         # Its right axis runs along the course, so W and S walk the runner along it.
         obj("LookTarget", "targetlookat", [0, 1.4, 4], rotation=[0, -90, 0]),
         player,
-        obj("CameraRig", children=cameras),
-        *course_objects(course),
+        obj("CameraRig", position=start, components=[comp("CameraTracksPlayer", dampTime=0.12)], children=cameras),
+        *course_objects(dict(course, heart=HEART_NUMBER[name])),
         hud(name),
         pause_panel(),
         obj("BackKey", components=[comp("backbutton", Target="PausePanel")]),
+        # Music and sounds when a level is started directly; arriving from the menu, the
+        # kept ones stay and these remove themselves.
+        obj("SoundKeeper", "SoundKeeper", components=[comp("AudioSource", clip="sparkle", volume=0.6), comp("DontDestroyAudio")]),
+        obj("MusicKeeper", "MusicKeeper", components=[comp("AudioSource", clip="music", volume=0.35, loop=True), comp("DontDestroyMUSIC")]),
     ]
     level_banners(objects)
     # The win panel's buttons: the level again, the next scene, or the menu. Finishing a
     # level opens the next one on the level select.
-    win = next(o for o in objects[-3]["children"] if o["name"] == "WinPanel")
+    win = next(o for o in next(o for o in objects if o["name"] == "Canvas")["children"] if o["name"] == "WinPanel")
     win["components"].append(comp("mainmenu", gantiscenestring=NEXT[name], MAP1="mainmenu"))
     win["children"].append(button("Menu", [0.5, 0.5], [0, -190], "MENU", [
         call("Player", "PlayerControlFps.PLAYERrestartgame"), call("Canvas/WinPanel", "mainmenu.GANTI_MAP1")]))
@@ -215,10 +340,34 @@ TEMPLATES = {
         obj("Title", components=[rect([0.5, 0.5], [0, 120], [500, 80]), text("GAME OVER", 56)]),
         button("TryAgain", [0.5, 0.5], [0, -40], "TRY AGAIN", [call(".", "mainmenu.KLIK_TRYAGAIN_BANGKIT")], (260, 90)),
     ], order=10),
+    # A card at the top centre, under the clock, that leaves the controls free: CLAIM pays
+    # the coins drawn and closes it, X closes it without them.
     "CheckpointReward": full_canvas("CheckpointReward", [
-        obj("Title", components=[rect([0.5, 0.5], [0, 60], [500, 60]), text("CHECKPOINT!", 44)]),
-        button("Close", [0.5, 0.5], [0, -40], "OK", [call(".", "mainmenu.KLIK_DESTROY_THIS")]),
+        obj("Card", components=[rect([0.5, 1], [0, -250], [460, 200]), comp("Image", color=[0.1, 0.15, 0.3, 0.88])], children=[
+            obj("Title", components=[rect([0.5, 1], [0, -32], [400, 50]), comp("Text", text="CHECKPOINT!", fontSize=36, color=[1, 1, 1, 1])]),
+            obj("Amount", components=[rect([0.5, 0.5], [-60, 0], [160, 60]), comp("Text", text="+1", fontSize=44, color=[1, 0.85, 0.1, 1])]),
+            obj("CoinLabel", components=[rect([0.5, 0.5], [60, 0], [140, 50]), comp("Text", text="coins", fontSize=28, color=[1, 1, 1, 1])]),
+            button("Claim", [0.5, 0], [0, 45], "CLAIM", [call(".", "Reward_Checkpoint.CLAIM_REWARD"),
+                                                        call(".", "mainmenu.KLIK_DESTROY_THIS")], (200, 64)),
+            button("Close", [1, 1], [-30, -30], "X", [call(".", "mainmenu.KLIK_DESTROY_THIS")], (44, 44)),
+        ]),
     ], order=5),
+    "SoundHealth": obj("SoundHealth", components=[comp("AudioSource", clip="coin", destroyAfter=1.5)]),
+    # Summoned by the skills: a bridge ahead of the runner (stock 1), ten more seconds on
+    # the countdown (stock 2), and a step to stand on after the little hop of skill 5.
+    "SkillBridge": obj("SkillBridge", components=[comp("deaktive", berapadetik=6, destroysaja=True)], children=[
+        obj("Plank", "TANAH_SKILL", [0, -1.05, 3.5], components=[
+            comp("BoxCollider", size=[2, 0.3, 7]),
+            comp("BoxCollider", isTrigger=True, center=[0, 0.2, 0], size=[1.8, 0.3, 6.8]),
+            comp("MeshRenderer", mesh="cube", color=[0.75, 0.55, 0.3])])]),
+    "SkillTime": obj("SkillTime", "TIMER", components=[comp("SphereCollider", isTrigger=True, radius=0.6),
+                                                       comp("MeshRenderer", mesh="time_pickup", color=[0.2, 0.6, 1]),
+                                                       comp("deaktive", berapadetik=3, destroysaja=True)]),
+    "SkillStep": obj("SkillStep", components=[comp("deaktive", berapadetik=5, destroysaja=True)], children=[
+        obj("Step", "TANAH_SKILL", [0, -1.05, 0], components=[
+            comp("BoxCollider", size=[1.6, 0.3, 1.6]),
+            comp("BoxCollider", isTrigger=True, center=[0, 0.2, 0], size=[1.4, 0.3, 1.4]),
+            comp("MeshRenderer", mesh="cube", color=[0.3, 0.8, 0.9])])]),
     "CheckpointEffect": obj("CheckpointEffect", components=[comp("AudioSource", clip="sparkle", destroyAfter=1.5)]),
     "SoundCoin": obj("SoundCoin", components=[comp("AudioSource", clip="coin", destroyAfter=1.5)]),
     "SoundThanks": obj("SoundThanks", components=[comp("AudioSource", clip="thanks", destroyAfter=2)]),
@@ -227,7 +376,7 @@ TEMPLATES = {
 
 # mainmenu components of the panels sit on their canvas roots.
 TEMPLATES["GameOverPanel"]["components"].append(comp("mainmenu"))
-TEMPLATES["CheckpointReward"]["components"].append(comp("mainmenu"))
+TEMPLATES["CheckpointReward"]["components"] += [comp("mainmenu"), comp("Reward_Checkpoint", TOTALHADIAH="./Card/Amount")]
 
 
 def main():

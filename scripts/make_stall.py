@@ -140,7 +140,22 @@ def world_objects():
         # do not shove each other apart.
         obj("BuyerSpawnZone", "batas", [0, 1, STREET_Z], components=[comp("BoxCollider", isTrigger=True, size=[3, 2, 3])]),
         obj("WalkerSpawnZone", "batas", [-EXIT_X, 1, STREET_Z], components=[comp("BoxCollider", isTrigger=True, size=[3, 2, 3])]),
+        *overview(),
     ]
+
+
+def overview():
+    """A map of the street from above, switched on and off by its own MAP button: pinch or
+    the wheel zoom it, one finger or the mouse drags it. Its canvas lies under the stall's,
+    so the stall's panels cover the button."""
+    camera = obj("Overview", "MainCamera", [0, 30, (ROW_Z + STREET_Z) / 2 + 3], rotation=[90, 0, 0], active=False, components=[
+        comp("Camera", orthographic=True, orthographicSize=14, depth=1),
+        comp("CameraZoomInOut", zoomOutMin=4, zoomOutMax=20)])
+    switch = full_canvas("OverviewCanvas", [
+        button("Map", [1, 1], [-100, -280], "MAP", [call("OverviewCanvas/Map", "PanelToggle.toggle")], (160, 70)),
+    ], order=-1)
+    switch["children"][0]["components"].append(comp("PanelToggle", panel="Overview"))
+    return [camera, switch]
 
 
 def toggle(name, position, label, op):

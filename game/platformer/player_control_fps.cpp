@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/media/media.h"
@@ -52,7 +53,11 @@ void PlayerControlFps::onStart() {
     const auto skills = skillCharges();
     for (int i = 0; i < 5; ++i) {
         *skills[i] = 2;
-        *skills[i] = prefs.getInt(numberKey("save_skill", i + 1), 2);
+        const std::string key = numberKey("save_skill", i + 1);
+        *skills[i] = prefs.getInt(key, 2);
+        // The two first uses are stored, so the skill buttons and the shop, which read
+        // the store, see the same stock as the runner.
+        if (!prefs.hasKey(key)) prefs.setInt(key, *skills[i]);
     }
 
     posxAWAL = posyAWAL = poszAWAL = 0;
@@ -340,7 +345,15 @@ void PlayerControlFps::registerType(Registry& r) {
         .op("BTN_SHADOWONOFF", &P::BTN_SHADOWONOFF)
         .op("BTN_GANTTI_CAMERA", &P::BTN_GANTTI_CAMERA)
         .op("PLAYERrestartgame", &P::PLAYERrestartgame)
-        .op("SHOWINTER", &P::SHOWINTER);
+        .op("SHOWINTER", &P::SHOWINTER)
+        .op("BTN_SKILL_1_doubleJUMP", &P::BTN_SKILL_1_doubleJUMP)
+        .op("BTN_SKILL_2_HIGHJUMP", &P::BTN_SKILL_2_HIGHJUMP)
+        .op("BTN_SKILL_1_SUMMON", &P::BTN_SKILL_1_SUMMON)
+        .op("BTN_SKILL_2_SUMMON", &P::BTN_SKILL_2_SUMMON)
+        .op("BTN_SKILL_3_SUMMON", &P::BTN_SKILL_3_SUMMON)
+        .op("BTN_SKILL_4_SUMMON", &P::BTN_SKILL_4_SUMMON)
+        .op("BTN_SKILL_5_SUMMON", &P::BTN_SKILL_5_SUMMON)
+        .op("BTN_SKILL_SKIP_LEVEL", &P::BTN_SKILL_SKIP_LEVEL);
 
     r.record("PlayerControlFps", shared)
         .LOMPAT_FIELD(Record, BANGKIT)

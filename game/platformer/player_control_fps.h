@@ -3,7 +3,7 @@
 // position, jumps, switches cameras and shadows, and reacts to the tagged objects of the
 // level: ground, moving platforms, checkpoints, ravines, enemies, pickups and the goal.
 // Movement lives in player_control_fps.cpp, contacts, deaths, revive, finish and
-// restart in player_contacts.cpp.
+// restart in player_contacts.cpp, the skill buttons in player_skills.cpp.
 #pragma once
 #include <array>
 
@@ -97,7 +97,18 @@ public:
     void PLAYERrestartgame();
     void SHOWINTER();
 
+    // Skills: each spends one use of its stock ("save_skill" + number) when one is left.
+    void BTN_SKILL_1_doubleJUMP();
+    void BTN_SKILL_2_HIGHJUMP();
+    void BTN_SKILL_1_SUMMON();
+    void BTN_SKILL_2_SUMMON();
+    void BTN_SKILL_3_SUMMON();
+    void BTN_SKILL_4_SUMMON();
+    void BTN_SKILL_5_SUMMON();
+    void BTN_SKILL_SKIP_LEVEL();
+
     Routine jumpturun();
+    Routine skill5();
     Routine aktifkanbool();
     Routine delaysuaratungtung();
     Routine sekali_aja();
@@ -122,6 +133,10 @@ private:
     void dropPlatform();
     void revive();
     void spawnAtRunner(const Template* t);
+    // Skills: the stock of skill n read again from the store; spending one use stores it.
+    int& readStock(int n);
+    void spendStock(int n);
+    void summon(int n, const Template* t);
     // The level start from the store, each value its own default where nothing is stored.
     void loadLevelStart();
     // The respawn point := the runner's position, stored under the scene's keys.

@@ -118,7 +118,8 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
     Shot s = shoot("level1");
     ASSERT_EQ(s.pic.width, 1280);
     ASSERT_EQ(s.pic.height, 720);
-    Vec3 sky = s.mean({900, 180, 1000, 260});
+    // Sky left of the course: the meadow of score coins lies to its right.
+    Vec3 sky = s.mean({330, 220, 450, 280});
     EXPECT_GT(sky.b, 0.75f);
     EXPECT_GT(sky.b, sky.r + 0.15f);
     Vec3 ground = s.mean({560, 560, 720, 640});
@@ -130,7 +131,7 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
     // HUD: the death count top left and the clock top centre are drawn in dark letters.
     EXPECT_GT(s.count({10, 15, 310, 65}, dark), 300);
     EXPECT_GT(s.count({540, 10, 740, 70}, dark), 300);
-    EXPECT_EQ(s.count({900, 180, 1000, 260}, dark), 0);
+    EXPECT_EQ(s.count({330, 220, 450, 280}, dark), 0);
     // Drawn in few calls: one per mesh kind plus the UI.
     std::set<std::string> kinds;
     app_->world().forEachObject([&](Object& o) {
