@@ -178,14 +178,17 @@ void BodyRecords::removeBody(Body& b) {
     gap = poses_.back();
     gap.body->pose = b.pose;
     poses_.pop_back();
+    b.pose = kNone;  // gone: a caller holding it may ask again (removeIfEmpty)
     if (b.dynamicListed) std::erase_if(dynamics_, [&](const Dynamic& d) { return d.body == &b; });
     if (b.compoundListed) eraseOne(compounds_, &b);
     if (b.listed) eraseOne(due_, &b);
     freeBodies_.push_back(&b);
 }
 
+// A Rigidbody leaving a child of a moving body hands the child's colliders to the parent's
+// body, which removes its own emptied body on the way; then it asks again.
 void BodyRecords::removeIfEmpty(Body& b) {
-    if (b.colliders.empty() && !b.rb) removeBody(b);
+    if (b.pose != kNone && b.colliders.empty() && !b.rb) removeBody(b);
 }
 
 void BodyRecords::detach(ColliderRec& r) {

@@ -232,6 +232,37 @@ TEST_F(PhysicsTest, ABodyParentedToAMovingPlatformRidesAlong) {
     EXPECT_LT(rider.transform().position().y, 0.5f);
 }
 
+// A rider with a Rigidbody of its own (and a trigger child) standing on a moving platform,
+// destroyed with it: when the rider's Rigidbody goes first, its box passes to the
+// platform's body, which empties the rider's body and removes it; removing it a second
+// time corrupted the table of poses.
+TEST_F(PhysicsTest, ARiderWithItsOwnBodyGoesCleanlyWithItsMovingPlatform) {
+    Object& other = floatingBox("Other", {5, 5, 5});
+    Object& platform = fallingBox("Platform", {0, 0, 0});
+    platform.get<Rigidbody>()->isKinematic = true;
+    platform.add<Mover>().perStep = {0.02f, 0, 0};
+    Object& rider = fallingBox("Rider", {0, 1.2f, 0});
+    box(make("Collector", {0, 1.2f, 0}, &rider), {0.5f, 0.5f, 0.5f}, true);
+    rider.setParent(&platform);
+    steps(10);
+    EXPECT_EQ(physics.bodyCount(), 4u);
+    world.destroy(platform);
+    steps(2);
+    EXPECT_EQ(physics.bodyCount(), 1u);
+    // A body freed twice would be handed out twice.
+    Object& late = floatingBox("Late", {-5, 5, 5});
+    Object& later = fallingBox("Later", {5, 9, -5});
+    steps(5);
+    EXPECT_EQ(physics.bodyCount(), 3u);
+    EXPECT_NEAR(other.transform().position().y, 5.0f, 1e-4);
+    EXPECT_NEAR(late.transform().position().y, 5.0f, 1e-4);
+    EXPECT_LT(later.transform().position().y, 8.9f);
+    world.destroy(late);
+    world.destroy(later);
+    steps(2);
+    EXPECT_EQ(physics.bodyCount(), 1u);
+}
+
 TEST_F(PhysicsTest, AStaticColliderMovedByItsTransformPushesBodies) {
     ground(false);
     Object& wall = make("Wall", {-3, 1, 0});
