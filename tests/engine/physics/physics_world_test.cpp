@@ -249,16 +249,19 @@ TEST_F(PhysicsTest, ARiderWithItsOwnBodyGoesCleanlyWithItsMovingPlatform) {
     world.destroy(platform);
     steps(2);
     EXPECT_EQ(physics.bodyCount(), 1u);
-    // A body freed twice would be handed out twice.
-    Object& late = floatingBox("Late", {-5, 5, 5});
-    Object& later = fallingBox("Later", {5, 9, -5});
+    // A body freed twice would be handed out twice: two of these would share one.
+    std::vector<Object*> late;
+    for (int i = 0; i < 4; ++i) late.push_back(&floatingBox("Late" + std::to_string(i), {-5, 5, float(i) * 3}));
+    late.push_back(&fallingBox("Falling", {5, 9, -5}));
     steps(5);
-    EXPECT_EQ(physics.bodyCount(), 3u);
+    EXPECT_EQ(physics.bodyCount(), 6u);
     EXPECT_NEAR(other.transform().position().y, 5.0f, 1e-4);
-    EXPECT_NEAR(late.transform().position().y, 5.0f, 1e-4);
-    EXPECT_LT(later.transform().position().y, 8.9f);
-    world.destroy(late);
-    world.destroy(later);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(late[i]->transform().position().y, 5.0f, 1e-4) << i;
+        EXPECT_NEAR(late[i]->transform().position().z, float(i) * 3, 1e-4) << i;
+    }
+    EXPECT_LT(late[4]->transform().position().y, 8.97f);  // falling
+    for (Object* o : late) world.destroy(*o);
     steps(2);
     EXPECT_EQ(physics.bodyCount(), 1u);
 }
