@@ -2,6 +2,10 @@
 #include "game/register.h"
 
 #include "game/ads/admob_full_setting.h"
+#include "game/input/arena_referee.h"
+#include "game/input/player_attack.h"
+#include "game/input/player_control.h"
+#include "game/input/touch_sticks.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/platformer/player_ui.h"
 #include "game/platformer/ui_text.h"
@@ -63,6 +67,12 @@ void registerGame(Registry& r) {
     ButtonSummon::registerType(r);
     btn_summon::registerType(r);
     btn_destroy::registerType(r);
+    ControlAnalog::registerType(r);
+    ControlAnalogmove::registerType(r);
+    ControlSwipe::registerType(r);
+    PlayerControl::registerType(r);
+    PlayerAttack::registerType(r);
+    ArenaReferee::registerType(r);
 }
 
 }  // namespace lompat
