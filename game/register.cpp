@@ -2,6 +2,9 @@
 #include "game/register.h"
 
 #include "game/ads/admob_full_setting.h"
+#include "game/hazards/destructible.h"
+#include "game/hazards/enemy.h"
+#include "game/hazards/missile.h"
 #include "game/input/arena_referee.h"
 #include "game/input/player_attack.h"
 #include "game/input/player_control.h"
@@ -67,6 +70,13 @@ void registerGame(Registry& r) {
     ButtonSummon::registerType(r);
     btn_summon::registerType(r);
     btn_destroy::registerType(r);
+    Enemy::registerType(r);
+    EnemyAnimator::registerType(r);
+    summonneweffect::registerType(r);
+    misileScript::registerType(r);
+    ObjectBisaDestroy::registerType(r);
+    newAnimMeshRandom::registerType(r);
+    animatorDETECT::registerType(r);
     ControlAnalog::registerType(r);
     ControlAnalogmove::registerType(r);
     ControlSwipe::registerType(r);
