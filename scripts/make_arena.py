@@ -17,11 +17,17 @@ HUD on the 1280 x 720 reference screen (UI units from the named corner):
   pad; top centre: the targets left; top right: the pause button (II).
 No control covers another (the scene test checks every pair).
 """
+import math
+
 from make_levels import pause_panel
 from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, text, write
 
 FLOOR = 44
 PLAYER_START = [0, 1.4, -16]
+RING = 7               # targets stand this far from the centre, every 60 degrees from north
+TARGET_ANGLES = [0, 60, 120, 180, 240, 300]
+WALKERS = [(-12, 17), (-4, 18), (4, 18), (12, 17)]
+WALKER_SIGHT = 6
 PAD = [1, 1, 1, 0.22]
 KNOB = [1, 1, 1, 0.6]
 RED, ORANGE, PURPLE = [0.9, 0.3, 0.25, 1], [0.95, 0.6, 0.2, 1], [0.6, 0.4, 0.85, 1]
@@ -35,6 +41,11 @@ ATTACKS = [  # name, label, operation, centre from the bottom-right corner, size
     ("Heavy", "HEAVY", "ATTACK2", [-130, 290], [150, 100], ORANGE),
     ("JumpAttack", "JUMP", "JUMP_ATTACK", [-300, 100], [130, 110], PURPLE),
 ]
+
+
+def scaled(o, scale):
+    o["scale"] = scale
+    return o
 
 
 def tinted(o, colour):
@@ -83,6 +94,43 @@ def player():
     ], children=[obj("Model", components=[comp("MeshRenderer", mesh="runner")]), *volumes, camera])
 
 
+def walker(index, x, z):
+    # Heavy enough that the big hop of 18 to 28 is a hop; wider than the player's reach of
+    # 1 unit, so a walker that has arrived is touching the player.
+    return obj(f"Walker{index}", "ENEMY", [x, 1.4, z], rotation=[0, 180, 0], components=[
+        comp("Rigidbody", mass=8, freezeRotation=True),
+        comp("CapsuleCollider", radius=0.7, height=1.8),
+        comp("SphereCollider", isTrigger=True, radius=WALKER_SIGHT),
+        comp("Animator", controller="walker"),
+        comp("Enemy", darah=3),
+        comp("EnemyAnimator", level2=True),
+    ], children=[obj("Model", position=[0, -0.9, 0], components=[comp("MeshRenderer", mesh="person2", color=[0.95, 0.95, 0.9])])])
+
+
+def target(index, x, z):
+    # A hit makes the target's scale 4 larger for a moment: at a scale of 20 that is a
+    # bulge of a fifth, with the box and the model sized back down by their own numbers.
+    # The drum is drawn at the box, so it bulges with it.
+    bar = f"Bars/Bar{index}"
+    return scaled(obj(f"Target{index}", "target", [x, 1.3, z], components=[
+        comp("Rigidbody", isKinematic=True),
+        comp("BoxCollider", size=[0.08, 0.08, 0.08]),
+        comp("MeshRenderer", mesh="drum", color=[0.85, 0.35, 0.2]),
+        comp("ObjectBisaDestroy", iniBOXCOLIDER=True, TARGETDARAH=bar, TARGETDARAHfull=f"{bar}/Fill",
+             SummonCOIN="ArenaCoin", jumlahkoin=3),
+    ]), [20, 20, 20])
+
+
+def health_bar(index):
+    """Where a target's bar is shown: placed at the target, turned to the camera."""
+    return obj(f"Bar{index}", active=False, children=[
+        scaled(obj("Frame", position=[0, 1.5, 0], components=[comp("MeshRenderer", mesh="cube", color=[0.1, 0.1, 0.1])]), [1.3, 0.22, 0.05]),
+        # The fill shrinks from its left end: its origin is there.
+        obj("Fill", position=[-0.6, 1.5, 0], children=[
+            scaled(obj("Bar", position=[0.6, 0, 0], components=[comp("MeshRenderer", mesh="cube", color=[0.9, 0.15, 0.1])]), [1.2, 0.16, 0.08])]),
+    ])
+
+
 def floor():
     half = FLOOR / 2
     walls = [obj(f"Wall{i}", position=p, components=[comp("BoxCollider", size=s), comp("MeshRenderer", mesh="cube", color=[0.55, 0.5, 0.45])])
@@ -110,6 +158,10 @@ def round_buttons(again):
 
 
 TEMPLATES = {
+    # Thrown out of a smashed target; gone a moment later.
+    "ArenaCoin": scaled(obj("ArenaCoin", components=[
+        comp("Rigidbody", mass=0.2), comp("SphereCollider", radius=0.5),
+        comp("MeshRenderer", mesh="sphere", color=[1, 0.85, 0.1]), comp("deaktive", berapadetik=2.5, destroysaja=True)]), [0.4, 0.4, 0.4]),
     "ArenaWin": panel_template("ArenaWin", "ARENA CLEARED!", [1, 0.85, 0.2, 1], round_buttons("AGAIN")),
     "ArenaGameOver": panel_template("ArenaGameOver", "GAME OVER", [1, 0.35, 0.3, 1], round_buttons("TRY AGAIN")),
 }
@@ -121,6 +173,10 @@ def scene():
         obj("Sky", components=[comp("MeshRenderer", mesh="skydome", color=[0.6, 0.7, 0.95])]),
         *floor(),
         player(),
+        *[walker(i, x, z) for i, (x, z) in enumerate(WALKERS, 1)],
+        *[target(i, round(RING * math.sin(math.radians(a)), 3), round(RING * math.cos(math.radians(a)), 3))
+          for i, a in enumerate(TARGET_ANGLES, 1)],
+        obj("Bars", children=[health_bar(i) for i in range(1, len(TARGET_ANGLES) + 1)]),
         obj("Referee", components=[comp("ArenaReferee", player="Player", hud="Canvas/Hud")]),
         hud(),
         pause_panel(),

@@ -61,6 +61,11 @@ void TouchControl::rest() {
 
 // Look stick.
 
+void ControlAnalog::onPointerDown(PointerEvent& e) {
+    held_ = true;
+    onDrag(e);
+}
+
 void ControlAnalog::onDrag(PointerEvent& e) {
     if (!drag(e)) return;
     auto& s = PlayerControlShared::shared;
@@ -72,13 +77,19 @@ void ControlAnalog::onDrag(PointerEvent& e) {
     s.BAWAH = k.y < -2;
 }
 
+// While held, and once more when let go (the knob at rest gives 0): a stick at rest
+// leaves the speeds to the swipe pad, whose unit speeds it would otherwise wipe out.
 void ControlAnalog::onFrame() {
+    if (!held_ && !settling_) return;
+    settling_ = false;
     const Vec2 k = knob();
     PlayerControlShared::shared.SpeedUpkirikanan = k.x / 80;
     PlayerControlShared::shared.SpeedUpatasbawah = k.y / 90;
 }
 
 void ControlAnalog::letGo() {
+    if (held_) settling_ = true;
+    held_ = false;
     rest();
     auto& s = PlayerControlShared::shared;
     s.KANAN = s.KIRI = s.ATAS = s.BAWAH = false;
@@ -89,7 +100,10 @@ void ControlAnalog::onPointerUp(PointerEvent&) { letGo(); }
 // A stick hidden under a finger gets no release: it lets go here, and its speeds, which
 // its frame step would have brought to 0, go there at once.
 void ControlAnalog::onDeactivate() {
+    const bool held = held_;
     letGo();
+    settling_ = false;
+    if (!held) return;
     PlayerControlShared::shared.SpeedUpkirikanan = 0;
     PlayerControlShared::shared.SpeedUpatasbawah = 0;
 }
@@ -131,6 +145,9 @@ void ControlSwipe::onDrag(PointerEvent& e) {
     const Vec2 k = knob();
     xpos = k.x;
     ypos = k.y;
+    // The factor the look applies to both turn speeds; the look stick is not alone in
+    // setting it, or a swipe would turn nothing until that stick had been touched.
+    s.SpeedUpkirikananslow = 1;
     s.KANAN = xpos > xposstart + 8;
     if (s.KANAN) {
         s.SpeedUpkirikanan = 1;

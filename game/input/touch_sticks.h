@@ -78,13 +78,15 @@ public:
     ControlAnalog() : TouchControl(1.f, 1.5f) {}
     void onFrame() override;
     void onDeactivate() override;
-    void onPointerDown(PointerEvent& e) override { onDrag(e); }
+    void onPointerDown(PointerEvent& e) override;
     void onDrag(PointerEvent& e) override;
     void onPointerUp(PointerEvent& e) override;
     static void registerType(Registry& registry);
 
 private:
     void letGo();
+    bool held_ = false;
+    bool settling_ = false;  // let go: the next frame writes the speeds of the knob at rest
 };
 
 class ControlAnalogmove : public TouchControl {

@@ -195,7 +195,39 @@ TEST(SwipePad, ASwipeBeyondEightUnitsSetsItsFlagAndAUnitSpeed) {
         EXPECT_FLOAT_EQ(Shared::shared.SpeedUpatasbawah, c.speedY);
         EXPECT_FLOAT_EQ(pad.xpos, f.knob().x);
         EXPECT_FLOAT_EQ(pad.ypos, f.knob().y);
+        EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikananslow, 1);
     }
+}
+
+// Both look controls in one scene: the look stick at rest writes no speeds over the
+// swipe's, and once more 0 when it is let go.
+TEST(SwipePad, ItsUnitSpeedHoldsNextToALookStickAtRest) {
+    InputFixture f;
+    f.start([](World& w) {
+        InputFixture::pad<ControlSwipe>(w);
+        Object& look = w.newObject("Look");
+        look.add<RectTransform>().sizeDelta = {InputFixture::kPad, InputFixture::kPad};
+        look.get<RectTransform>()->anchoredPosition = {0, -300};
+        look.add<Image>();
+        w.newObject("Knob", &look).add<RectTransform>();
+        w.find("Look/Knob")->add<Image>();
+        look.add<ControlAnalog>();
+    });
+    PointerEvent swipe = InputFixture::at(20, 0);
+    f.control<ControlSwipe>().onPointerDown(swipe);
+    f.frames(3);
+    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 1);
+    auto& look = *f.world.find("Look")->get<ControlAnalog>();
+    PointerEvent press = InputFixture::at(-90, -300);
+    look.onPointerDown(press);
+    f.frames(1);
+    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, -0.75f);
+    look.onPointerUp(press);
+    f.frames(1);
+    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 0);
+    f.control<ControlSwipe>().onDrag(swipe);
+    f.frames(2);
+    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 1);
 }
 
 TEST(SwipePad, EveryPressMeasuresFromTheCentreAndReleaseStopsTheTurn) {
