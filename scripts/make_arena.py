@@ -12,9 +12,9 @@ Layout (x east, z north; the floor's top at y = 0.5, the player's centre at 1.4)
   "target" at start) and lost when a walker reaches the player.
 
 HUD on the 1280 x 720 reference screen (UI units from the named corner):
-- bottom left: the move stick; bottom right: the attack buttons (HIT, HEAVY, JUMP);
-  between them, right of centre: the look stick; above the attack buttons: the swipe
-  pad; top centre: the targets left; top right: the pause button (II).
+- bottom left: the move stick; bottom right: the look stick, with the attack buttons
+  (HIT, HEAVY, JUMP) in a bow left of it; above them the swipe pad; top centre: the
+  targets left; top left: the keys; top right: the pause button (II).
 No control covers another (the scene test checks every pair).
 """
 import math
@@ -28,18 +28,18 @@ RING = 7               # targets stand this far from the centre, every 60 degree
 TARGET_ANGLES = [0, 60, 120, 180, 240, 300]
 WALKERS = [(-12, 17), (-4, 18), (4, 18), (12, 17)]
 WALKER_SIGHT = 6
-PAD = [1, 1, 1, 0.22]
+PAD = [1, 1, 1, 0.18]
 KNOB = [1, 1, 1, 0.6]
 RED, ORANGE, PURPLE = [0.9, 0.3, 0.25, 1], [0.95, 0.6, 0.2, 1], [0.6, 0.4, 0.85, 1]
 
 # The HUD's controls: (name, anchor, centre from the anchor, size).
 MOVE_STICK = ("MoveStick", [0, 0], [170, 170], [240, 240])
-LOOK_STICK = ("LookStick", [1, 0], [-520, 140], [200, 200])
-SWIPE_PAD = ("SwipePad", [1, 0], [-330, 470], [520, 220])
+LOOK_STICK = ("LookStick", [1, 0], [-170, 170], [240, 240])
+SWIPE_PAD = ("SwipePad", [1, 0], [-300, 480], [440, 200])
 ATTACKS = [  # name, label, operation, centre from the bottom-right corner, size, colour
-    ("Attack", "HIT", "ATTACK", [-130, 130], [160, 160], RED),
-    ("Heavy", "HEAVY", "ATTACK2", [-130, 290], [150, 100], ORANGE),
-    ("JumpAttack", "JUMP", "JUMP_ATTACK", [-300, 100], [130, 110], PURPLE),
+    ("Attack", "HIT", "ATTACK", [-400, 110], [150, 150], RED),
+    ("Heavy", "HEAVY", "ATTACK2", [-400, 280], [150, 100], ORANGE),
+    ("JumpAttack", "JUMP", "JUMP_ATTACK", [-560, 150], [120, 100], PURPLE),
 ]
 
 
@@ -66,8 +66,8 @@ def hud():
     controls = panel("Hud", [
         obj("TargetsLabel", components=[rect([0.5, 1], [-60, -40], [220, 50]), text("TARGETS", 32)]),
         obj("TargetsLeft", components=[rect([0.5, 1], [90, -40], [80, 50]), text("0", 36), comp("UItext", iniJUMLAHMUSUH=True)]),
-        obj("Keys", components=[rect([0, 1], [240, -25], [460, 30]),
-                                text("W A S D walk   J / K / Space attack   Esc pause", 18)]),
+        obj("Keys", components=[rect([0, 1], [250, -25], [480, 30]),
+                                text("WASD walk  J K Space attack  Esc pause", 18)]),
         touch_pad(MOVE_STICK, "ControlAnalogmove", 100),
         touch_pad(LOOK_STICK, "ControlAnalog", 80),
         touch_pad(SWIPE_PAD, "ControlSwipe", 60),
@@ -123,8 +123,14 @@ def target(index, x, z):
 
 def health_bar(index):
     """Where a target's bar is shown: placed at the target, turned to the camera."""
+    # The bar is made flat (its scale's z is 0), so the frame is four strips around the
+    # fill rather than a plate behind it.
+    dark = [comp("MeshRenderer", mesh="cube", color=[0.1, 0.1, 0.1])]
+    frame = [scaled(obj(f"Frame{n}", position=p, components=dark), size) for n, (p, size) in enumerate([
+        ([0, 1.6, 0], [1.32, 0.04, 0.05]), ([0, 1.4, 0], [1.32, 0.04, 0.05]),
+        ([-0.64, 1.5, 0], [0.04, 0.24, 0.05]), ([0.64, 1.5, 0], [0.04, 0.24, 0.05])], 1)]
     return obj(f"Bar{index}", active=False, children=[
-        scaled(obj("Frame", position=[0, 1.5, 0], components=[comp("MeshRenderer", mesh="cube", color=[0.1, 0.1, 0.1])]), [1.3, 0.22, 0.05]),
+        *frame,
         # The fill shrinks from its left end: its origin is there.
         obj("Fill", position=[-0.6, 1.5, 0], children=[
             scaled(obj("Bar", position=[0.6, 0, 0], components=[comp("MeshRenderer", mesh="cube", color=[0.9, 0.15, 0.1])]), [1.2, 0.16, 0.08])]),

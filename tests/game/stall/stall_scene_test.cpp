@@ -6,27 +6,12 @@
 
 #include "app/app.h"
 #include "engine/ui/ui.h"
+#include "tests/game/reachable_controls.h"
 
 namespace lompat {
 namespace {
 
-// Every active button and toggle under `root` must be the element a press at its centre
-// reaches, or another control covers it.
-void expectEveryControlReachable(World& world, Object& root) {
-    UiRouter router;
-    std::vector<Object*> controls;
-    auto visit = [&](auto& self, Object& o) -> void {
-        if (!o.activeInHierarchy()) return;
-        if (o.get<Button>() || o.get<Toggle>()) controls.push_back(&o);
-        for (Object* c : o.children()) self(self, *c);
-    };
-    visit(visit, root);
-    ASSERT_FALSE(controls.empty());
-    for (Object* c : controls) {
-        Object* hit = router.hitTest(world, screenCenter(*c));
-        EXPECT_EQ(hit, c) << c->path() << " is covered by " << (hit ? hit->path() : std::string("nothing"));
-    }
-}
+using testing::expectEveryControlReachable;
 
 TEST(StallScene, EveryControlOfEachPanelCanBePressed) {
     App app{AppOptions{}};

@@ -1,0 +1,43 @@
+// What a scene test asks of the controls on screen: each can be pressed where it is drawn.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/ui.h"
+
+namespace lompat::testing {
+
+// The active objects under `root` that take presses and are of one of the types T...
+template <class... T>
+std::vector<Object*> controlsUnder(Object& root) {
+    std::vector<Object*> found;
+    auto visit = [&](auto& self, Object& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        if ((o.get<T>() || ...)) found.push_back(&o);
+        for (Object* c : o.children()) self(self, *c);
+    };
+    visit(visit, root);
+    return found;
+}
+
+// A press at each point must reach `control`, or another element covers it there.
+inline void expectReachableAt(World& world, Object& control, const std::vector<Vec2>& points) {
+    UiRouter router;
+    for (Vec2 p : points) {
+        Object* hit = router.hitTest(world, p);
+        EXPECT_EQ(hit, &control) << control.path() << " at " << p.x << ", " << p.y << " is covered by "
+                                 << (hit ? hit->path() : std::string("nothing"));
+    }
+}
+
+// Every active button and toggle under `root` must be the element a press at its centre
+// reaches, or another control covers it.
+inline void expectEveryControlReachable(World& world, Object& root) {
+    const std::vector<Object*> controls = controlsUnder<Button, Toggle>(root);
+    ASSERT_FALSE(controls.empty());
+    for (Object* c : controls) expectReachableAt(world, *c, {screenCenter(*c)});
+}
+
+}  // namespace lompat::testing
