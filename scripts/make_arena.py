@@ -27,7 +27,7 @@ PLAYER_START = [0, 1.4, -16]
 RING = 7               # targets stand this far from the centre, every 60 degrees from north
 TARGET_ANGLES = [0, 60, 120, 180, 240, 300]
 WALKERS = [(-12, 17), (-4, 18), (4, 18), (12, 17)]
-WALKER_SIGHT = 6
+WALKER_SIGHT = 2.5
 PAD = [1, 1, 1, 0.18]
 KNOB = [1, 1, 1, 0.6]
 RED, ORANGE, PURPLE = [0.9, 0.3, 0.25, 1], [0.95, 0.6, 0.2, 1], [0.6, 0.4, 0.85, 1]
@@ -94,12 +94,13 @@ def player():
     ], children=[obj("Model", components=[comp("MeshRenderer", mesh="runner")]), *volumes, camera])
 
 
-def walker(index, x, z):
+def walker(name, x, z):
     # Heavy enough that the big hop of 18 to 28 is a hop; wider than the player's reach of
     # 1 unit, so a walker that has arrived is touching the player.
-    return obj(f"Walker{index}", "ENEMY", [x, 1.4, z], rotation=[0, 180, 0], components=[
+    return obj(name, "ENEMY", [x, 1.4, z], rotation=[0, 180, 0], components=[
         comp("Rigidbody", mass=8, freezeRotation=True),
-        comp("CapsuleCollider", radius=0.7, height=1.8),
+        # Spheres: their contacts with each other and with the floor are the cheap ones.
+        comp("SphereCollider", radius=0.9),
         comp("SphereCollider", isTrigger=True, radius=WALKER_SIGHT),
         comp("Animator", controller="walker"),
         comp("Enemy", darah=3),
@@ -107,17 +108,16 @@ def walker(index, x, z):
     ], children=[obj("Model", position=[0, -0.9, 0], components=[comp("MeshRenderer", mesh="person2", color=[0.95, 0.95, 0.9])])])
 
 
-def target(index, x, z):
+def target(name, x, z, bar=None):
     # A hit makes the target's scale 4 larger for a moment: at a scale of 20 that is a
-    # bulge of a fifth, with the box and the model sized back down by their own numbers.
-    # The drum is drawn at the box, so it bulges with it.
-    bar = f"Bars/Bar{index}"
-    return scaled(obj(f"Target{index}", "target", [x, 1.3, z], components=[
+    # bulge of a fifth, with the box sized back down by its own numbers. The drum is drawn
+    # at the box, so it bulges with it.
+    bars = dict(TARGETDARAH=bar, TARGETDARAHfull=f"{bar}/Fill") if bar else {}
+    return scaled(obj(name, "target", [x, 1.3, z], components=[
         comp("Rigidbody", isKinematic=True),
         comp("BoxCollider", size=[0.08, 0.08, 0.08]),
         comp("MeshRenderer", mesh="drum", color=[0.85, 0.35, 0.2]),
-        comp("ObjectBisaDestroy", iniBOXCOLIDER=True, TARGETDARAH=bar, TARGETDARAHfull=f"{bar}/Fill",
-             SummonCOIN="ArenaCoin", jumlahkoin=3),
+        comp("ObjectBisaDestroy", iniBOXCOLIDER=True, SummonCOIN="ArenaCoin", jumlahkoin=3, **bars),
     ]), [20, 20, 20])
 
 
@@ -164,6 +164,15 @@ def round_buttons(again):
 
 
 TEMPLATES = {
+    # More of the same for a bigger round (the benchmark's crowd), and a projectile that
+    # coasts once its push is over: no gravity, gone after 20 s.
+    "ArenaWalker": walker("ArenaWalker", 0, 0),
+    "ArenaTarget": target("ArenaTarget", 0, 0),
+    "ArenaMissile": scaled(obj("ArenaMissile", "ENEMY", components=[
+        comp("Rigidbody", mass=0.5, useGravity=False), comp("SphereCollider", radius=0.5),
+        comp("MeshRenderer", mesh="sphere", color=[0.3, 0.3, 0.35]),
+        comp("misileScript", kecepatanmisile=4, kecepatanmisilekeatas=1, berapadetik=2),
+        comp("deaktive", berapadetik=20, destroysaja=True)]), [0.5, 0.5, 0.5]),
     # Thrown out of a smashed target; gone a moment later.
     "ArenaCoin": scaled(obj("ArenaCoin", components=[
         comp("Rigidbody", mass=0.2), comp("SphereCollider", radius=0.5),
@@ -179,8 +188,8 @@ def scene():
         obj("Sky", components=[comp("MeshRenderer", mesh="skydome", color=[0.6, 0.7, 0.95])]),
         *floor(),
         player(),
-        *[walker(i, x, z) for i, (x, z) in enumerate(WALKERS, 1)],
-        *[target(i, round(RING * math.sin(math.radians(a)), 3), round(RING * math.cos(math.radians(a)), 3))
+        *[walker(f"Walker{i}", x, z) for i, (x, z) in enumerate(WALKERS, 1)],
+        *[target(f"Target{i}", round(RING * math.sin(math.radians(a)), 3), round(RING * math.cos(math.radians(a)), 3), f"Bars/Bar{i}")
           for i, a in enumerate(TARGET_ANGLES, 1)],
         obj("Bars", children=[health_bar(i) for i in range(1, len(TARGET_ANGLES) + 1)]),
         obj("Referee", components=[comp("ArenaReferee", player="Player", hud="Canvas/Hud")]),
