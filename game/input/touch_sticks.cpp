@@ -133,6 +133,15 @@ void ControlAnalogmove::onDeactivate() {
 
 // Swipe pad.
 
+// A direction flag follows its test; a flag that turns true sets its unit speed, and one
+// that turns false leaves the speed as it was.
+static void swipe(bool& flag, bool beyond, float& speed, float unit, const char* line) {
+    flag = beyond;
+    if (!beyond) return;
+    speed = unit;
+    Log::line(line);
+}
+
 void ControlSwipe::onPointerDown(PointerEvent& e) {
     xposstart = 0;
     yposstart = 0;
@@ -148,26 +157,10 @@ void ControlSwipe::onDrag(PointerEvent& e) {
     // The factor the look applies to both turn speeds; the look stick is not alone in
     // setting it, or a swipe would turn nothing until that stick had been touched.
     s.SpeedUpkirikananslow = 1;
-    s.KANAN = xpos > xposstart + 8;
-    if (s.KANAN) {
-        s.SpeedUpkirikanan = 1;
-        Log::line("right");
-    }
-    s.KIRI = xpos < xposstart - 8;
-    if (s.KIRI) {
-        s.SpeedUpkirikanan = -1;
-        Log::line("left");
-    }
-    s.ATAS = ypos > yposstart + 8;
-    if (s.ATAS) {
-        s.SpeedUpatasbawah = 1;
-        Log::line("atas");
-    }
-    s.BAWAH = ypos < yposstart - 8;
-    if (s.BAWAH) {
-        s.SpeedUpatasbawah = -1;
-        Log::line("bawah");
-    }
+    swipe(s.KANAN, xpos > xposstart + 8, s.SpeedUpkirikanan, 1, "right");
+    swipe(s.KIRI, xpos < xposstart - 8, s.SpeedUpkirikanan, -1, "left");
+    swipe(s.ATAS, ypos > yposstart + 8, s.SpeedUpatasbawah, 1, "atas");
+    swipe(s.BAWAH, ypos < yposstart - 8, s.SpeedUpatasbawah, -1, "bawah");
 }
 
 // A lifted finger turns nothing: the direction flags go with the speeds, or the look's
