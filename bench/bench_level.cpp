@@ -1,13 +1,30 @@
 // A frame of level1 with the runner walking: every component of the level, its routines
-// and the physics bridge, at 60 frames a second, and the heap allocations per frame.
+// and the physics bridge, at 60 frames a second, and the heap allocations per frame. And
+// one with a walker of the level awake and chasing the runner round its yard.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "alloc_hook.h"
 #include "app_content.h"
 #include "app/app.h"
+#include "game/hazards/enemy.h"
 #include "game/platformer/player_control_fps.h"
+#include "game/state/player_save.h"
 
 namespace {
+
+// Times `step` (one frame; it counts `frames`) and fails the benchmark when a timed frame
+// allocated.
+template <class Step>
+void timeSteadyFrames(benchmark::State& state, const long long& frames, Step step) {
+    const long long before = bench::allocations.load();
+    const long long first = frames;
+    for (auto _ : state) step();
+    const long long allocs = bench::allocations.load() - before;
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames - first);
+    if (allocs != 0) state.SkipWithError("a steady frame allocated");
+}
 
 void BM_Level1Frame(benchmark::State& state) {
     lompat::App app{lompat::AppOptions{}};
@@ -26,14 +43,43 @@ void BM_Level1Frame(benchmark::State& state) {
         if (++frames % 240 == 0) runner->PLAYERrestartgame();
     };
     while (frames < 480) step();
-    const long long before = bench::allocations.load();
-    const long long first = frames;
-    for (auto _ : state) step();
-    const long long allocs = bench::allocations.load() - before;
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames - first);
-    if (allocs != 0) state.SkipWithError("a steady frame allocated");
+    timeSteadyFrames(state, frames, step);
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
+
+// The first yard's walker chases the runner, which circles the yard's middle (1 unit
+// across, 2.5 along, once every 4 s): the walker turns, runs, hops, arrives and runs on,
+// with its animator's attacks started every frame. Its deadly touch is off and the level
+// restarts every 4 s with a full countdown, so the runner lives on and the frame stays the
+// same.
+void BM_Level1ChaseFrame(benchmark::State& state) {
+    lompat::App app{lompat::AppOptions{}};
+    if (!bench::loadContent(app, state)) return;
+    app.start("level1");
+    lompat::World& world = app.world();
+    lompat::Object* runner = world.findWithTag("PLAYER");
+    auto* control = runner ? runner->get<lompat::PlayerControlFps>() : nullptr;
+    lompat::Object* walkerObject = world.find("Walker1");
+    if (!control || !walkerObject) return state.SkipWithError("level1 has no runner or walker");
+    world.find("Walker1/Touch")->setActive(false);
+    walkerObject->get<lompat::Enemy>()->bisajalan = true;
+    const lompat::Vec3 middle = world.find("Yard1")->transform().position() + lompat::Vec3{0, 1.4f, 0};
+    long long frames = 0;
+    auto step = [&] {
+        const float turn = 6.2831853f * static_cast<float>(frames % 240) / 240.f;
+        runner->transform().setPosition(middle + lompat::Vec3{std::cos(turn), 0, 2.5f * std::sin(turn)});
+        app.frame(1.0 / 60);
+        if (++frames % 240 == 0) {
+            control->PLAYERrestartgame();
+            lompat::PlayerSave::shared.timerGAMEOVER = 60;
+        }
+    };
+    while (frames < 600) step();
+    timeSteadyFrames(state, frames, step);
+    // Still on its yard (the ground's top is at 0.5): the chase stayed the same all along.
+    state.counters["walker_y"] = walkerObject->transform().position().y;
+}
+BENCHMARK(BM_Level1ChaseFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

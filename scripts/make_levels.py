@@ -6,6 +6,7 @@ commit both the script and the scenes it wrote.
 Courses run along +z. Ground tops sit at y = 0.5; the runner stands at y = 1.4.
 """
 from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, text, write
+import level_hazards
 
 # Each piece: (kind, z_start, z_end, extra). Kinds: ground, mover, checkpoint, timer,
 # tungtung, spikes (death), pusher (back to the respawn point), goal.
@@ -203,6 +204,7 @@ def level(name, course):
             comp("deaktiftimer", berapadetik=3)]))
     # A sparkle at the finish, which ends by itself.
     win["components"].append(comp("SummonAkti", hanyaSUMMON=True, PANELAKTIFsummon="CheckpointEffect"))
+    level_hazards.add(name, course, objects)
     return {"objects": objects}
 
 
@@ -229,7 +231,7 @@ TEMPLATES["CheckpointReward"]["components"].append(comp("mainmenu"))
 def main():
     for name, course in COURSES.items():
         write(ROOT / "scenes" / f"{name}.json", level(name, course))
-    for name, template in TEMPLATES.items():
+    for name, template in {**TEMPLATES, **level_hazards.TEMPLATES}.items():
         write(ROOT / "templates" / f"{name}.json", template)
 
 

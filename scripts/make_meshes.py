@@ -299,6 +299,68 @@ MESHES["time_pickup"] = {"fit": "sphere", "parts": [
     part("sphere", (0.24, 0.12, 0.24), (0, 0.52, 0), shade=0.7),
 ]}
 
+# ---- hazards: the walker (a wrapped ghost), crates, their health bars, coins, missiles,
+# the dressing along the courses. The walker stands around its middle (feet at -0.8). ----
+SHROUD = [0.96, 0.95, 0.9]
+MESHES["pocong"] = {"parts": [
+    part("capsule", (0.68, 1.5, 0.6), (0, -0.08, 0), color=SHROUD),
+    part("sphere", (0.52, 0.54, 0.52), (0, 0.58, 0), color=SHROUD),
+    part("cone", (0.22, 0.26, 0.22), (0, 0.94, 0), color=SHROUD),
+    part("sphere", (0.12, 0.12, 0.12), (0, 1.08, 0), color=SHROUD),
+    part("box", (0.56, 0.05, 0.54), (0, 0.3, 0), color=[0.78, 0.76, 0.7]),
+    part("box", (0.6, 0.05, 0.58), (0, -0.62, 0), color=[0.78, 0.76, 0.7]),
+    part("sphere", (0.32, 0.36, 0.12), (0, 0.58, 0.22), color=[0.3, 0.24, 0.2]),
+    *mirror("sphere", (0.07, 0.07, 0.05), (0.07, 0.62, 0.28), color=RED),
+]}
+wood_dark = [0.42, 0.27, 0.13]
+crate = [part("box", (0.96, 0.96, 0.96), (0, 0, 0))]
+for a in (-0.45, 0.45):
+    for b in (-0.45, 0.45):
+        crate += [part("box", (0.1, 1.0, 0.1), (a, 0, b), color=wood_dark),
+                  part("box", (1.0, 0.1, 0.1), (0, a, b), color=wood_dark),
+                  part("box", (0.1, 0.1, 1.0), (a, b, 0), color=wood_dark)]
+crate += [part("box", (0.08, 1.2, 0.02), (0, 0, z), color=wood_dark, turn=(0, 0, 45)) for z in (-0.49, 0.49)]
+crate += [part("box", (0.02, 1.2, 0.08), (x, 0, 0), color=wood_dark, turn=(45, 0, 0)) for x in (-0.49, 0.49)]
+MESHES["crate"] = {"fit": "box", "parts": crate}
+# The bar is flat (its depth scale is 0), so the frame and the fill never overlap.
+MESHES["health_back"] = {"shadow": False, "parts": [
+    *mirror("box", (0.05, 0.24, 0.05), (0.625, 0, 0), color=BLACK),
+    part("box", (1.3, 0.05, 0.05), (0, 0.095, 0), color=BLACK),
+    part("box", (1.3, 0.05, 0.05), (0, -0.095, 0), color=BLACK),
+]}
+MESHES["health_fill"] = {"shadow": False, "parts": [part("box", (1.2, 0.14, 0.05), (0.6, 0, 0), color=[0.3, 1, 0.25])]}
+MESHES["coin"] = {"parts": [
+    part("cylinder", (0.4, 0.07, 0.4), (0, 0, 0), color=[1, 0.8, 0.15], turn=(90, 0, 0)),
+    part("cylinder", (0.26, 0.09, 0.26), (0, 0, 0), color=[0.92, 0.66, 0.1], turn=(90, 0, 0)),
+]}
+
+
+def missile_parts(r, length, body, nose):
+    return [
+        part("capsule", (r, length, r), (0, 0, 0), color=body, turn=(90, 0, 0)),
+        part("cone", (r * 1.1, r * 1.6, r * 1.1), (0, 0, length / 2 + r * 0.5), color=nose, turn=(90, 0, 0)),
+        *mirror("box", (r * 1.2, 0.03, r * 1.2), (r * 0.6, 0, -length / 2 + r * 0.5), color=nose),
+    ]
+
+
+MESHES["missile"] = {"parts": missile_parts(0.16, 0.5, [0.75, 0.77, 0.8], RED)}
+MESHES["missile_heavy"] = {"parts": missile_parts(0.24, 0.7, [0.3, 0.32, 0.36], [1, 0.55, 0.1])}
+MESHES["loot_marker"] = {"shadow": False, "parts": [
+    part("cone", (0.32, 0.3, 0.32), (0, 0.15, 0), color=YELLOW),
+    part("cone", (0.32, 0.3, 0.32), (0, -0.15, 0), color=YELLOW, turn=(180, 0, 0)),
+]}
+MESHES["warna_lantern"] = {"parts": [
+    part("cylinder", (0.08, 1.4, 0.08), (0, 0.7, 0), color=BLACK),
+    part("sphere", (0.3, 0.36, 0.3), (0, 1.5, 0), color=[1, 0.7, 0.3]),
+    part("cone", (0.36, 0.16, 0.36), (0, 1.74, 0), color=RED),
+]}
+MESHES["windmill"] = {"parts": [
+    part("box", (1.4, 24, 1.4), (0, -12, -0.5), color=[0.85, 0.82, 0.78]),
+    part("cone", (2.2, 1.6, 2.2), (0, 0.6, -0.5), color=[0.6, 0.2, 0.15]),
+    part("sphere", (0.6, 0.6, 0.6), (0, 0, 0.3), color=BLACK),
+    *[part("box", (0.6, 4.2, 0.08), (0, 0, 0.4), color=WHITE, turn=(0, 0, angle)) for angle in (0, 90)],
+]}
+
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))

@@ -142,6 +142,22 @@ bool place(CommandWords& w, Action& run) {
     return true;
 }
 
+bool spawn(CommandWords& w, Action& run) {
+    if (!w.count(2, "spawn TEMPLATE PATH")) return false;
+    run = [name = w[0], at = w[1]](ScenarioRunner& r) {
+        std::string error;
+        Object* o = r.resolve(at, error);
+        if (!o) return r.fail(error);
+        World& world = r.world();
+        const Template* t = r.app().scenes().findTemplate(name, &world.activeScene().name);
+        if (!t) return r.fail("no template " + name);
+        const Transform& where = o->transform();
+        world.spawn(*t, where.position(), where.rotation());
+        return true;
+    };
+    return true;
+}
+
 bool contact(CommandWords& w, Action& run) {
     if (w.size() != 3 || !w.is(0, {"enter", "exit", "collide"})) return w.refuse("expected: contact enter|exit|collide PATH OTHER");
     run = [kind = w[0], a = w[1], b = w[2]](ScenarioRunner& r) {
@@ -179,6 +195,7 @@ void addObjectCommands(std::vector<CommandEntry>& t) {
     t.push_back({"object", "object PATH [Type ...]", "create an active object at PATH with these components", object});
     t.push_back({"tag", "tag PATH TAG", "set an object's tag", tag});
     t.push_back({"place", "place PATH X Y Z", "move an object to a world position", place});
+    t.push_back({"spawn", "spawn TEMPLATE PATH", "spawn a copy of a template at the position and rotation of the object at PATH", spawn});
     t.push_back({"contact", "contact enter|exit|collide PATH OTHER",
                  "deliver a trigger entry, trigger exit or collision start (both objects need a collider component)", contact});
 }

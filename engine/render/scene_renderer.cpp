@@ -53,10 +53,11 @@ vec3 hsv2rgb(vec3 c) {
 void main() {
     mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = m * vec4(aPos, 1.0);
-    // Normals through the cofactor matrix: right under non-uniform scale.
+    // Normals through the cofactor matrix: right under non-uniform scale, and for the
+    // flat faces of an object flattened to a scale of 0 on one axis (a health bar).
     vec3 c0 = m[0].xyz, c1 = m[1].xyz, c2 = m[2].xyz;
     mat3 cof = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
-    vNormal = cof * aNormal * sign(dot(c0, cross(c1, c2)));
+    vNormal = cof * aNormal * (dot(c0, cross(c1, c2)) < 0.0 ? -1.0 : 1.0);
     vec3 base = aColor.a > 0.5 ? aColor.rgb * iTint.rgb : aColor.rgb;
     if (iHsv != vec4(0.0, 1.0, 1.0, 0.0)) {
         vec3 h = rgb2hsv(base);

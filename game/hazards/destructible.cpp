@@ -55,15 +55,14 @@ void ObjectBisaDestroy::hit(const Hit& h) {
     sedangdiserang = true;
     darah -= h.damage / DEFENSE;
     const Vec3 here = object().transform().position();
-    if (Object* bar = TARGETDARAH.get()) {
-        bar->setActive(true);
-        if (Object* fill = TARGETDARAHfull.get()) fill->transform().setLocalScale(Vec3{darah, 1, 0});
-        bar->transform().setLocalPosition(here);
-        if (Object* player = runner()) {
-            distanceplayer = distance(here, player->transform().position());
-            distanceplayersize = distanceplayer / kBarGrowDistance;
-            bar->transform().setLocalScale(Vec3{distanceplayersize + 1, distanceplayersize + 1, 0});
-        }
+    Object* bar = TARGETDARAH.get();
+    if (bar) bar->setActive(true);
+    if (Object* fill = TARGETDARAHfull.get()) fill->transform().setLocalScale(Vec3{darah, 1, 0});
+    if (bar) bar->transform().setLocalPosition(here);
+    if (Object* player = runner()) {
+        distanceplayer = distance(here, player->transform().position());
+        distanceplayersize = distanceplayer / kBarGrowDistance;
+        if (bar) bar->transform().setLocalScale(Vec3{distanceplayersize + 1, distanceplayersize + 1, 0});
     }
     const Vec3 jolt = randomVelocity(world().random(), -5, 4, 0, 4);
     if (rb) rb->setVelocity(jolt);
@@ -75,19 +74,15 @@ void ObjectBisaDestroy::hit(const Hit& h) {
 
 void ObjectBisaDestroy::followCamera() {
     Object* bar = TARGETDARAH.get();
-    if (!bar) return;
-    Transform& bt = bar->transform();
-    if (Object* cam = world().findWithTag("MainCamera")) {
-        const Vec3 toCamera = cam->transform().position() - bt.position();
-        bt.setRotation(lookRotation(toCamera));
-    }
+    Object* cam = world().findWithTag("MainCamera");
+    if (bar && cam) bar->transform().setRotation(lookRotation(cam->transform().position() - bar->transform().position()));
     const Vec3 here = object().transform().position();
     if (Object* player = runner(); player && distance(here, player->transform().position()) > distanceplayer + kBarHideBeyond) {
-        bar->setActive(false);
+        setActive(TARGETDARAH, false);
         sedangdiserang = false;
     }
     // Moved since the hit: the bar stays where it was until the next one.
-    if (bt.localPosition().x != here.x) sedangdiserang = false;
+    if (bar && bar->transform().localPosition().x != here.x) sedangdiserang = false;
 }
 
 void ObjectBisaDestroy::onFrame() {

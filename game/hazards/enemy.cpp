@@ -47,7 +47,10 @@ void Enemy::hop(float times) {
 
 void Enemy::moveToGoal() {
     Transform& t = object().transform();
-    t.setPosition(moveTowards(t.position(), wayPointPos, speed * static_cast<float>(world().time().deltaTime)));
+    const Vec3 from = t.position();
+    const Vec3 to = moveTowards(from, wayPointPos, speed * static_cast<float>(world().time().deltaTime));
+    // A standing walker is not moved at all, so its body can come to rest.
+    if (to != from) t.setPosition(to);
 }
 
 void Enemy::onFrame() {

@@ -137,6 +137,7 @@ TEST(ScenarioLines, MalformedLinesAreRefusedWithFileAndLine) {
         "today 2026-13-01",
         "object A Nope",
         "restart now",
+        "spawn HazardCoin",
     };
     for (const char* line : bad) {
         ScenarioRun r;
@@ -239,6 +240,8 @@ TEST(ScenarioLines, EveryCommandOfTheLanguageIsAccepted) {
         "contact enter Thing Wall\n"
         "contact exit Thing Wall\n"
         "contact collide Thing Wall\n"
+        "spawn HazardCoin Thing\n"
+        "expect position HazardCoin == 1 2 3\n"
         "set PlayerSave.timer 99\n"
         "until 2 PlayerSave.timer == 99\n"
         "set Thing PlayerSave.countPlayTime true\n"
@@ -352,7 +355,8 @@ TEST(ScenarioLines, UntilWaitsForAnObjectStillToCome) {
 }
 
 TEST(ScenarioLines, RuntimeErrorsFailTheRun) {
-    const char* cases[] = {"click Nowhere", "expect text PlayerSave == \"\"", "contact enter PlayerSave Canvas", "expect Ghost:PlayerSave.countPlayTime == true"};
+    const char* cases[] = {"click Nowhere", "expect text PlayerSave == \"\"", "contact enter PlayerSave Canvas", "expect Ghost:PlayerSave.countPlayTime == true",
+                           "spawn NoSuchTemplate Player", "spawn HazardCoin Nowhere"};
     for (const char* line : cases) {
         ScenarioRun r;
         ASSERT_TRUE(r.runner.parseText(std::string("scene level1\n") + line + "\n")) << line;

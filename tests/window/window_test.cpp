@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -130,7 +131,11 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
     EXPECT_GT(s.count({540, 10, 740, 70}, dark), 300);
     EXPECT_EQ(s.count({900, 180, 1000, 260}, dark), 0);
     // Drawn in few calls: one per mesh kind plus the UI.
-    EXPECT_LE(front_->stats().meshDraws, 10);
+    std::set<std::string> kinds;
+    app_->world().forEachObject([&](Object& o) {
+        if (auto* r = o.get<MeshRenderer>(); r && r->live()) kinds.insert(r->mesh);
+    });
+    EXPECT_LE(front_->stats().meshDraws, static_cast<int>(kinds.size()));
     EXPECT_LE(front_->stats().uiDraws, 2);
 }
 
