@@ -105,7 +105,7 @@ def walker(name, x, z):
         comp("Animator", controller="walker"),
         comp("Enemy", darah=3),
         comp("EnemyAnimator", level2=True),
-    ], children=[obj("Model", position=[0, -0.9, 0], components=[comp("MeshRenderer", mesh="person2", color=[0.95, 0.95, 0.9])])])
+    ], children=[obj("Model", position=[0, -0.07, 0], components=[comp("MeshRenderer", mesh="pocong")])])
 
 
 def target(name, x, z, bar=None):
@@ -123,17 +123,10 @@ def target(name, x, z, bar=None):
 
 def health_bar(index):
     """Where a target's bar is shown: placed at the target, turned to the camera."""
-    # The bar is made flat (its scale's z is 0), so the frame is four strips around the
-    # fill rather than a plate behind it.
-    dark = [comp("MeshRenderer", mesh="cube", color=[0.1, 0.1, 0.1])]
-    frame = [scaled(obj(f"Frame{n}", position=p, components=dark), size) for n, (p, size) in enumerate([
-        ([0, 1.6, 0], [1.32, 0.04, 0.05]), ([0, 1.4, 0], [1.32, 0.04, 0.05]),
-        ([-0.64, 1.5, 0], [0.04, 0.24, 0.05]), ([0.64, 1.5, 0], [0.04, 0.24, 0.05])], 1)]
     return obj(f"Bar{index}", active=False, children=[
-        *frame,
-        # The fill shrinks from its left end: its origin is there.
-        obj("Fill", position=[-0.6, 1.5, 0], children=[
-            scaled(obj("Bar", position=[0.6, 0, 0], components=[comp("MeshRenderer", mesh="cube", color=[0.9, 0.15, 0.1])]), [1.2, 0.16, 0.08])]),
+        obj("Back", position=[0, 1.5, 0], components=[comp("MeshRenderer", mesh="health_back")]),
+        # The fill's mesh starts at its origin, so it shrinks from the left end.
+        obj("Fill", position=[-0.6, 1.5, 0], components=[comp("MeshRenderer", mesh="health_fill")]),
     ])
 
 
@@ -168,15 +161,15 @@ TEMPLATES = {
     # coasts once its push is over: no gravity, gone after 20 s.
     "ArenaWalker": walker("ArenaWalker", 0, 0),
     "ArenaTarget": target("ArenaTarget", 0, 0),
-    "ArenaMissile": scaled(obj("ArenaMissile", "ENEMY", components=[
-        comp("Rigidbody", mass=0.5, useGravity=False), comp("SphereCollider", radius=0.5),
-        comp("MeshRenderer", mesh="sphere", color=[0.3, 0.3, 0.35]),
+    "ArenaMissile": obj("ArenaMissile", "ENEMY", components=[
+        comp("Rigidbody", mass=0.5, useGravity=False), comp("SphereCollider", radius=0.25),
+        comp("MeshRenderer", mesh="missile"),
         comp("misileScript", kecepatanmisile=4, kecepatanmisilekeatas=1, berapadetik=2),
-        comp("deaktive", berapadetik=20, destroysaja=True)]), [0.5, 0.5, 0.5]),
+        comp("deaktive", berapadetik=20, destroysaja=True)]),
     # Thrown out of a smashed target; gone a moment later.
-    "ArenaCoin": scaled(obj("ArenaCoin", components=[
-        comp("Rigidbody", mass=0.2), comp("SphereCollider", radius=0.5),
-        comp("MeshRenderer", mesh="sphere", color=[1, 0.85, 0.1]), comp("deaktive", berapadetik=2.5, destroysaja=True)]), [0.4, 0.4, 0.4]),
+    "ArenaCoin": obj("ArenaCoin", components=[
+        comp("Rigidbody", mass=0.2), comp("SphereCollider", radius=0.2),
+        comp("MeshRenderer", mesh="coin"), comp("deaktive", berapadetik=2.5, destroysaja=True)]),
     "ArenaWin": panel_template("ArenaWin", "ARENA CLEARED!", [1, 0.85, 0.2, 1], round_buttons("AGAIN")),
     "ArenaGameOver": panel_template("ArenaGameOver", "GAME OVER", [1, 0.35, 0.3, 1], round_buttons("TRY AGAIN")),
 }
