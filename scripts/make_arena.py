@@ -13,7 +13,7 @@ Layout (x east, z north; the floor's top at y = 0.5, the player's centre at 1.4)
 
 HUD on the 1280 x 720 reference screen (UI units from the named corner):
 - bottom left: the move stick; bottom right: the look stick, with the attack buttons
-  (HIT, HEAVY, JUMP) in a bow left of it; above them the swipe pad; top centre: the
+  (HIT, HEAVY, JUMP, SHOOT) left of it; above them the swipe pad; top centre: the
   targets left; top left: the keys; top right: the pause button (II).
 No control covers another (the scene test checks every pair).
 """
@@ -30,7 +30,7 @@ WALKERS = [(-12, 17), (-4, 18), (4, 18), (12, 17)]
 WALKER_SIGHT = 2.5
 PAD = [1, 1, 1, 0.18]
 KNOB = [1, 1, 1, 0.6]
-RED, ORANGE, PURPLE = [0.9, 0.3, 0.25, 1], [0.95, 0.6, 0.2, 1], [0.6, 0.4, 0.85, 1]
+RED, ORANGE, PURPLE, BLUE = [0.9, 0.3, 0.25, 1], [0.95, 0.6, 0.2, 1], [0.6, 0.4, 0.85, 1], [0.35, 0.6, 0.95, 1]
 
 # The HUD's controls: (name, anchor, centre from the anchor, size).
 MOVE_STICK = ("MoveStick", [0, 0], [170, 170], [240, 240])
@@ -40,6 +40,7 @@ ATTACKS = [  # name, label, operation, centre from the bottom-right corner, size
     ("Attack", "HIT", "ATTACK", [-400, 110], [150, 150], RED),
     ("Heavy", "HEAVY", "ATTACK2", [-400, 280], [150, 100], ORANGE),
     ("JumpAttack", "JUMP", "JUMP_ATTACK", [-560, 150], [120, 100], PURPLE),
+    ("Shoot", "SHOOT", "SHOOT", [-560, 280], [120, 100], BLUE),
 ]
 
 
@@ -67,7 +68,7 @@ def hud():
         obj("TargetsLabel", components=[rect([0.5, 1], [-60, -40], [220, 50]), text("TARGETS", 32)]),
         obj("TargetsLeft", components=[rect([0.5, 1], [90, -40], [80, 50]), text("0", 36), comp("UItext", iniJUMLAHMUSUH=True)]),
         obj("Keys", components=[rect([0, 1], [250, -25], [480, 30]),
-                                text("WASD walk  J K Space attack  Esc pause", 18)]),
+                                text("WASD walk  J K Space L attack  Esc pause", 18)]),
         touch_pad(MOVE_STICK, "ControlAnalogmove", 100),
         touch_pad(LOOK_STICK, "ControlAnalog", 80),
         touch_pad(SWIPE_PAD, "ControlSwipe", 60),
@@ -90,7 +91,8 @@ def player():
         comp("CapsuleCollider", radius=0.4, height=1.8),
         comp("Animator", controller="fighter"),
         comp("PlayerControl", PANELGAMEOVER="ArenaGameOver", PANELWIN="ArenaWin"),
-        comp("PlayerAttack", HIT="Player/Hit", HIT2="Player/Hit2", JUMPATTACK="Player/JumpHit"),
+        # SHOOT fires the courses' light missile: its body hurts walkers, its blast targets.
+        comp("PlayerAttack", HIT="Player/Hit", HIT2="Player/Hit2", JUMPATTACK="Player/JumpHit", MISSILE="SummonMissile"),
     ], children=[obj("Model", components=[comp("MeshRenderer", mesh="runner")]), *volumes, camera])
 
 

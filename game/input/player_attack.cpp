@@ -1,6 +1,8 @@
 // The mouse-look player's attacks: a volume on for a moment, then a pause before the next.
 #include "game/input/player_attack.h"
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
@@ -48,6 +50,15 @@ void PlayerAttack::JUMP_ATTACK() {
     startRoutine("jumpOff", jumpOff());
 }
 
+// Along the heading only: looking down must not fire into the floor.
+void PlayerAttack::SHOOT() {
+    if (!MISSILE || !swing(Shoot, ObjectRef(), shootRecovery)) return;
+    const Transform& t = object().transform();
+    const Vec3 f = t.forward();
+    const float yaw = std::atan2(f.x, f.z) * 57.2957795f;
+    world().spawn(*MISSILE, t.position(), fromEuler({0, yaw, 0}));
+}
+
 Routine PlayerAttack::hitOff() {
     co_await wait(hitTime);
     setActive(HIT, false);
@@ -68,6 +79,7 @@ void PlayerAttack::onFrame() {
     if (in.getKeyDown(Key::J)) ATTACK();
     if (in.getKeyDown(Key::K)) ATTACK2();
     if (in.getKeyDown(Key::Space)) JUMP_ATTACK();
+    if (in.getKeyDown(Key::L)) SHOOT();
 }
 
 // Routines end with the object; the volumes must not stay on behind it.
@@ -87,9 +99,12 @@ void PlayerAttack::registerType(Registry& r) {
         .LOMPAT_FIELD(PlayerAttack, recovery2)
         .LOMPAT_FIELD(PlayerAttack, jumpRecovery)
         .LOMPAT_FIELD(PlayerAttack, jumpSpeed)
+        .LOMPAT_FIELD(PlayerAttack, MISSILE)
+        .LOMPAT_FIELD(PlayerAttack, shootRecovery)
         .op("ATTACK", &PlayerAttack::ATTACK)
         .op("ATTACK2", &PlayerAttack::ATTACK2)
-        .op("JUMP_ATTACK", &PlayerAttack::JUMP_ATTACK);
+        .op("JUMP_ATTACK", &PlayerAttack::JUMP_ATTACK)
+        .op("SHOOT", &PlayerAttack::SHOOT);
 }
 
 }  // namespace lompat

@@ -1,7 +1,8 @@
 // PlayerAttack: the mouse-look player's three attacks. Each switches on an attack volume
 // of its own for a moment (a trigger the destructible targets know by its tag) and asks
 // PlayerControl for the attack animation; a volume switched on inside a target hits it.
-// Buttons call the operations; J, K and Space do the same on a keyboard.
+// A fourth, SHOOT, fires a missile straight ahead, the one thing that hurts a walker.
+// Buttons call the operations; J, K, Space and L do the same on a keyboard.
 #pragma once
 #include <array>
 
@@ -11,6 +12,7 @@
 namespace lompat {
 
 class Registry;
+class Template;
 
 class PlayerAttack : public Component {
 public:
@@ -22,6 +24,8 @@ public:
     float recovery2 = 0.9f;      // the heavy swing
     float jumpRecovery = 1.1f;   // the jump attack, about one hop
     float jumpSpeed = 5.f;       // upward speed of the hop
+    const Template* MISSILE = nullptr;  // spawned at the player, turned to its heading
+    float shootRecovery = 1.5f;
 
     void onFrame() override;
     void onDeactivate() override;
@@ -29,16 +33,17 @@ public:
     void ATTACK();
     void ATTACK2();
     void JUMP_ATTACK();
+    void SHOOT();
 
     static void registerType(Registry& registry);
 
 private:
-    enum Kind { Light, Heavy, Jump };
+    enum Kind { Light, Heavy, Jump, Shoot };
     bool swing(Kind kind, const ObjectRef& volume, float recoverFor);
     Routine hitOff();
     Routine hit2Off();
     Routine jumpOff();
-    std::array<double, 3> readyAt_{0, 0, 0};
+    std::array<double, 4> readyAt_{0, 0, 0, 0};
 };
 
 }  // namespace lompat

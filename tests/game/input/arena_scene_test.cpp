@@ -48,7 +48,7 @@ TEST(ArenaScene, EverySticksPadTakesPressesAllOverAndNoControlOverlapsAnother) {
     }
 
     std::vector<Object*> controls = controlsUnder<Button, Toggle, ControlAnalog, ControlAnalogmove, ControlSwipe>(*hud);
-    ASSERT_EQ(controls.size(), 7u);  // the three pads, the three attacks and the pause button
+    ASSERT_EQ(controls.size(), 8u);  // the three pads, the four attacks and the pause button
     const Rect screen = Canvas::screenRect();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Rect ri = controls[i]->get<RectTransform>()->screenRect();

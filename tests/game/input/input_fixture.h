@@ -38,7 +38,7 @@ struct InputFixture {
     Registry registry;
     InputScene scene;
     World world;
-    TaggedTemplate gameOver{"GameOver"}, win{"Win"};
+    TaggedTemplate gameOver{"GameOver"}, win{"Win"}, missile{"Missile"};
 
     InputFixture() {
         registerGame(registry);
@@ -97,6 +97,7 @@ struct InputFixture {
         a.HIT = w.find("Player/Hit");
         a.HIT2 = w.find("Player/Hit2");
         a.JUMPATTACK = w.find("Player/JumpHit");
+        a.MISSILE = &missile;
     }
     // The round's referee over the player, and a HUD for it to hide.
     static void addReferee(World& w) {

@@ -268,6 +268,37 @@ TEST(PlayerAttack, KeysAttackAndTheDeadDoNot) {
     EXPECT_FALSE(f.world.find("Player/Hit2")->activeSelf());
 }
 
+TEST(PlayerAttack, ShootFiresAlongTheHeadingOnlyAndWaitsItsRecovery) {
+    InputFixture f;
+    f.start([&](World& w) { f.player(w); });
+    auto& p = f.control();
+    p.rotationX = 90;
+    p.rotationY = -25;  // looking down: the missile still flies level
+    p.rotArrayX.assign(18, 90);
+    p.rotArrayY.assign(18, -25);
+    f.playerObject().transform().setPosition({2, 1.4f, 3});
+    f.frames(1);
+    f.attack().SHOOT();
+    ASSERT_EQ(f.missile.copies, 1);
+    Object* shot = f.world.findWithTag("Missile");
+    ASSERT_NE(shot, nullptr);
+    const Vec3 heading = shot->transform().forward();
+    EXPECT_NEAR(heading.x, 1, 1e-4);
+    EXPECT_NEAR(heading.y, 0, 1e-4);
+    EXPECT_NEAR(shot->transform().position().x, 2, 1e-4);
+    EXPECT_NEAR(shot->transform().position().z, 3, 1e-4);
+    f.frames(60);
+    f.attack().SHOOT();  // 1.2 s on: too soon
+    EXPECT_EQ(f.missile.copies, 1);
+    f.frames(16);
+    f.attack().SHOOT();
+    EXPECT_EQ(f.missile.copies, 2);
+    f.collide("ENEMY");
+    f.frames(100);
+    f.attack().SHOOT();
+    EXPECT_EQ(f.missile.copies, 2);
+}
+
 TEST(ArenaReferee, CountsTheTargetsAndWinsOnTheLastWhileThePlayerLives) {
     InputFixture f;
     f.start([&](World& w) {
