@@ -10,6 +10,10 @@
 #include "game/input/camera_follow.h"
 #include "game/input/look_pad.h"
 #include "game/platformer/checkpoint_objects.h"
+#include "game/input/arena_referee.h"
+#include "game/input/player_attack.h"
+#include "game/input/player_control.h"
+#include "game/input/touch_sticks.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/platformer/player_ui.h"
 #include "game/platformer/skill_shop.h"
@@ -97,6 +101,12 @@ void registerGame(Registry& r) {
     FollowRotasiTarget::registerType(r);
     followtarget::registerType(r);
     CameraZoomInOut::registerType(r);
+    ControlAnalog::registerType(r);
+    ControlAnalogmove::registerType(r);
+    ControlSwipe::registerType(r);
+    PlayerControl::registerType(r);
+    PlayerAttack::registerType(r);
+    ArenaReferee::registerType(r);
 }
 
 }  // namespace lompat

@@ -1,5 +1,5 @@
-// Every control of a screen can be pressed where it is drawn: a press at its centre
-// reaches it, not something lying over it.
+// What a scene test asks of the controls on screen: each can be pressed where it is drawn,
+// not covered by something lying over it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,25 +12,35 @@
 
 namespace lompat::testing {
 
-inline bool isControl(const Object& o) {
-    return o.get<Button>() || o.get<Toggle>() || o.get<Slider>() || o.get<Joystick>() || o.get<JoystickROTATION>();
-}
-
-// Every active button, toggle, slider, stick and look pad under `root`.
-inline void expectEveryControlReachable(World& world, Object& root) {
-    UiRouter router;
-    std::vector<Object*> controls;
+// The active objects under `root` that take presses and are of one of the types T...
+template <class... T>
+std::vector<Object*> controlsUnder(Object& root) {
+    std::vector<Object*> found;
     auto visit = [&](auto& self, Object& o) -> void {
         if (!o.activeInHierarchy()) return;
-        if (isControl(o)) controls.push_back(&o);
+        if ((o.get<T>() || ...)) found.push_back(&o);
         for (Object* c : o.children()) self(self, *c);
     };
     visit(visit, root);
-    ASSERT_FALSE(controls.empty());
-    for (Object* c : controls) {
-        Object* hit = router.hitTest(world, screenCenter(*c));
-        EXPECT_EQ(hit, c) << c->path() << " is covered by " << (hit ? hit->path() : std::string("nothing"));
+    return found;
+}
+
+// A press at each point must reach `control`, or another element covers it there.
+inline void expectReachableAt(World& world, Object& control, const std::vector<Vec2>& points) {
+    UiRouter router;
+    for (Vec2 p : points) {
+        Object* hit = router.hitTest(world, p);
+        EXPECT_EQ(hit, &control) << control.path() << " at " << p.x << ", " << p.y << " is covered by "
+                                 << (hit ? hit->path() : std::string("nothing"));
     }
+}
+
+// Every active button, toggle, slider, stick and look pad under `root` must be the element
+// a press at its centre reaches.
+inline void expectEveryControlReachable(World& world, Object& root) {
+    const std::vector<Object*> controls = controlsUnder<Button, Toggle, Slider, Joystick, JoystickROTATION>(root);
+    ASSERT_FALSE(controls.empty());
+    for (Object* c : controls) expectReachableAt(world, *c, {screenCenter(*c)});
 }
 
 }  // namespace lompat::testing
