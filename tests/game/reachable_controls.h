@@ -12,13 +12,20 @@
 
 namespace lompat::testing {
 
+template <class T>
+bool takesPresses(const Object& o) {
+    const T* c = o.get<T>();
+    return c && c->enabled();
+}
+
 // The active objects under `root` that take presses and are of one of the types T...
+// (a switched-off control, such as the hidden one of an on/off pair, is not drawn).
 template <class... T>
 std::vector<Object*> controlsUnder(Object& root) {
     std::vector<Object*> found;
     auto visit = [&](auto& self, Object& o) -> void {
         if (!o.activeInHierarchy()) return;
-        if ((o.get<T>() || ...)) found.push_back(&o);
+        if ((takesPresses<T>(o) || ...)) found.push_back(&o);
         for (Object* c : o.children()) self(self, *c);
     };
     visit(visit, root);
