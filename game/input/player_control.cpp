@@ -58,18 +58,22 @@ void PlayerControl::keys() {
     }
 }
 
-// Per frame, not per second: the sticks' speeds are already per-frame amounts.
+// Per frame, not per second: the sticks' speeds are already per-frame amounts. The
+// sensitivity extra strengthens a turn under way; a released swipe keeps its direction
+// flags but has no speed left, and must not go on turning by the extra alone.
 void PlayerControl::turn() {
     const float e = PlayerSave::shared.speedsensitivetambahan;
     const float s = shared.SpeedUpkirikananslow;
-    if (shared.KANAN) rotationX += s * shared.SpeedUpkirikanan + e;
-    if (shared.KIRI) rotationX += s * shared.SpeedUpkirikanan - e;
+    const float ex = shared.SpeedUpkirikanan != 0 ? e : 0;
+    const float ey = shared.SpeedUpatasbawah != 0 ? e : 0;
+    if (shared.KANAN) rotationX += s * shared.SpeedUpkirikanan + ex;
+    if (shared.KIRI) rotationX += s * shared.SpeedUpkirikanan - ex;
     if (shared.ATAS && !(rotationY > maximumY)) {
-        rotationY += s * shared.SpeedUpatasbawah + e;
+        rotationY += s * shared.SpeedUpatasbawah + ey;
         Log::line("atas");
     }
     if (shared.BAWAH && !(rotationY < minimumY)) {
-        rotationY += s * shared.SpeedUpatasbawah - e;
+        rotationY += s * shared.SpeedUpatasbawah - ey;
         Log::line("bawah");
     }
 }

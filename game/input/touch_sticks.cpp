@@ -163,13 +163,12 @@ void ControlSwipe::onDrag(PointerEvent& e) {
     swipe(s.BAWAH, ypos < yposstart - 8, s.SpeedUpatasbawah, -1, "bawah");
 }
 
-// A lifted finger turns nothing: the direction flags go with the speeds, or the look's
-// sensitivity extra would keep the view turning after the swipe.
+// A lifted finger stops the turn through the speeds; the direction flags keep their last
+// values (the look adds its sensitivity extra only to a turn that has a speed).
 void ControlSwipe::onPointerUp(PointerEvent&) {
     auto& s = PlayerControlShared::shared;
     s.SpeedUpkirikanan = 0;
     s.SpeedUpatasbawah = 0;
-    s.KANAN = s.KIRI = s.ATAS = s.BAWAH = false;
     const Vec2 k = knob();
     xpos = xposstart = k.x;
     ypos = yposstart = k.y;

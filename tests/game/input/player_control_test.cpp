@@ -90,6 +90,8 @@ TEST(PlayerControl, TheSensitivityExtraAddsToTheTurnEitherWay) {
         {false, true, -0.5f, 1, 0.2f, -0.7f},
         {false, true, -1, 0, 0.3f, -0.3f},  // swipe speed before any look-stick drag: the extra alone
         {false, false, 1, 1, 2, 0},
+        {true, false, 0, 1, 0.5f, 0},  // a released swipe: its flag stays, its speed is 0
+        {false, true, 0, 1, 0.5f, 0},
     };
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.speed << " " << c.sensitivity);

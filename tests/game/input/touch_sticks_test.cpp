@@ -241,7 +241,7 @@ TEST(SwipePad, EveryPressMeasuresFromTheCentreAndReleaseStopsTheTurn) {
     pad.onPointerUp(e);
     EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 0);
     EXPECT_FLOAT_EQ(Shared::shared.SpeedUpatasbawah, 0);
-    EXPECT_FALSE(Shared::shared.KANAN || Shared::shared.ATAS);
+    EXPECT_TRUE(Shared::shared.KANAN && Shared::shared.ATAS);  // the flags keep their last values
     EXPECT_FLOAT_EQ(pad.xposstart, 30);
     EXPECT_FLOAT_EQ(pad.yposstart, 20);
     EXPECT_EQ(f.knob(), (Vec2{30, 20}));  // the knob and the input stay where they were
