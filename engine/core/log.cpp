@@ -1,4 +1,5 @@
-// Console lines live for the app run; a new run clears them.
+// Console lines live for the app run (the newest 50000 to 100000 of them); a new run
+// clears them.
 #include "engine/core/log.h"
 
 #include <cstdio>
@@ -12,8 +13,14 @@ std::vector<std::string>& store() {
 bool echo = false;
 }  // namespace
 
+// A console written every frame for hours must not grow without end: past twice the kept
+// count, the oldest half goes (amortised, and the vector keeps its room).
+constexpr std::size_t kKeptLines = 50000;
+
 void Log::line(std::string_view text) {
-    store().emplace_back(text);
+    auto& lines = store();
+    if (lines.size() >= 2 * kKeptLines) lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kKeptLines));
+    lines.emplace_back(text);
     if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 

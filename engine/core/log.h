@@ -1,4 +1,5 @@
-// The console: every line the engine and the game write, kept for scenarios and tests.
+// The console: the lines the engine and the game write, the newest kept for scenarios
+// and tests.
 #pragma once
 #include <string>
 #include <string_view>

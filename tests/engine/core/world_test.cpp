@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/http.h"
 #include "engine/scene_io/registry.h"
@@ -549,6 +550,25 @@ TEST(Routines, WaitUntilAnHttpRequestIsDone) {
     EXPECT_EQ(f.got, "error: offline");
     EXPECT_EQ(http.fetches("http://page.test/"), 1);
     EXPECT_EQ(http.fetches("http://*"), 2);
+}
+
+}  // namespace
+}  // namespace lompat
+
+namespace lompat {
+namespace {
+
+// A line written every frame of a long session: the console keeps the newest lines only,
+// and keeps them in order.
+TEST(Console, KeepsTheNewestLinesOfALongSession) {
+    Log::clear();
+    for (int i = 0; i < 250000; ++i) Log::line(std::to_string(i));
+    const auto& lines = Log::lines();
+    EXPECT_GE(lines.size(), 50000u);
+    EXPECT_LE(lines.size(), 100000u);
+    EXPECT_EQ(lines.back(), "249999");
+    EXPECT_EQ(std::stoi(lines.front()) + static_cast<int>(lines.size()), 250000);
+    Log::clear();
 }
 
 }  // namespace
