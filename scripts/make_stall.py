@@ -14,6 +14,7 @@ Layout (x east, z north, ground top at y = 0, people stand with their centre at 
   south-east, so no way out crosses another seat.
 """
 from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import sound_keepers
 
 SEAT_X = [-3, 3, -4.5, 4.5, -6, 6, -7.5, 7.5]  # nearest the counter first: the first free seat is taken
 ROW_Z = 6
@@ -218,7 +219,8 @@ def hud():
 
 
 def main():
-    write(ROOT / "scenes" / "stall.json", {"objects": world_objects() + list(hud())})
+    # Entered first, the stall brings its own music and sounds.
+    write(ROOT / "scenes" / "stall.json", {"objects": world_objects() + list(hud()) + sound_keepers()})
     for name, template in TEMPLATES.items():
         write(ROOT / "templates" / f"{name}.json", template)
 
