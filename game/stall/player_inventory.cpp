@@ -5,6 +5,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "game/ads/admob_full_setting.h"
+#include "game/common/clamped.h"
 #include "game/state/mainmenu.h"
 
 namespace lompat {
@@ -59,7 +60,7 @@ const char* PlayerInventory::meatballStockKey(int kind) {
 int PlayerInventory::payForBowl(World& world, int kind, int toppings) {
     if (kind < 1 || kind > 6) return 0;
     int pay = kStockPrice[static_cast<std::size_t>(kind - 1)] * 5 / 4 + 600 * toppings;
-    shared.UANG += pay;
+    shared.UANG = addClamped(shared.UANG, pay);
     world.prefs().setInt("UANG", shared.UANG);
     return pay;
 }
@@ -69,6 +70,10 @@ void PlayerInventory::onStart() {
     Record& s = shared;
     s.JAM = p.getInt("JAM", 7);
     s.JAMSORE = p.getInt("JAMSORE", 12);
+    // An hour the clock never shows would stand still (below 0) or light the street a
+    // hundredfold (a mirror beyond noon's 12): such a store starts the day afresh.
+    if (s.JAM < 0 || s.JAM > 24) s.JAM = 7;
+    if (s.JAMSORE < 0 || s.JAMSORE > 12) s.JAMSORE = s.JAM >= 12 ? 24 - s.JAM : 12;
     s.iniBAKSONOMORBERAPA = 1;
     // A fresh stall has nobody in it: customers of an earlier visit left with their scene.
     s.jumlahPEMBELI = 0;
@@ -94,10 +99,10 @@ void PlayerInventory::boolPANGSIT(bool on) { shared.pakaiPANGSIT = on; }
 void PlayerInventory::MULAI_MASAK() {
     for (const Topping& t : kToppings) {
         bool chosen = shared.*t.chosen;
-        if (chosen) shared.*t.stock -= 1;
+        if (chosen) shared.*t.stock = addClamped(shared.*t.stock, -1);
         shared.*t.used = chosen;
     }
-    if (int* stock = meatballStock(shared.iniBAKSONOMORBERAPA)) *stock -= 1;
+    if (int* stock = meatballStock(shared.iniBAKSONOMORBERAPA)) *stock = addClamped(*stock, -1);
     storeStocks(world().prefs());
 }
 

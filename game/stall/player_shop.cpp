@@ -8,6 +8,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
+#include "game/common/clamped.h"
 #include "game/stall/player_inventory.h"
 
 namespace lompat {
@@ -41,7 +42,7 @@ void PlayerShop::buy(int price, int& field, const char* key) {
         return;
     }
     money -= price;
-    field += 1;
+    field = addClamped(field, 1);
     PrefStore& prefs = world().prefs();
     prefs.setInt("UANG", money);
     prefs.setInt(key, field);

@@ -1,6 +1,8 @@
 // The stall component: loading the record, the topping choice, bowls, sleeping.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/ads/admob_full_setting.h"
 #include "game/state/mainmenu.h"
 #include "stall_fixture.h"
@@ -125,6 +127,45 @@ TEST(StallBowl, PaymentIsStockPriceAndAQuarterPlusToppings) {
         EXPECT_EQ(PlayerInventory::payForBowl(s.world, c.kind, c.toppings), c.pay) << c.kind;
         EXPECT_EQ(s.inv.UANG, before + c.pay);
         EXPECT_EQ(s.prefs().getInt("UANG"), s.inv.UANG);
+    }
+}
+
+// Money and stock from a store can sit at the ends of an int: a payment, a purchase or a
+// bowl stops there instead of wrapping round to the other end.
+TEST(StallEdges, CountsAtTheEndsOfAnIntStopThere) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    StallWorld s;
+    s.prefs().setInt("UANG", kMax - 100);
+    s.prefs().setInt("stokBAKSO1", kMin);
+    s.prefs().setInt("stokTOGE", kMin);
+    auto& stall = s.startedStall();
+    EXPECT_EQ(PlayerInventory::payForBowl(s.world, 1, 0), 10000);
+    EXPECT_EQ(s.inv.UANG, kMax);
+    EXPECT_EQ(s.prefs().getInt("UANG"), kMax);
+    stall.boolTOGE(true);
+    stall.MULAI_MASAK();
+    EXPECT_EQ(s.inv.stokBAKSO1, kMin);
+    EXPECT_EQ(s.inv.stokTOGE, kMin);
+    EXPECT_EQ(s.prefs().getInt("stokBAKSO1"), kMin);
+}
+
+// A stored hour the clock never shows (or an afternoon mirror beyond noon's 12) would stand
+// the clock still or light the street many times over: the day starts afresh instead.
+TEST(StallEdges, AStoredHourOutsideTheDayStartsTheDayAfresh) {
+    struct Case { int jam, jamsore, jamAfter, jamsoreAfter; };
+    const Case cases[] = {
+        {0, 12, 0, 12}, {24, 0, 24, 0}, {13, 11, 13, 11},  // within the day: kept
+        {-5, 11, 7, 11}, {25, 3, 7, 3}, {1000000, 12, 7, 12},
+        {13, 500, 13, 11}, {18, -2, 18, 6}, {9, 13, 9, 12}, {-1, -1, 7, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "JAM " << c.jam << " JAMSORE " << c.jamsore);
+        StallWorld s;
+        s.prefs().setInt("JAM", c.jam);
+        s.prefs().setInt("JAMSORE", c.jamsore);
+        s.startedStall();
+        EXPECT_EQ(s.inv.JAM, c.jamAfter);
+        EXPECT_EQ(s.inv.JAMSORE, c.jamsoreAfter);
     }
 }
 
