@@ -135,6 +135,10 @@ TEST(ScenarioLines, MalformedLinesAreRefusedWithFileAndLine) {
         "contact touch A B",
         "pref int KEY 1.5",
         "today 2026-13-01",
+        "today 2026-02-30",
+        "today 2025-02-29",
+        "today 2026-04-31",
+        "today 0000-01-01",
         "object A Nope",
         "restart now",
     };
