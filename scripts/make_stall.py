@@ -97,6 +97,7 @@ TEMPLATES["BowlBakso"] = obj("BowlBakso", "bakso", components=[
 TEMPLATES["SoundWrongOrder"] = obj("SoundWrongOrder", components=[comp("AudioSource", clip="wrong_order", destroyAfter=1.0)])
 TEMPLATES["NoticeBought"] = notice("NoticeBought", "Berhasil dibeli!", "purchase")
 TEMPLATES["NoticeNoMoney"] = notice("NoticeNoMoney", "Uang tidak cukup", "refused")
+TEMPLATES["NoticeNoStock"] = notice("NoticeNoStock", "Stok habis", "refused")
 
 
 def seat_objects():
@@ -124,7 +125,8 @@ def world_objects():
             comp("MeshRenderer", mesh="shophouse", color=[0.9, 0.85, 0.75]), comp("hsvcontrolmaterial")]),
         obj("Stall", position=[0, 0, ROW_Z], components=[
             comp("PlayerInventory"),
-            comp("BowlTray", bowl="BowlBakso", counter="Stall/Counter", seats=[f"Seat{n}" for n in range(1, len(SEAT_X) + 1)]),
+            comp("BowlTray", bowl="BowlBakso", counter="Stall/Counter", seats=[f"Seat{n}" for n in range(1, len(SEAT_X) + 1)],
+                 noStock="NoticeNoStock"),
             comp("MeshRenderer", mesh="gerobak", color=[0.85, 0.3, 0.2])], children=[
             obj("Counter", position=[0, 1.2, 0]),
             obj("OrderSpot", "lokasipesanbakso", [0, 0.9, 0]),

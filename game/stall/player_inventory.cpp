@@ -65,6 +65,14 @@ int PlayerInventory::payForBowl(World& world, int kind, int toppings) {
     return pay;
 }
 
+bool PlayerInventory::inStock() {
+    const int* meatballs = meatballStock(shared.iniBAKSONOMORBERAPA);
+    if (!meatballs || *meatballs <= 0) return false;
+    for (const Topping& t : kToppings)
+        if (shared.*t.chosen && shared.*t.stock <= 0) return false;
+    return true;
+}
+
 void PlayerInventory::onStart() {
     PrefStore& p = world().prefs();
     Record& s = shared;

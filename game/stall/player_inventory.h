@@ -43,6 +43,8 @@ public:
     // A correctly served bowl pays 1.25 times its kind's stock price plus 600 per ordered
     // topping; the money is stored at once. Returns what was paid.
     static int payForBowl(World& world, int kind, int toppings);
+    // Whether the chosen meatball kind and every chosen topping have stock left.
+    static bool inStock();
 
     void onStart() override;
 
