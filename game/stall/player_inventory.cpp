@@ -83,6 +83,12 @@ void PlayerInventory::onStart() {
     if (s.JAM < 0 || s.JAM > 24) s.JAM = 7;
     if (s.JAMSORE < 0 || s.JAMSORE > 12) s.JAMSORE = s.JAM >= 12 ? 24 - s.JAM : 12;
     s.iniBAKSONOMORBERAPA = 1;
+    // The topping toggles start off on each visit: a choice left from the last one would go
+    // into a bowl the player did not ask for. No bowl of this visit has been prepared yet.
+    for (const Topping& t : kToppings) {
+        s.*t.chosen = false;
+        s.*t.used = false;
+    }
     // A fresh stall has nobody in it: customers of an earlier visit left with their scene.
     s.jumlahPEMBELI = 0;
     s.UANG = p.getInt("UANG", s.UANG);
