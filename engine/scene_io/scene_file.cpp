@@ -209,8 +209,16 @@ struct FileReader : FileProblems {
         out = Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
-    bool readObject(const json& j, const std::string& ptr, ObjectDesc& out) {
+    // Levels of children below a root. Deeper trees are refused: reading, waking and finding
+    // walk the tree depth first, and each level's place in the file is written out in full.
+    static constexpr int kMaxDepth = 64;
+
+    bool readObject(const json& j, const std::string& ptr, ObjectDesc& out, int depth = 0) {
         std::size_t before = errors.size();
+        if (depth > kMaxDepth) {
+            fail(ptr, "objects nested more than " + std::to_string(kMaxDepth) + " levels deep");
+            return false;
+        }
         if (!j.is_object()) {
             fail(ptr, "expected an object {\"name\": ...}, found " + found(j));
             return false;
@@ -255,7 +263,7 @@ struct FileReader : FileProblems {
             else
                 for (std::size_t i = 0; i < ch.size(); ++i) {
                     ObjectDesc c;
-                    if (readObject(ch[i], ptr + "/children/" + std::to_string(i), c)) out.children.push_back(std::move(c));
+                    if (readObject(ch[i], ptr + "/children/" + std::to_string(i), c, depth + 1)) out.children.push_back(std::move(c));
                 }
         }
         return errors.size() == before;

@@ -144,6 +144,33 @@ TEST(SceneFiles, BrokenFilesAreRefusedWithPointerAndExpectation) {
     }
 }
 
+// Children nested `levels` deep under one root object.
+std::string nestedScene(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
+// A tree deeper than the reader takes is refused with its place, however deep it goes: a
+// file of half a megabyte 20,000 levels deep once ran the reader out of stack.
+TEST(SceneFiles, ObjectsNestedTooDeepAreRefused) {
+    Registry reg = makeRegistry();
+    for (int levels : {64, 65, 20000}) {
+        SCOPED_TRACE(levels);
+        Content content;
+        content.write("scenes/main.json", nestedScene(levels));
+        SceneLibrary lib(reg);
+        std::vector<std::string> errors;
+        const bool loaded = lib.load(content.dir.string(), errors);
+        EXPECT_EQ(loaded, levels <= 64);
+        if (levels <= 64) continue;
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("objects nested more than 64 levels deep"), std::string::npos) << errors[0].substr(0, 300);
+    }
+}
+
 TEST(SceneFiles, BrokenBuildListIsRefused) {
     Registry reg = makeRegistry();
     Content content;
