@@ -90,6 +90,14 @@ bool parseSeconds(const std::string& text, double& out) {
 
 // A value given as "" would quietly stand for the default (the first scene, the user's own
 // store, every type), so an empty one is a mistake like a malformed one.
+// A pipe or a device given as a scenario would be read for ever.
+const CLI::Validator kRegularFile(
+    [](std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec) ? std::string()
+                                                          : "not a regular file (a pipe or a device): " + path;
+    },
+    "");
 const CLI::Validator kNotEmpty(
     [](std::string& value) { return value.empty() ? std::string("needs a value, not an empty one") : std::string(); }, "");
 
@@ -116,7 +124,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> scenarios;
     std::string runPrefs;
     bool transcript = false, listCommands = false, keepGoing = false;
-    run->add_option("SCENARIO", scenarios, "scenario files")->check(kNotEmpty)->check(CLI::ExistingFile);
+    run->add_option("SCENARIO", scenarios, "scenario files")->check(kNotEmpty)->check(CLI::ExistingFile)->check(kRegularFile);
     run->add_flag("--keep-going", keepGoing, "report every failed expect of a file instead of stopping at the first");
     run->add_flag("--commands", listCommands, "list the commands of the scenario language");
     run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)")->check(kNotEmpty);

@@ -45,6 +45,11 @@ expect_run 64 "--prefs: needs a value" -- play --headless --scene level1 --secon
 expect_run 64 "--seconds: needs a value" -- play --headless --seconds "" --prefs "$work/p.json"
 expect_run 64 "TYPE: needs a value" -- types ""
 
+# A pipe given as a scenario or a page would be read for ever: refused at once.
+mkfifo "$work/pipe"
+expect_run 64 "not a regular file (a pipe or a device)" -- run "$work/pipe"
+expect_run 1 "not a regular file (a pipe or a device), not a page file" -- page-check "$work/pipe"
+
 # A store reached through a link is saved into the linked file; the link stays a link.
 mkdir -p "$work/linked"
 ln -s linked/store.json "$work/link.json"
