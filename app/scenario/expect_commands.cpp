@@ -25,6 +25,12 @@ bool readExpectation(CommandWords& w, std::size_t from, std::string_view usage, 
     if (!parseExpr(lhs, w.app().registry(), out.expr, w.error)) return false;
     out.op = a[at].text;
     out.expected = parseValue(rhs);
+    // A word that is not a value (a misspelt number, nan, inf, a string without quotes)
+    // would make != hold whatever is found, an expectation that cannot fail. Text searched
+    // for with contains may go without quotes.
+    const bool search = out.op == "contains" || out.op == "not-contains";
+    if (!search && out.expected.kind == Value::Kind::String && !(rhs.size() == 1 && rhs[0].quoted))
+        return w.refuse("expected a value (none, true, false, a number, numbers or a \"string\"), found " + join(rhs, 0));
     if (out.op != "==" && out.op != "!=" && out.op != "contains" && out.op != "not-contains" &&
         out.expected.kind != Value::Kind::Number)
         return w.refuse(out.op + " compares numbers");
