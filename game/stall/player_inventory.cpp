@@ -1,6 +1,8 @@
 // The stall record and the stall component: loading, the topping choice, bowls, sleep.
 #include "game/stall/player_inventory.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
@@ -102,6 +104,15 @@ void PlayerInventory::onStart() {
     s.BAKSOSUDAHLEVELBERAPA = p.getInt("BAKSOSUDAHLEVELBERAPA", s.BAKSOSUDAHLEVELBERAPA);
     s.KECEPATANMASAKLEVELBERAPA = p.getInt("KECEPATANMASAKLEVELBERAPA", s.KECEPATANMASAKLEVELBERAPA);
     s.MEJALEVELBERAPA = p.getInt("MEJALEVELBERAPA", s.MEJALEVELBERAPA);
+    // Stored levels below the first (a store from elsewhere) start from level 1: a table
+    // level below 1 would bring no customer ever and sell no upgrade. An outfit worn that
+    // is not one of the twelve would leave the cook without clothes: it becomes outfit 1.
+    // Levels above the top stay, and the shop sells nothing more for them.
+    s.BAKSOSUDAHLEVELBERAPA = std::max(s.BAKSOSUDAHLEVELBERAPA, 1);
+    s.KECEPATANMASAKLEVELBERAPA = std::max(s.KECEPATANMASAKLEVELBERAPA, 1);
+    s.MEJALEVELBERAPA = std::max(s.MEJALEVELBERAPA, 1);
+    s.maksimalSKINPLAYER = std::max(s.maksimalSKINPLAYER, 1);
+    if (s.skinPLAYER < 1 || s.skinPLAYER > kOutfits) s.skinPLAYER = 1;
 }
 
 void PlayerInventory::boolTOGE(bool on) { shared.pakaiTOGE = on; }

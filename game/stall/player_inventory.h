@@ -34,6 +34,8 @@ public:
     };
     static Record shared;
 
+    // The outfits there are to wear.
+    static constexpr int kOutfits = 12;
     // What one meatball of each kind costs in the shop (kind 1 first).
     static constexpr std::array<int, 6> kStockPrice = {8000, 9000, 10500, 14000, 17000, 20000};
     // The stock of meatball kind 1..6; nullptr for any other kind.

@@ -19,7 +19,6 @@ constexpr std::array<int, 5> kCookingUpgrade = {20000, 40000, 60000, 80000, 1000
 constexpr std::array<int, 3> kTableUpgrade = {80000, 125000, 250000};
 constexpr int kToppingPrice = 500;
 constexpr int kOutfitPrice = 25000;
-constexpr int kOutfits = 12;
 
 // The price of the next level, or 0 when the level is at the top or outside the table.
 template <std::size_t N>
@@ -84,7 +83,7 @@ void PlayerShop::BELI_UPGRADE_LEVEL_MEJA() {
 // With every outfit unlocked the shop answers as if the money were short.
 void PlayerShop::BELI_UPGRADE_LEVEL_BAJU() {
     int& unlocked = PlayerInventory::shared.maksimalSKINPLAYER;
-    if (unlocked >= kOutfits) {
+    if (unlocked >= PlayerInventory::kOutfits) {
         notice(KURANG_UANG);
         return;
     }

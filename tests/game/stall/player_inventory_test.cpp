@@ -169,6 +169,29 @@ TEST(StallEdges, AStoredHourOutsideTheDayStartsTheDayAfresh) {
     }
 }
 
+// Stored levels below the first start from level 1 (a table level 0 would bring no customer
+// ever); levels above the top stay. A worn outfit that is not one of the twelve becomes 1.
+TEST(StallEdges, StoredLevelsBelowTheFirstStartFromOne) {
+    struct Case { int stored, level, unlocked, worn; };
+    const Case cases[] = {
+        {1, 1, 1, 1}, {4, 4, 4, 4}, {12, 12, 12, 12}, {0, 1, 1, 1}, {-7, 1, 1, 1},
+        {std::numeric_limits<int>::min(), 1, 1, 1}, {13, 13, 13, 1}, {99, 99, 99, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StallWorld s;
+        for (const char* key : {"BAKSOSUDAHLEVELBERAPA", "KECEPATANMASAKLEVELBERAPA", "MEJALEVELBERAPA", "maksimalSKINPLAYER",
+                                "skinPLAYER"})
+            s.prefs().setInt(key, c.stored);
+        s.startedStall();
+        EXPECT_EQ(s.inv.BAKSOSUDAHLEVELBERAPA, c.level);
+        EXPECT_EQ(s.inv.KECEPATANMASAKLEVELBERAPA, c.level);
+        EXPECT_EQ(s.inv.MEJALEVELBERAPA, c.level);
+        EXPECT_EQ(s.inv.maksimalSKINPLAYER, c.unlocked);
+        EXPECT_EQ(s.inv.skinPLAYER, c.worn);
+    }
+}
+
 TEST(StallSleep, SleepingAsksForAnAdStepsTheCounterAndSetsSevenLater) {
     StallWorld s;
     auto& stall = s.startedStall();
