@@ -326,6 +326,29 @@ TEST(SoundKeepers, OneOfEachKindSurvivesEnteringTheMenuAgain) {
     EXPECT_TRUE(DontDestroyMUSIC::shared.created);
 }
 
+// A keeper placed below another object cannot be kept across scenes; the keeper of the next
+// scene still becomes the kept one instead of removing itself for a keeper that is gone.
+TEST(SoundKeepers, AKeeperBelowAnotherObjectLeavesTheNextOneKept) {
+    Fixture f;
+    f.scenes.build["select"] = [](World& w) {
+        Object& panel = w.newObject("Panel");
+        Object& music = w.newObject("Music", &panel);
+        music.setTag("keeper");
+        music.add<AudioSource>();
+        music.add<DontDestroyMUSIC>();
+    };
+    f.scenes.build["menu"] = buildKeepers;
+    f.world.loadSceneNow("select");
+    f.frames(0.03);
+    EXPECT_FALSE(DontDestroyMUSIC::shared.created);
+    EXPECT_TRUE(f.world.keptRoots().empty());
+    f.world.loadSceneNow("menu");
+    f.frames(0.03);
+    EXPECT_EQ(f.world.countWithTag("keeper"), 2);
+    EXPECT_EQ(f.world.keptRoots().size(), 2u);
+    EXPECT_TRUE(DontDestroyMUSIC::shared.created);
+}
+
 TEST(SoundKeepers, EachKeeperFollowsItsOwnFlag) {
     struct Case { bool soundMuted, musicMuted; };
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
