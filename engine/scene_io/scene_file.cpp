@@ -327,6 +327,10 @@ struct RefChecker : FileProblems {
     const SceneLibrary& lib;
     const std::string* scene;
     RefScope scope;
+    // Finding the nearest name reads every name there is: only the first misses of a file
+    // get a suggestion, or a file full of misses would take minutes to refuse.
+    static constexpr int kSuggestions = 20;
+    int suggestions = kSuggestions;
 
     // True when the path can be checked here (scene paths of shared templates cannot).
     bool checkable(std::string_view path) const { return isRelative(path) || scope.scene; }
@@ -335,11 +339,14 @@ struct RefChecker : FileProblems {
         if (isRelative(path) && !scope.templateRoot) return fail(ptr, "expected a path from the scene root, found \"" + path + "\" (\"./\" paths are for templates)");
         if (checkable(path) && !resolveDesc(scope, path)) {
             NearestName near(path);
-            if (isRelative(path)) {
-                near.offer(".");
-                offerPaths(near, scope.templateRoot->children, "./");
-            } else {
-                offerPaths(near, *scope.scene, "");
+            if (suggestions > 0) {
+                --suggestions;
+                if (isRelative(path)) {
+                    near.offer(".");
+                    offerPaths(near, scope.templateRoot->children, "./");
+                } else {
+                    offerPaths(near, *scope.scene, "");
+                }
             }
             fail(ptr, "expected an existing object path, found \"" + path + "\"" + near.suggestion());
         }
@@ -349,9 +356,12 @@ struct RefChecker : FileProblems {
         // A template whose own file was refused has been reported there, once.
         if (lib.findTemplate(name, scene) || lib.refusedTemplates_.count(name)) return;
         NearestName near(name);
-        for (const auto& [shared, t] : lib.templates_) near.offer(shared);
-        if (scene)
-            for (const auto& [local, t] : lib.scenes_.at(*scene).templates) near.offer(local);
+        if (suggestions > 0) {
+            --suggestions;
+            for (const auto& [shared, t] : lib.templates_) near.offer(shared);
+            if (scene)
+                for (const auto& [local, t] : lib.scenes_.at(*scene).templates) near.offer(local);
+        }
         fail(ptr, "expected a template name, found \"" + name + "\"" + near.suggestion());
     }
 
