@@ -52,7 +52,8 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     // Frames keep the real pace unless fast, so network answers arrive as they would on a phone.
     const auto started = std::chrono::steady_clock::now();
     auto next = started;
-    for (int frames = static_cast<int>(seconds * 60); frames > 0 && !app.os().quitRequested(); --frames) {
+    // At least the time asked for, so a span shorter than a frame still plays one.
+    for (int frames = static_cast<int>(std::ceil(seconds * 60 - 1e-6)); frames > 0 && !app.os().quitRequested(); --frames) {
         next += std::chrono::microseconds(16667);
         if (!fast) std::this_thread::sleep_until(next);
         app.frame(1.0 / 60);

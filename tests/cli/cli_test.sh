@@ -62,6 +62,9 @@ expect_run 64 "run needs a SCENARIO file" -- run
 # Fast headless play says how fast it went.
 expect_run 0 "game seconds per wall second" -- play --fast --scene level1 --seconds 2 --prefs "$work/p.json"
 
+# A span shorter than a frame still plays one.
+expect_run 0 "played 0.0166667 s of game time" -- play --fast --scene level1 --seconds 0.001 --prefs "$work/p.json"
+
 # An unknown scene lists the build list's scenes.
 expect_run 2 "its scenes are: mainmenu level1" -- play --headless --scene nowhere --seconds 1 --prefs "$work/p.json"
 
