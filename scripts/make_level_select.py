@@ -7,7 +7,7 @@ commit both.
 Behind the buttons lies a meadow where meatballs rain down: the rain spawner drops one every
 5 s at a height of 25 over x -3049..-2986, z -42..24 (its rule, in world coordinates), so the
 meadow is laid out over that square, far from the courses and the stall, with its own camera.
-A few lie there from the start, and the DROP button lets one fall from the middle.
+A few lie there from the start, and the DROP button lets one fall where it can be seen landing.
 """
 from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, write
 
@@ -39,10 +39,10 @@ def meadow():
         obj("Sky", position=[x, 0, z], components=[comp("MeshRenderer", mesh="skydome", color=[0.55, 0.75, 1])]),
         obj("Meadow", position=[x, -0.5, z], components=[
             comp("BoxCollider", size=[70, 1, 72]), comp("MeshRenderer", mesh="cube", color=[0.42, 0.7, 0.32])]),
-        obj("Cart", position=[x, 0, z + 6], rotation=[0, 180, 0], components=[
+        obj("Cart", position=[x - 9, 0, z - 29], rotation=[0, 150, 0], components=[
             comp("MeshRenderer", mesh="gerobak", color=[0.85, 0.3, 0.2])]),
         obj("Rain", position=MEADOW, components=[comp("summon_timer", Summon_Timer="Meatball")]),
-        obj("Dropper", position=[x, 25, z - 12], components=[comp("ButtonSummon", targetsummon="Meatball")]),
+        obj("Dropper", position=[x + 12, 25, z - 24], components=[comp("ButtonSummon", targetsummon="Meatball")]),
         *pile,
     ]
 
