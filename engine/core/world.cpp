@@ -120,6 +120,15 @@ Object& World::spawn(const Template& t, Vec3 position, Quat rotation, Object* pa
     if (parent) root.setParent(parent, false);
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
+    if (objectCount() > objectLimit_) {
+        if (!objectsFull_)
+            Log::line("a copy of " + t.name() + " is not spawned: " + std::to_string(objectLimit_) +
+                      " objects are there already (copies that spawn copies of themselves?)");
+        objectsFull_ = true;
+        destroy(root);
+        return root;
+    }
+    objectsFull_ = false;
     if (spawnDepth_ > 0 && (spawnDepth_ >= kMaxSpawnDepth || ++nestedSpawns_ > kMaxNestedSpawns)) {
         if (!spawnRefused_)
             Log::line("a copy of " + t.name() + " is not spawned: copies spawned as others woke went " +

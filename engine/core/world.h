@@ -143,6 +143,11 @@ public:
     // refused copy is never woken and goes at the end of the frame.
     static constexpr int kMaxSpawnDepth = 64;
     static constexpr int kMaxNestedSpawns = 4096;
+    // Copies that spawn copies of themselves on a timer grow without end: no copy is spawned
+    // while this many objects are there (one console line until there are fewer).
+    static constexpr std::size_t kObjectLimit = 100000;
+    void setObjectLimit(std::size_t limit) { objectLimit_ = limit; }
+    std::size_t objectCount() const { return slots_.size() - freeSlots_.size(); }
     Object& spawn(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr);
     void destroy(Object& object);
     void keepAcrossScenes(Object& object);
@@ -238,6 +243,8 @@ private:
     std::vector<Object*> scratch_;
     int spawnDepth_ = 0, nestedSpawns_ = 0;
     bool spawnRefused_ = false;
+    std::size_t objectLimit_ = kObjectLimit;
+    bool objectsFull_ = false;
     CallbackList startQueue_, physicsList_, frameList_, lateList_, pauseList_, sceneLoadedList_;
     std::uint64_t nextSequence_ = 1;
     double physicsAccumulator_ = 0;

@@ -604,5 +604,45 @@ TEST(Spawning, TemplatesThatSpawnEachOtherWhenTheyWakeStopWithOneLine) {
     }
 }
 
+// A copy that spawns a copy of its own template every frame, as a timed spawner in a
+// template that names itself does every few seconds.
+class Doubling : public Template {
+public:
+    std::string name_ = "Doubling";
+    const std::string& name() const override { return name_; }
+    Object& build(World& w) const override;
+};
+
+class SpawnEachFrame : public Component {
+public:
+    const Doubling* from = nullptr;
+    void onFrame() override { world().spawn(*from, {0, 0, 0}, Quat{1, 0, 0, 0}); }
+};
+
+Object& Doubling::build(World& w) const {
+    Object& o = w.newObject("Doubling");
+    o.setTag("doubling");
+    o.add<SpawnEachFrame>().from = this;
+    return o;
+}
+
+TEST(Spawning, CopiesThatSpawnCopiesOfThemselvesStopAtTheObjectLimit) {
+    World w;
+    w.setObjectLimit(1000);
+    Doubling doubling;
+    Log::clear();
+    w.spawn(doubling, {0, 0, 0}, Quat{1, 0, 0, 0});
+    for (int i = 0; i < 30; ++i) w.frame(0.02);  // doubling each frame would be 2^30
+    EXPECT_LE(w.objectCount(), 1000u + 1);
+    EXPECT_GE(w.countWithTag("doubling"), 999);
+    EXPECT_EQ(Log::lines().size(), 1u) << Log::joined();
+    EXPECT_NE(Log::joined().find("a copy of Doubling is not spawned: 1000 objects are there already"), std::string::npos);
+    // With room again, spawning goes on.
+    for (Object* o : std::vector<Object*>(w.sceneRoots().begin(), w.sceneRoots().begin() + 500)) w.destroy(*o);
+    w.setObjectLimit(2000);
+    w.frame(0.02);
+    EXPECT_GT(w.countWithTag("doubling"), 1000);
+}
+
 }  // namespace
 }  // namespace lompat
