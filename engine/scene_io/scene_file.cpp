@@ -209,9 +209,8 @@ struct FileReader : FileProblems {
         out = Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
-    // Levels of children below a root. Deeper trees are refused: reading, waking and finding
-    // walk the tree depth first, and each level's place in the file is written out in full.
-    static constexpr int kMaxDepth = 64;
+    // The engine's limit; here each level's place in the file is also written out in full.
+    static constexpr int kMaxDepth = kMaxObjectDepth;
 
     bool readObject(const json& j, const std::string& ptr, ObjectDesc& out, int depth = 0) {
         std::size_t before = errors.size();

@@ -362,6 +362,22 @@ TEST(ScenarioLines, UntilWaitsForAnObjectStillToCome) {
     EXPECT_NE(r.err.str().find("found:    no object at Later"), std::string::npos) << r.err.str();
 }
 
+// Scenario objects nest no deeper than a scene file's: a long file of nested objects would
+// otherwise run waking and finding out of stack.
+TEST(ScenarioLines, ObjectsNestNoDeeperThanASceneFiles) {
+    std::string text = "scene empty empty\nobject A\n";
+    std::string path = "A";
+    for (int level = 1; level <= kMaxObjectDepth + 1; ++level) {
+        path += "/A";
+        text += "object " + path + "\n";
+    }
+    ScenarioRun r;
+    ASSERT_TRUE(r.runner.parseText(text));
+    EXPECT_FALSE(r.runner.run());
+    EXPECT_EQ(r.runner.stoppedAt(), kMaxObjectDepth + 3) << r.err.str();
+    EXPECT_NE(r.err.str().find("objects nest at most 64 levels below their root"), std::string::npos) << r.err.str();
+}
+
 TEST(ScenarioLines, RuntimeErrorsFailTheRun) {
     const char* cases[] = {"click Nowhere", "expect text PlayerSave == \"\"", "contact enter PlayerSave Canvas", "expect Ghost:PlayerSave.countPlayTime == true"};
     for (const char* line : cases) {
