@@ -2,18 +2,17 @@
 """Writes the level select scene content/scenes/levelselect.json: a page per course with its
 level button (locked ones show "?"), next and previous page buttons, the coin total, a
 button back to the menu, and the back key's question panel. Run it after editing and
-commit both.
-
-Behind the buttons lies a meadow where meatballs rain down: the rain spawner drops one every
-5 s at a height of 25 over x -3049..-2986, z -42..24 (its rule, in world coordinates), so the
-meadow is laid out over that square, far from the courses and the stall, with its own camera.
-A few lie there from the start, and the DROP button lets one fall where it can be seen landing.
-"""
-from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, write
+commit both."""
+from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import sound_keepers
 
 # (level number, scene, caption) per page; the paging component shows three pages.
 COURSES = [(1, "level1", "EASY"), (2, "level2", "MEDIUM"), (3, "level3", "HARD")]
 GREEN, BLUE, RED = [0.5, 0.85, 0.42, 1], [0.55, 0.75, 1, 1], [0.98, 0.6, 0.55, 1]
+# Behind the buttons lies a meadow where meatballs rain down: the rain spawner drops one every
+# 5 s at a height of 25 over x -3049..-2986, z -42..24 (its rule, in world coordinates), so the
+# meadow is laid out over that square, far from the courses and the stall, with its own camera.
+# A few lie there from the start, and the DROP button lets one fall where it can be seen landing.
 MEADOW = [-3018, 0, -9]  # the middle of the square the rain falls on
 MEATBALL_LIFE = 15  # seconds a fallen meatball lies before it goes, so the meadow never fills up
 
