@@ -52,7 +52,8 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     // Frames keep the real pace unless fast, so network answers arrive as they would on a phone.
     const auto started = std::chrono::steady_clock::now();
     auto next = started;
-    for (int frames = static_cast<int>(seconds * 60); frames > 0 && !app.os().quitRequested(); --frames) {
+    // At least the time asked for, so a span shorter than a frame still plays one.
+    for (int frames = static_cast<int>(std::ceil(seconds * 60 - 1e-6)); frames > 0 && !app.os().quitRequested(); --frames) {
         next += std::chrono::microseconds(16667);
         if (!fast) std::this_thread::sleep_until(next);
         app.frame(1.0 / 60);
@@ -88,47 +89,60 @@ bool parseSeconds(const std::string& text, double& out) {
 
 }  // namespace
 
+// A value given as "" would quietly stand for the default (the first scene, the user's own
+// store, every type), so an empty one is a mistake like a malformed one.
+// A pipe or a device given as a scenario would be read for ever.
+const CLI::Validator kRegularFile(
+    [](std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec) ? std::string()
+                                                          : "not a regular file (a pipe or a device): " + path;
+    },
+    "");
+const CLI::Validator kNotEmpty(
+    [](std::string& value) { return value.empty() ? std::string("needs a value, not an empty one") : std::string(); }, "");
+
 int main(int argc, char** argv) {
     CLI::App cli{"Lompat: obstacle courses, a meatball-soup stall, and the tools to check them."};
     cli.require_subcommand(1);
     std::string contentDir = LOMPAT_CONTENT_DIR;
-    cli.add_option("--content", contentDir, "content folder (scenes, templates, settings)")->check(CLI::ExistingDirectory);
+    cli.add_option("--content", contentDir, "content folder (scenes, templates, settings)")->check(kNotEmpty)->check(CLI::ExistingDirectory);
 
     auto* play = cli.add_subcommand("play", "play the game from the first scene of the build list");
     bool headless = false;
     std::string scene, playPrefs;
     std::string secondsText;
     play->add_flag("--headless", headless, "no window, even when a display is present");
-    play->add_option("--scene", scene, "start in this scene instead of the first one");
-    play->add_option("--seconds", secondsText, "stop after this much play time (seconds, up to 1000000)");
-    play->add_option("--prefs", playPrefs, "preference store file (default: in the user's data folder)");
+    play->add_option("--scene", scene, "start in this scene instead of the first one")->check(kNotEmpty);
+    play->add_option("--seconds", secondsText, "stop after this much play time (seconds, up to 1000000)")->check(kNotEmpty);
+    play->add_option("--prefs", playPrefs, "preference store file (default: in the user's data folder)")->check(kNotEmpty);
     bool fast = false;
     play->add_flag("--fast", fast, "headless, as fast as the machine allows; prints game seconds per wall second");
     std::string playSize = "1280x720", runSize = "1280x720";
-    play->add_option("--size", playSize, "window size WxH (default 1280x720)");
+    play->add_option("--size", playSize, "window size WxH (default 1280x720)")->check(kNotEmpty);
 
     auto* run = cli.add_subcommand("run", "run scenario files headless, one line per file; exits 1 when an expect failed");
     std::vector<std::string> scenarios;
     std::string runPrefs;
     bool transcript = false, listCommands = false, keepGoing = false;
-    run->add_option("SCENARIO", scenarios, "scenario files")->check(CLI::ExistingFile);
+    run->add_option("SCENARIO", scenarios, "scenario files")->check(kNotEmpty)->check(CLI::ExistingFile)->check(kRegularFile);
     run->add_flag("--keep-going", keepGoing, "report every failed expect of a file instead of stopping at the first");
     run->add_flag("--commands", listCommands, "list the commands of the scenario language");
-    run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)");
+    run->add_option("--prefs", runPrefs, "preference store file (default: a fresh one for this run)")->check(kNotEmpty);
     run->add_flag("--transcript", transcript, "print scene changes as they happen");
     bool window = false;
     run->add_flag("--window", window, "render in a window, so that `screenshot PATH` works");
-    run->add_option("--size", runSize, "window size WxH (default 1280x720)");
+    run->add_option("--size", runSize, "window size WxH (default 1280x720)")->check(kNotEmpty);
 
     auto* check = cli.add_subcommand("page-check", "show what a settings page sets, line by line, and what is wrong with it");
     std::string pageSource;
     bool dialogPage = false, mainPage = false;
-    check->add_option("PAGE", pageSource, "a page file, or an http, https or file://pages/ address")->required();
+    check->add_option("PAGE", pageSource, "a page file, or an http, https or file://pages/ address")->required()->check(kNotEmpty);
     check->add_flag("--dialog", dialogPage, "read it as the dialog page (the default when the name says dialog)");
     check->add_flag("--main", mainPage, "read it as the main page; a base address gets the game's page name");
     auto* types = cli.add_subcommand("types", "list the component types, or one type's fields and operations");
     std::string typeName;
-    types->add_option("TYPE", typeName, "a component type");
+    types->add_option("TYPE", typeName, "a component type")->check(kNotEmpty);
 
     try {
         cli.parse(argc, argv);

@@ -107,6 +107,12 @@ bool fetch(std::string& source, PageKind kind, const Settings& settings, const s
     if (!isUrl(source)) {
         std::error_code ec;
         if (fs::is_directory(source, ec)) return error = source + " is a folder, not a page file", false;
+        // A pipe or a device would be read for ever: only a file, and only one the game would take.
+        if (fs::exists(source, ec) && !fs::is_regular_file(source, ec))
+            return error = source + " is not a regular file (a pipe or a device), not a page file", false;
+        if (const auto size = fs::file_size(source, ec); !ec && size > limits.maxBody)
+            return error = source + " is " + std::to_string(size) + " bytes, over the game's limit of " +
+                           std::to_string(limits.maxBody), false;
         std::ifstream in(source, std::ios::binary);
         if (!in) return error = source + " cannot be read", false;
         std::ostringstream ss;

@@ -15,6 +15,7 @@ Layout (x east, z north, ground top at y = 0, people stand with their centre at 
 """
 from ad_placements import banner_toggle
 from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import sound_keepers
 
 SEAT_X = [-3, 3, -4.5, 4.5, -6, 6, -7.5, 7.5]  # nearest the counter first: the first free seat is taken
 ROW_Z = 6
@@ -97,6 +98,7 @@ TEMPLATES["BowlBakso"] = obj("BowlBakso", "bakso", components=[
 TEMPLATES["SoundWrongOrder"] = obj("SoundWrongOrder", components=[comp("AudioSource", clip="wrong_order", destroyAfter=1.0)])
 TEMPLATES["NoticeBought"] = notice("NoticeBought", "Berhasil dibeli!", "purchase")
 TEMPLATES["NoticeNoMoney"] = notice("NoticeNoMoney", "Uang tidak cukup", "refused")
+TEMPLATES["NoticeNoStock"] = notice("NoticeNoStock", "Stok habis", "refused")
 
 
 def seat_objects():
@@ -124,7 +126,8 @@ def world_objects():
             comp("MeshRenderer", mesh="shophouse", color=[0.9, 0.85, 0.75]), comp("hsvcontrolmaterial")]),
         obj("Stall", position=[0, 0, ROW_Z], components=[
             comp("PlayerInventory"),
-            comp("BowlTray", bowl="BowlBakso", counter="Stall/Counter", seats=[f"Seat{n}" for n in range(1, len(SEAT_X) + 1)]),
+            comp("BowlTray", bowl="BowlBakso", counter="Stall/Counter", seats=[f"Seat{n}" for n in range(1, len(SEAT_X) + 1)],
+                 noStock="NoticeNoStock"),
             comp("MeshRenderer", mesh="gerobak", color=[0.85, 0.3, 0.2])], children=[
             obj("Counter", position=[0, 1.2, 0]),
             obj("OrderSpot", "lokasipesanbakso", [0, 0.9, 0]),
@@ -236,7 +239,8 @@ def hud():
 
 
 def main():
-    write(ROOT / "scenes" / "stall.json", {"objects": world_objects() + list(hud())})
+    # Entered first, the stall brings its own music and sounds.
+    write(ROOT / "scenes" / "stall.json", {"objects": world_objects() + list(hud()) + sound_keepers()})
     for name, template in TEMPLATES.items():
         write(ROOT / "templates" / f"{name}.json", template)
 

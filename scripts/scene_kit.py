@@ -73,3 +73,14 @@ def back_key_panel(name, question, yes_ops, canvas="Canvas"):
     ])
     key = obj("BackKey", components=[comp("backbutton", Target=path)])
     return panel_obj, key
+
+
+def sound_keepers():
+    """The sound keeper (a chime) and the music keeper (a looping tune), as the main menu has
+    them: a scene entered first brings its own, and a copy in a later scene removes itself."""
+    return [
+        obj("SoundKeeper", "SoundKeeper", components=[comp("AudioSource", clip="sparkle", volume=0.6),
+                                                      comp("DontDestroyAudio")]),
+        obj("MusicKeeper", "MusicKeeper", components=[comp("AudioSource", clip="music", volume=0.35, loop=True),
+                                                      comp("DontDestroyMUSIC")]),
+    ]

@@ -1,4 +1,7 @@
 // Expectations: print, expect, and until (an expectation met within some game time).
+#include <cctype>
+#include <string>
+
 #include "app/scenario/runner.h"
 
 namespace lompat {
@@ -13,6 +16,18 @@ struct Expectation {
     std::string text() const { return expr.source + " " + op + " " + expected.show(); }
 };
 
+// Whether a word is written as a number would be: a digit first (after a sign or a point),
+// or nan or inf in any case.
+bool looksNumeric(std::string_view w) {
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    if (i < w.size() && w[i] == '.') ++i;
+    if (i < w.size() && std::isdigit(static_cast<unsigned char>(w[i]))) return true;
+    std::string rest(w.substr(w.size() > 0 && (w[0] == '+' || w[0] == '-') ? 1 : 0));
+    for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return rest == "nan" || rest == "inf" || rest == "infinity";
+}
+
 // Reads "EXPR OP VALUE" from word `from` on.
 bool readExpectation(CommandWords& w, std::size_t from, std::string_view usage, Expectation& out) {
     const auto& a = w.tokens();
@@ -25,6 +40,13 @@ bool readExpectation(CommandWords& w, std::size_t from, std::string_view usage, 
     if (!parseExpr(lhs, w.app().registry(), out.expr, w.error)) return false;
     out.op = a[at].text;
     out.expected = parseValue(rhs);
+    // A word meant as a number that is none (nan, inf, 1e400, a misspelt 18O) would be taken
+    // as text, and != would then hold whatever is found: an expectation that cannot fail.
+    for (const Token& t : rhs) {
+        double number = 0;
+        if (!t.quoted && looksNumeric(t.text) && !toNumber(t.text, number))
+            return w.refuse("expected a number within a double's range, found " + t.text);
+    }
     if (out.op != "==" && out.op != "!=" && out.op != "contains" && out.op != "not-contains" &&
         out.expected.kind != Value::Kind::Number)
         return w.refuse(out.op + " compares numbers");

@@ -113,6 +113,10 @@ bool object(CommandWords& w, Action& run) {
         if (slash != std::string::npos) {
             parent = world.find(path.substr(0, slash));
             if (!parent) return r.fail("no object at " + path.substr(0, slash));
+            int depth = 1;
+            for (const Object* up = parent; up->parent(); up = up->parent()) ++depth;
+            if (depth > kMaxObjectDepth)
+                return r.fail("objects nest at most " + std::to_string(kMaxObjectDepth) + " levels below their root");
         }
         Object& o = world.newObject(slash == std::string::npos ? path : path.substr(slash + 1), parent);
         for (const TypeInfo* type : types) r.app().registry().add(o, *type);

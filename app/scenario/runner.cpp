@@ -55,6 +55,11 @@ bool ScenarioRunner::parse() {
         err_ << file_ << ": is a folder, not a scenario file\n";
         return false;
     }
+    // A pipe or a device would be read for ever.
+    if (fs::exists(file_, ec) && !fs::is_regular_file(file_, ec)) {
+        err_ << file_ << ": is not a regular file (a pipe or a device), not a scenario file\n";
+        return false;
+    }
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
         err_ << file_ << ": cannot be read\n";

@@ -1,4 +1,5 @@
 // World and time: scenes, random seed, frames, game time, pause, app restarts, the date.
+#include <chrono>
 #include <cstdio>
 #include <limits>
 
@@ -89,8 +90,11 @@ bool restart(CommandWords& w, Action& run) {
 bool today(CommandWords& w, Action& run) {
     int y = 0, m = 0, d = 0;
     char extra = 0;
-    if (w.size() != 1 || std::sscanf(w[0].c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 || m < 1 || m > 12 || d < 1 || d > 31)
-        return w.refuse("expected: today YYYY-MM-DD");
+    // Only a day of the calendar: the OS never reports the 30th of February.
+    if (w.size() != 1 || std::sscanf(w[0].c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 || y < 1 || m < 1 || m > 12 ||
+        d < 1 || d > 31 ||
+        !std::chrono::year_month_day{std::chrono::year{y}, std::chrono::month{unsigned(m)}, std::chrono::day{unsigned(d)}}.ok())
+        return w.refuse("expected: today YYYY-MM-DD, a day of the calendar");
     run = [date = Date{y, m, d}](ScenarioRunner& r) {
         r.app().os().setClock([date] { return date; });
         return true;

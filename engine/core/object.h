@@ -96,6 +96,11 @@ private:
     Vec3 localScale_{1, 1, 1};
 };
 
+// Levels of children an object tree may have below its root. Deeper trees are refused where
+// they are made (scene files, scenario objects): waking, finding and destroying walk a tree
+// depth first.
+inline constexpr int kMaxObjectDepth = 64;
+
 class Object {
 public:
     Object(World& world, std::string name);

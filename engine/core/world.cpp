@@ -120,6 +120,34 @@ Object& World::spawn(const Template& t, Vec3 position, Quat rotation, Object* pa
     if (parent) root.setParent(parent, false);
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
+    if (objectCount() > objectLimit_) {
+        if (!objectsFull_)
+            Log::line("a copy of " + t.name() + " is not spawned: " + std::to_string(objectLimit_) +
+                      " objects are there already (copies that spawn copies of themselves?)");
+        objectsFull_ = true;
+        destroy(root);
+        return root;
+    }
+    objectsFull_ = false;
+    if (spawnDepth_ > 0 && (spawnDepth_ >= kMaxSpawnDepth || ++nestedSpawns_ > kMaxNestedSpawns)) {
+        if (!spawnRefused_)
+            Log::line("a copy of " + t.name() + " is not spawned: copies spawned as others woke went " +
+                      (spawnDepth_ >= kMaxSpawnDepth ? std::to_string(kMaxSpawnDepth) + " deep" : std::to_string(kMaxNestedSpawns) + " in number") +
+                      " (templates that spawn each other when they wake)");
+        spawnRefused_ = true;
+        destroy(root);
+        return root;
+    }
+    struct Depth {
+        World& w;
+        explicit Depth(World& world) : w(world) { ++w.spawnDepth_; }
+        ~Depth() {
+            if (--w.spawnDepth_ == 0) {
+                w.nestedSpawns_ = 0;
+                w.spawnRefused_ = false;
+            }
+        }
+    } depth(*this);
     wake(root);
     return root;
 }

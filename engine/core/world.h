@@ -137,6 +137,17 @@ public:
     // For builders: an object that is not awake until wake() runs on its root.
     Object& newObject(std::string name, Object* parent = nullptr);
     void wake(Object& root);
+    // A copy spawned while earlier copies wake (a component that spawns on activation) is
+    // refused past kMaxSpawnDepth nested spawns or kMaxNestedSpawns copies under one
+    // outermost spawn: templates that spawn each other would otherwise never stop. A
+    // refused copy is never woken and goes at the end of the frame.
+    static constexpr int kMaxSpawnDepth = 64;
+    static constexpr int kMaxNestedSpawns = 4096;
+    // Copies that spawn copies of themselves on a timer grow without end: no copy is spawned
+    // while this many objects are there (one console line until there are fewer).
+    static constexpr std::size_t kObjectLimit = 100000;
+    void setObjectLimit(std::size_t limit) { objectLimit_ = limit; }
+    std::size_t objectCount() const { return slots_.size() - freeSlots_.size(); }
     Object& spawn(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr);
     void destroy(Object& object);
     void keepAcrossScenes(Object& object);
@@ -230,6 +241,10 @@ private:
     // Handles, not pointers: an immediate scene load may free a queued object first.
     std::vector<ObjectRef> destroyQueue_;
     std::vector<Object*> scratch_;
+    int spawnDepth_ = 0, nestedSpawns_ = 0;
+    bool spawnRefused_ = false;
+    std::size_t objectLimit_ = kObjectLimit;
+    bool objectsFull_ = false;
     CallbackList startQueue_, physicsList_, frameList_, lateList_, pauseList_, sceneLoadedList_;
     std::uint64_t nextSequence_ = 1;
     double physicsAccumulator_ = 0;

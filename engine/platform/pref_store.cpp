@@ -269,6 +269,21 @@ std::string writeAtomically(const std::string& path, const std::string& text, co
     return "";
 }
 
+// The file a path names once symbolic links are followed. Saving renames a new file into
+// place, which would put it where a link was and leave the linked store behind.
+std::string followLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p(path);
+    for (int hops = 0; hops < 40; ++hops) {  // a loop of links stops here; reading it then fails
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.string();
+}
+
 }  // namespace
 
 PrefStore::PrefStore() = default;
@@ -276,7 +291,9 @@ PrefStore::PrefStore() = default;
 PrefStore::PrefStore(std::string path) : PrefStore(std::move(path), Options{}) {}
 
 PrefStore::PrefStore(std::string path, Options options) : path_(std::move(path)), options_(std::move(options)) {
-    if (!path_.empty()) load();
+    if (path_.empty()) return;
+    file_ = followLinks(path_);
+    load();
 }
 
 PrefStore::~PrefStore() {
@@ -363,7 +380,7 @@ void PrefStore::tick(double realSeconds) {
 
 bool PrefStore::save(bool quietRepeat) {
     std::string failure = blocked_;
-    if (failure.empty()) failure = writeAtomically(path_, serialize(entries_), options_.afterTempWritten);
+    if (failure.empty()) failure = writeAtomically(file_, serialize(entries_), options_.afterTempWritten);
     if (failure.empty()) {
         dirty_ = false;
         dirtySince_.reset();
@@ -379,7 +396,7 @@ bool PrefStore::save(bool quietRepeat) {
 void PrefStore::load() {
     std::string text;
     std::string problem;
-    const FileState state = readFile(path_, text, problem);
+    const FileState state = readFile(file_, text, problem);
     if (state == FileState::Missing) return;  // no file yet: a fresh store
     if (state == FileState::NotAFile) {
         // Someone else's folder or device: never moved, never written over.
@@ -400,12 +417,12 @@ void PrefStore::load() {
 // overwritten, so whatever it held can still be recovered by hand.
 void PrefStore::keepAside(const std::string& problem) {
     const std::string head = "preference store " + path_ + " is corrupt (" + problem + "); ";
-    const std::string base = path_ + ".corrupt-" + timestamp();
+    const std::string base = file_ + ".corrupt-" + timestamp();
     int err = EEXIST;
     std::string candidate;
     for (int n = 0; n < 1000 && err == EEXIST; ++n) {
         candidate = n == 0 ? base : base + "-" + std::to_string(n);
-        err = renameNoReplace(path_, candidate);
+        err = renameNoReplace(file_, candidate);
     }
     if (err == 0) {
         Log::line(head + "kept aside as " + candidate + ", starting from defaults");

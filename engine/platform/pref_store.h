@@ -67,6 +67,8 @@ private:
     bool save(bool quietRepeat);
 
     std::string path_;
+    // path_ with symbolic links followed: the file read, replaced and kept aside.
+    std::string file_;
     Options options_;
     std::map<std::string, Value> entries_;
     bool dirty_ = false;

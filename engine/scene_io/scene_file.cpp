@@ -209,8 +209,15 @@ struct FileReader : FileProblems {
         out = Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
-    bool readObject(const json& j, const std::string& ptr, ObjectDesc& out) {
+    // The engine's limit; here each level's place in the file is also written out in full.
+    static constexpr int kMaxDepth = kMaxObjectDepth;
+
+    bool readObject(const json& j, const std::string& ptr, ObjectDesc& out, int depth = 0) {
         std::size_t before = errors.size();
+        if (depth > kMaxDepth) {
+            fail(ptr, "objects nested more than " + std::to_string(kMaxDepth) + " levels deep");
+            return false;
+        }
         if (!j.is_object()) {
             fail(ptr, "expected an object {\"name\": ...}, found " + found(j));
             return false;
@@ -255,7 +262,7 @@ struct FileReader : FileProblems {
             else
                 for (std::size_t i = 0; i < ch.size(); ++i) {
                     ObjectDesc c;
-                    if (readObject(ch[i], ptr + "/children/" + std::to_string(i), c)) out.children.push_back(std::move(c));
+                    if (readObject(ch[i], ptr + "/children/" + std::to_string(i), c, depth + 1)) out.children.push_back(std::move(c));
                 }
         }
         return errors.size() == before;
@@ -319,6 +326,10 @@ struct RefChecker : FileProblems {
     const SceneLibrary& lib;
     const std::string* scene;
     RefScope scope;
+    // Finding the nearest name reads every name there is: only the first misses of a file
+    // get a suggestion, or a file full of misses would take minutes to refuse.
+    static constexpr int kSuggestions = 20;
+    int suggestions = kSuggestions;
 
     // True when the path can be checked here (scene paths of shared templates cannot).
     bool checkable(std::string_view path) const { return isRelative(path) || scope.scene; }
@@ -327,11 +338,14 @@ struct RefChecker : FileProblems {
         if (isRelative(path) && !scope.templateRoot) return fail(ptr, "expected a path from the scene root, found \"" + path + "\" (\"./\" paths are for templates)");
         if (checkable(path) && !resolveDesc(scope, path)) {
             NearestName near(path);
-            if (isRelative(path)) {
-                near.offer(".");
-                offerPaths(near, scope.templateRoot->children, "./");
-            } else {
-                offerPaths(near, *scope.scene, "");
+            if (suggestions > 0) {
+                --suggestions;
+                if (isRelative(path)) {
+                    near.offer(".");
+                    offerPaths(near, scope.templateRoot->children, "./");
+                } else {
+                    offerPaths(near, *scope.scene, "");
+                }
             }
             fail(ptr, "expected an existing object path, found \"" + path + "\"" + near.suggestion());
         }
@@ -341,9 +355,12 @@ struct RefChecker : FileProblems {
         // A template whose own file was refused has been reported there, once.
         if (lib.findTemplate(name, scene) || lib.refusedTemplates_.count(name)) return;
         NearestName near(name);
-        for (const auto& [shared, t] : lib.templates_) near.offer(shared);
-        if (scene)
-            for (const auto& [local, t] : lib.scenes_.at(*scene).templates) near.offer(local);
+        if (suggestions > 0) {
+            --suggestions;
+            for (const auto& [shared, t] : lib.templates_) near.offer(shared);
+            if (scene)
+                for (const auto& [local, t] : lib.scenes_.at(*scene).templates) near.offer(local);
+        }
         fail(ptr, "expected a template name, found \"" + name + "\"" + near.suggestion());
     }
 

@@ -2,6 +2,8 @@
 // and leaving, and its registration.
 #include "game/stall/npc_pembeli.h"
 
+#include <algorithm>
+
 #include "engine/core/contact.h"
 #include "engine/core/world.h"
 #include "engine/media/media.h"
@@ -107,7 +109,9 @@ bool NPCpembeli::drawTopping() {
 
 Routine NPCpembeli::sedangPESANTRUE() {
     setActive(dialogbeli1, true);
-    randomBAKSONOMOR = world().random().range(1, PlayerInventory::shared.BAKSOSUDAHLEVELBERAPA);
+    // Only kinds that exist: a level from outside the shop's range (a store, a scenario)
+    // would order a bowl no button makes.
+    randomBAKSONOMOR = world().random().range(1, std::clamp(PlayerInventory::shared.BAKSOSUDAHLEVELBERAPA, 1, 6));
     const ObjectRef* pictures[] = {&baksoNO1, &baksoNO2, &baksoNO3, &baksoNO4, &baksoNO5, &baksoNO6};
     for (int kind = 1; kind <= 6; ++kind) setActive(*pictures[kind - 1], kind == randomBAKSONOMOR);
     baksonyaPAKAITOGE = drawTopping();

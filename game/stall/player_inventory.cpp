@@ -1,10 +1,13 @@
 // The stall record and the stall component: loading, the topping choice, bowls, sleep.
 #include "game/stall/player_inventory.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "game/ads/admob_full_setting.h"
+#include "game/common/clamped.h"
 #include "game/state/mainmenu.h"
 
 namespace lompat {
@@ -59,9 +62,17 @@ const char* PlayerInventory::meatballStockKey(int kind) {
 int PlayerInventory::payForBowl(World& world, int kind, int toppings) {
     if (kind < 1 || kind > 6) return 0;
     int pay = kStockPrice[static_cast<std::size_t>(kind - 1)] * 5 / 4 + 600 * toppings;
-    shared.UANG += pay;
+    shared.UANG = addClamped(shared.UANG, pay);
     world.prefs().setInt("UANG", shared.UANG);
     return pay;
+}
+
+bool PlayerInventory::inStock() {
+    const int* meatballs = meatballStock(shared.iniBAKSONOMORBERAPA);
+    if (!meatballs || *meatballs <= 0) return false;
+    for (const Topping& t : kToppings)
+        if (shared.*t.chosen && shared.*t.stock <= 0) return false;
+    return true;
 }
 
 void PlayerInventory::onStart() {
@@ -69,7 +80,17 @@ void PlayerInventory::onStart() {
     Record& s = shared;
     s.JAM = p.getInt("JAM", 7);
     s.JAMSORE = p.getInt("JAMSORE", 12);
+    // An hour the clock never shows would stand still (below 0) or light the street a
+    // hundredfold (a mirror beyond noon's 12): such a store starts the day afresh.
+    if (s.JAM < 0 || s.JAM > 24) s.JAM = 7;
+    if (s.JAMSORE < 0 || s.JAMSORE > 12) s.JAMSORE = s.JAM >= 12 ? 24 - s.JAM : 12;
     s.iniBAKSONOMORBERAPA = 1;
+    // The topping toggles start off on each visit: a choice left from the last one would go
+    // into a bowl the player did not ask for. No bowl of this visit has been prepared yet.
+    for (const Topping& t : kToppings) {
+        s.*t.chosen = false;
+        s.*t.used = false;
+    }
     // A fresh stall has nobody in it: customers of an earlier visit left with their scene.
     s.jumlahPEMBELI = 0;
     s.UANG = p.getInt("UANG", s.UANG);
@@ -83,6 +104,15 @@ void PlayerInventory::onStart() {
     s.BAKSOSUDAHLEVELBERAPA = p.getInt("BAKSOSUDAHLEVELBERAPA", s.BAKSOSUDAHLEVELBERAPA);
     s.KECEPATANMASAKLEVELBERAPA = p.getInt("KECEPATANMASAKLEVELBERAPA", s.KECEPATANMASAKLEVELBERAPA);
     s.MEJALEVELBERAPA = p.getInt("MEJALEVELBERAPA", s.MEJALEVELBERAPA);
+    // Stored levels below the first (a store from elsewhere) start from level 1: a table
+    // level below 1 would bring no customer ever and sell no upgrade. An outfit worn that
+    // is not one of the twelve would leave the cook without clothes: it becomes outfit 1.
+    // Levels above the top stay, and the shop sells nothing more for them.
+    s.BAKSOSUDAHLEVELBERAPA = std::max(s.BAKSOSUDAHLEVELBERAPA, 1);
+    s.KECEPATANMASAKLEVELBERAPA = std::max(s.KECEPATANMASAKLEVELBERAPA, 1);
+    s.MEJALEVELBERAPA = std::max(s.MEJALEVELBERAPA, 1);
+    s.maksimalSKINPLAYER = std::max(s.maksimalSKINPLAYER, 1);
+    if (s.skinPLAYER < 1 || s.skinPLAYER > kOutfits) s.skinPLAYER = 1;
 }
 
 void PlayerInventory::boolTOGE(bool on) { shared.pakaiTOGE = on; }
@@ -94,10 +124,10 @@ void PlayerInventory::boolPANGSIT(bool on) { shared.pakaiPANGSIT = on; }
 void PlayerInventory::MULAI_MASAK() {
     for (const Topping& t : kToppings) {
         bool chosen = shared.*t.chosen;
-        if (chosen) shared.*t.stock -= 1;
+        if (chosen) shared.*t.stock = addClamped(shared.*t.stock, -1);
         shared.*t.used = chosen;
     }
-    if (int* stock = meatballStock(shared.iniBAKSONOMORBERAPA)) *stock -= 1;
+    if (int* stock = meatballStock(shared.iniBAKSONOMORBERAPA)) *stock = addClamped(*stock, -1);
     storeStocks(world().prefs());
 }
 

@@ -34,6 +34,8 @@ public:
     };
     static Record shared;
 
+    // The outfits there are to wear.
+    static constexpr int kOutfits = 12;
     // What one meatball of each kind costs in the shop (kind 1 first).
     static constexpr std::array<int, 6> kStockPrice = {8000, 9000, 10500, 14000, 17000, 20000};
     // The stock of meatball kind 1..6; nullptr for any other kind.
@@ -43,6 +45,8 @@ public:
     // A correctly served bowl pays 1.25 times its kind's stock price plus 600 per ordered
     // topping; the money is stored at once. Returns what was paid.
     static int payForBowl(World& world, int kind, int toppings);
+    // Whether the chosen meatball kind and every chosen topping have stock left.
+    static bool inStock();
 
     void onStart() override;
 

@@ -8,6 +8,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
+#include "game/common/clamped.h"
 #include "game/stall/player_inventory.h"
 
 namespace lompat {
@@ -18,7 +19,6 @@ constexpr std::array<int, 5> kCookingUpgrade = {20000, 40000, 60000, 80000, 1000
 constexpr std::array<int, 3> kTableUpgrade = {80000, 125000, 250000};
 constexpr int kToppingPrice = 500;
 constexpr int kOutfitPrice = 25000;
-constexpr int kOutfits = 12;
 
 // The price of the next level, or 0 when the level is at the top or outside the table.
 template <std::size_t N>
@@ -41,7 +41,7 @@ void PlayerShop::buy(int price, int& field, const char* key) {
         return;
     }
     money -= price;
-    field += 1;
+    field = addClamped(field, 1);
     PrefStore& prefs = world().prefs();
     prefs.setInt("UANG", money);
     prefs.setInt(key, field);
@@ -83,7 +83,7 @@ void PlayerShop::BELI_UPGRADE_LEVEL_MEJA() {
 // With every outfit unlocked the shop answers as if the money were short.
 void PlayerShop::BELI_UPGRADE_LEVEL_BAJU() {
     int& unlocked = PlayerInventory::shared.maksimalSKINPLAYER;
-    if (unlocked >= kOutfits) {
+    if (unlocked >= PlayerInventory::kOutfits) {
         notice(KURANG_UANG);
         return;
     }

@@ -31,6 +31,11 @@ void BowlTray::cook() {
         Log::line(std::string("BowlTray: no PlayerInventory on ").append(object().path()));
         return;
     }
+    // Cooking from an empty stock would make bowls from nothing and leave the stock owing.
+    if (!PlayerInventory::inStock()) {
+        if (noStock) world().spawn(*noStock, object().transform().position(), object().transform().rotation());
+        return;
+    }
     stall->MULAI_MASAK();
     Object* at = counter.get();
     if (!bowl || !at) return;
@@ -85,6 +90,7 @@ void BowlTray::registerType(Registry& r) {
         .LOMPAT_FIELD(BowlTray, bowlSpeed)
         .LOMPAT_FIELD(BowlTray, flightHeight)
         .LOMPAT_FIELD(BowlTray, bowlLinger)
+        .LOMPAT_FIELD(BowlTray, noStock)
         .op("cook", &BowlTray::cook)
         .op("serveSeat", &BowlTray::serveSeat);
 }

@@ -26,10 +26,12 @@ public:
     float bowlSpeed = 8.f;           // units per second on the way to a seat
     float flightHeight = 2.6f;       // world height of the level part of the flight
     float bowlLinger = 0.1f;         // seconds a bowl stays at the seat before it is cleared
+    const Template* noStock = nullptr;  // the notice shown when MASAK finds no stock for the bowl
 
     void onPhysicsStep() override;
 
-    // Cooks a bowl (PlayerInventory.MULAI_MASAK) unless one is still waiting or flying.
+    // Cooks a bowl (PlayerInventory.MULAI_MASAK) unless one is still waiting or flying, or
+    // the chosen kind or a chosen topping has run out (then the noStock notice shows).
     void cook();
     // Sends the waiting bowl to seat n (1 = the first seat).
     void serveSeat(int n);

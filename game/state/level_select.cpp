@@ -21,7 +21,7 @@ void aktiflevelberapa::onActivate() {
     if (LEVELSELECT_ui) {
         btn = object().get<Button>();
         text = object().getInChildren<Text>();
-        const int stored = prefs.getInt("level" + inilevelberapa, 0);
+        const int stored = unlockValue(inilevelberapa, prefs.getInt("level" + inilevelberapa, 0));
         if (text) text->text = label(stored, selectlevelberapa);
         if (btn && !isOpen(stored, selectlevelberapa)) btn->interactable = false;
     }

@@ -28,6 +28,10 @@ public:
 
     // What a level button shows for the stored unlock value of its key.
     static bool isOpen(int stored, int number) { return stored == number; }
+    // The unlock value a button goes by. The first level's key holds 1 once any scene with
+    // a PlayerSave has started, but a level select entered first would read it before its
+    // own PlayerSave starts, so that key counts as 1 whatever the store holds yet.
+    static int unlockValue(const std::string& name, int stored) { return name == "1" ? 1 : stored; }
     static std::string label(int stored, int number) { return isOpen(stored, number) ? std::to_string(number) : "?"; }
 
     void onActivate() override;

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "game/common/clamped.h"
 #include "game/state/pref_keys.h"
 
 namespace lompat {
@@ -46,7 +47,7 @@ void PlayerSave::onStart() {
 
 Routine PlayerSave::waktuberjalan() {
     co_await wait(1);
-    shared.MAINBERAPALAMA += 1;
+    shared.MAINBERAPALAMA = addClamped(shared.MAINBERAPALAMA, 1);
     shared.MAINBERAPALAMAmenit = shared.MAINBERAPALAMA / 60;
     world().prefs().setInt("MAINBERAPALAMA", shared.MAINBERAPALAMA);
     stopRoutine("waktuberjalan");

@@ -18,6 +18,9 @@ void SoundKeeper<Self>::onStart() {
         return;
     }
     world().keepAcrossScenes(object());
+    // A keeper below another object cannot be kept (the world says so): it plays with its
+    // scene, and the keepers of later scenes must not take it for the one kept.
+    if (object().parent()) return;
     shared.created = true;
 }
 

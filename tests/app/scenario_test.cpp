@@ -135,6 +135,16 @@ TEST(ScenarioLines, MalformedLinesAreRefusedWithFileAndLine) {
         "contact touch A B",
         "pref int KEY 1.5",
         "today 2026-13-01",
+        "expect PlayerSave.timer != nan",
+        "expect PlayerSave.timer != -Inf",
+        "expect PlayerSave.timer != 1e400",
+        "expect PlayerSave.timer == 18O",
+        "expect position Player == 0 1.4 .5x",
+        "until 1 PlayerSave.timer != infinity",
+        "today 2026-02-30",
+        "today 2025-02-29",
+        "today 2026-04-31",
+        "today 0000-01-01",
         "object A Nope",
         "restart now",
         "spawn HazardCoin",
@@ -352,6 +362,22 @@ TEST(ScenarioLines, UntilWaitsForAnObjectStillToCome) {
     EXPECT_FALSE(r.runner.run());
     EXPECT_NE(r.err.str().find("expected within 0.5 s: active Later == true"), std::string::npos) << r.err.str();
     EXPECT_NE(r.err.str().find("found:    no object at Later"), std::string::npos) << r.err.str();
+}
+
+// Scenario objects nest no deeper than a scene file's: a long file of nested objects would
+// otherwise run waking and finding out of stack.
+TEST(ScenarioLines, ObjectsNestNoDeeperThanASceneFiles) {
+    std::string text = "scene empty empty\nobject A\n";
+    std::string path = "A";
+    for (int level = 1; level <= kMaxObjectDepth + 1; ++level) {
+        path += "/A";
+        text += "object " + path + "\n";
+    }
+    ScenarioRun r;
+    ASSERT_TRUE(r.runner.parseText(text));
+    EXPECT_FALSE(r.runner.run());
+    EXPECT_EQ(r.runner.stoppedAt(), kMaxObjectDepth + 3) << r.err.str();
+    EXPECT_NE(r.err.str().find("objects nest at most 64 levels below their root"), std::string::npos) << r.err.str();
 }
 
 TEST(ScenarioLines, RuntimeErrorsFailTheRun) {

@@ -39,10 +39,31 @@ for bad in 0 -1 abc 1e400 nan 2000000; do
     expect_run 64 "--seconds must be a positive number of seconds" -- play --headless --seconds "$bad" --prefs "$work/p.json"
 done
 expect_run 64 "Run 'lompat --help'" -- play --bogus
+# An empty value would quietly mean the default scene, store or type list.
+expect_run 64 "--scene: needs a value" -- play --headless --scene "" --prefs "$work/p.json"
+expect_run 64 "--prefs: needs a value" -- play --headless --scene level1 --seconds 0.1 --prefs ""
+expect_run 64 "--seconds: needs a value" -- play --headless --seconds "" --prefs "$work/p.json"
+expect_run 64 "TYPE: needs a value" -- types ""
+
+# A pipe given as a scenario or a page would be read for ever: refused at once.
+mkfifo "$work/pipe"
+expect_run 64 "not a regular file (a pipe or a device)" -- run "$work/pipe"
+expect_run 1 "not a regular file (a pipe or a device), not a page file" -- page-check "$work/pipe"
+
+# A store reached through a link is saved into the linked file; the link stays a link.
+mkdir -p "$work/linked"
+ln -s linked/store.json "$work/link.json"
+printf 'pref int UANG 77\nscene stall\nstep 2\n' > "$work/coins.scn"
+expect_run 0 "1 passed" -- run --prefs "$work/link.json" "$work/coins.scn"
+[ -L "$work/link.json" ] || fail "the store's link was replaced by a file"
+grep -q '"UANG": 77' "$work/linked/store.json" || fail "the linked store file did not get the save"
 expect_run 64 "run needs a SCENARIO file" -- run
 
 # Fast headless play says how fast it went.
 expect_run 0 "game seconds per wall second" -- play --fast --scene level1 --seconds 2 --prefs "$work/p.json"
+
+# A span shorter than a frame still plays one.
+expect_run 0 "played 0.0166667 s of game time" -- play --fast --scene level1 --seconds 0.001 --prefs "$work/p.json"
 
 # An unknown scene lists the build list's scenes.
 expect_run 2 "its scenes are: mainmenu level1" -- play --headless --scene nowhere --seconds 1 --prefs "$work/p.json"

@@ -552,6 +552,98 @@ TEST(Routines, WaitUntilAnHttpRequestIsDone) {
     EXPECT_EQ(http.fetches("http://*"), 2);
 }
 
+// A copy that spawns `per` copies of its own template when it wakes, as a component that
+// spawns on activation does in a template that names itself (or a cycle of them).
+class SelfSpawning : public Template {
+public:
+    int per = 1;
+    mutable int built = 0;
+    std::string name_ = "Loop";
+    const std::string& name() const override { return name_; }
+    Object& build(World& w) const override;
+};
+
+class SpawnOnWake : public Component {
+public:
+    const SelfSpawning* from = nullptr;
+    void onActivate() override {
+        for (int i = 0; i < from->per; ++i) world().spawn(*from, {0, 0, 0}, Quat{1, 0, 0, 0});
+    }
+};
+
+Object& SelfSpawning::build(World& w) const {
+    ++built;
+    Object& o = w.newObject("Loop");
+    o.setTag("loop");
+    o.add<SpawnOnWake>().from = this;
+    return o;
+}
+
+TEST(Spawning, TemplatesThatSpawnEachOtherWhenTheyWakeStopWithOneLine) {
+    struct Case { int per; int woken; };
+    // A chain stops at the depth limit; a branching one at the number of nested copies.
+    // woken: every copy that woke, the outermost one included.
+    for (Case c : {Case{1, World::kMaxSpawnDepth}, Case{2, World::kMaxNestedSpawns + 1}, Case{4, World::kMaxNestedSpawns + 1}}) {
+        SCOPED_TRACE(c.per);
+        World w;
+        SelfSpawning loop;
+        loop.per = c.per;
+        Log::clear();
+        w.spawn(loop, {0, 0, 0}, Quat{1, 0, 0, 0});
+        EXPECT_EQ(Log::lines().size(), 1u) << Log::joined();
+        EXPECT_NE(Log::joined().find("a copy of Loop is not spawned"), std::string::npos) << Log::joined();
+        w.frame(0.02);
+        EXPECT_EQ(w.countWithTag("loop"), c.woken) << "the refused copies went at the end of the frame";
+        EXPECT_LE(loop.built, c.woken * c.per + 1) << "each woken copy tried its own spawns once";
+        // The limits count one outermost spawn: the next starts afresh.
+        const int before = loop.built;
+        loop.per = 0;
+        w.spawn(loop, {0, 0, 0}, Quat{1, 0, 0, 0});
+        EXPECT_EQ(loop.built, before + 1);
+        EXPECT_EQ(Log::lines().size(), 1u);
+    }
+}
+
+// A copy that spawns a copy of its own template every frame, as a timed spawner in a
+// template that names itself does every few seconds.
+class Doubling : public Template {
+public:
+    std::string name_ = "Doubling";
+    const std::string& name() const override { return name_; }
+    Object& build(World& w) const override;
+};
+
+class SpawnEachFrame : public Component {
+public:
+    const Doubling* from = nullptr;
+    void onFrame() override { world().spawn(*from, {0, 0, 0}, Quat{1, 0, 0, 0}); }
+};
+
+Object& Doubling::build(World& w) const {
+    Object& o = w.newObject("Doubling");
+    o.setTag("doubling");
+    o.add<SpawnEachFrame>().from = this;
+    return o;
+}
+
+TEST(Spawning, CopiesThatSpawnCopiesOfThemselvesStopAtTheObjectLimit) {
+    World w;
+    w.setObjectLimit(1000);
+    Doubling doubling;
+    Log::clear();
+    w.spawn(doubling, {0, 0, 0}, Quat{1, 0, 0, 0});
+    for (int i = 0; i < 30; ++i) w.frame(0.02);  // doubling each frame would be 2^30
+    EXPECT_LE(w.objectCount(), 1000u + 1);
+    EXPECT_GE(w.countWithTag("doubling"), 999);
+    EXPECT_EQ(Log::lines().size(), 1u) << Log::joined();
+    EXPECT_NE(Log::joined().find("a copy of Doubling is not spawned: 1000 objects are there already"), std::string::npos);
+    // With room again, spawning goes on.
+    for (Object* o : std::vector<Object*>(w.sceneRoots().begin(), w.sceneRoots().begin() + 500)) w.destroy(*o);
+    w.setObjectLimit(2000);
+    w.frame(0.02);
+    EXPECT_GT(w.countWithTag("doubling"), 1000);
+}
+
 }  // namespace
 }  // namespace lompat
 

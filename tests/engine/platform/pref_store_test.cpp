@@ -470,6 +470,74 @@ TEST_F(PrefStoreTest, PathThatIsNotAFileIsRefusedAndLeftAlone) {
     }
 }
 
+// A store reached through a symbolic link is the linked file: a save replaces that file and
+// leaves the link a link, so the values are found through either name afterwards.
+TEST_F(PrefStoreTest, LinkedStoreIsSavedIntoTheFileTheLinkLeadsTo) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& sub)> make;  // makes sub/prefs.json lead to the store
+        const char* real;                               // the store file, relative to sub
+        bool existed;                                   // it held a value before
+    };
+    const std::vector<Case> cases = {
+        {"absolute link", [](const fs::path& sub) { fs::create_symlink(sub / "real.json", sub / "prefs.json"); }, "real.json", true},
+        {"relative link into a folder",
+         [](const fs::path& sub) {
+             fs::create_directory(sub / "data");
+             fs::create_symlink("data/real.json", sub / "prefs.json");
+         },
+         "data/real.json", true},
+        {"chain of links",
+         [](const fs::path& sub) {
+             fs::create_symlink("real.json", sub / "middle.json");
+             fs::create_symlink("middle.json", sub / "prefs.json");
+         },
+         "real.json", true},
+        {"link to a file not made yet", [](const fs::path& sub) { fs::create_symlink("later.json", sub / "prefs.json"); },
+         "later.json", false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const fs::path sub = dir_ / std::to_string(i);
+        fs::create_directory(sub);
+        c.make(sub);
+        const fs::path real = sub / c.real;
+        if (c.existed) writeBytes(real, R"({"format":"lompat-prefs","version":1,"ints":{"old":1},"floats":{},"strings":{}})");
+        const fs::path link = sub / "prefs.json";
+        {
+            PrefStore store(link.string());
+            EXPECT_EQ(store.getInt("old"), c.existed ? 1 : 0);
+            store.setInt("coins", 77);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link is still a link";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
+        EXPECT_FALSE(fs::exists(link.string() + ".tmp"));
+        EXPECT_FALSE(fs::exists(real.string() + ".tmp"));
+        PrefStore again(real.string());
+        EXPECT_EQ(again.getInt("coins"), 77);
+        EXPECT_EQ(again.getInt("old"), c.existed ? 1 : 0);
+    }
+}
+
+// A corrupt store behind a link is kept aside next to the file itself; the link stays.
+TEST_F(PrefStoreTest, CorruptLinkedStoreIsKeptAsideWhereItLies) {
+    fs::create_directory(dir_ / "data");
+    writeBytes(dir_ / "data" / "real.json", "{ not json");
+    fs::create_symlink("data/real.json", file());
+    {
+        PrefStore store(file());
+        EXPECT_TRUE(store.entries().empty());
+        store.setInt("coins", 5);
+        EXPECT_TRUE(store.flush());
+    }
+    ASSERT_EQ(asideFiles(dir_ / "data" / "real.json").size(), 1u) << Log::joined();
+    EXPECT_EQ(readBytes(asideFiles(dir_ / "data" / "real.json")[0]), "{ not json");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file())));
+    EXPECT_EQ(PrefStore(file()).getInt("coins"), 5);
+}
+
 TEST_F(PrefStoreTest, AsideNameNeverReplacesAnExistingFile) {
     const std::string path = file();
     // Occupy every name the next few seconds could produce, and its first numbered variant.

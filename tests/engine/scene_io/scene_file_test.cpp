@@ -144,6 +144,56 @@ TEST(SceneFiles, BrokenFilesAreRefusedWithPointerAndExpectation) {
     }
 }
 
+// Children nested `levels` deep under one root object.
+std::string nestedScene(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
+// A tree deeper than the reader takes is refused with its place, however deep it goes: a
+// file of half a megabyte 20,000 levels deep once ran the reader out of stack.
+TEST(SceneFiles, ObjectsNestedTooDeepAreRefused) {
+    Registry reg = makeRegistry();
+    for (int levels : {64, 65, 20000}) {
+        SCOPED_TRACE(levels);
+        Content content;
+        content.write("scenes/main.json", nestedScene(levels));
+        SceneLibrary lib(reg);
+        std::vector<std::string> errors;
+        const bool loaded = lib.load(content.dir.string(), errors);
+        EXPECT_EQ(loaded, levels <= 64);
+        if (levels <= 64) continue;
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("objects nested more than 64 levels deep"), std::string::npos) << errors[0].substr(0, 300);
+    }
+}
+
+// Every miss is reported, but only the first ones of a file look for the nearest name: with
+// thousands of misses among thousands of objects, looking for each took over a minute.
+TEST(SceneFiles, OnlyTheFirstMissesOfAFileGetASuggestion) {
+    Registry reg = makeRegistry();
+    constexpr int kObjects = 300;
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < kObjects; ++i) text += R"({"name": "Seat)" + std::to_string(i) + R"("}, )";
+    text += R"({"name": "Tray", "components": [{"type": "Probe", "seats": [)";
+    for (int i = 0; i < kObjects; ++i) text += (i ? ", \"Seet" : "\"Seet") + std::to_string(i) + "\"";
+    text += "]}]}]}";
+    Content content;
+    content.write("scenes/main.json", text);
+    SceneLibrary lib(reg);
+    std::vector<std::string> errors;
+    EXPECT_FALSE(lib.load(content.dir.string(), errors));
+    ASSERT_EQ(errors.size(), static_cast<std::size_t>(kObjects));
+    int suggested = 0;
+    for (const std::string& e : errors) suggested += e.find("did you mean Seat") != std::string::npos;
+    EXPECT_EQ(suggested, 20);
+    EXPECT_NE(errors[0].find("found \"Seet0\" (did you mean Seat0?)"), std::string::npos) << errors[0];
+    EXPECT_NE(errors.back().find("found \"Seet299\""), std::string::npos) << errors.back();
+}
+
 TEST(SceneFiles, BrokenBuildListIsRefused) {
     Registry reg = makeRegistry();
     Content content;

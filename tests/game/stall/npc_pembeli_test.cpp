@@ -143,6 +143,28 @@ TEST(Customer, AtMeatballLevelOneEveryOrderIsKindOne) {
     }
 }
 
+// A meatball level from outside the shop's range (a store, a scenario) orders only kinds a
+// button makes: 1 to 6, and kind 1 below level 1.
+TEST(Customer, AMeatballLevelOutsideOneToSixOrdersOnlyKindsThatExist) {
+    for (int level : {0, -3, 7, 1000}) {
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(::testing::Message() << "level " << level << " seed " << seed);
+            StreetFixture f;
+            inv().BAKSOSUDAHLEVELBERAPA = level;
+            f.world.random().setSeed(seed);
+            NPCpembeli& c = f.customer({0, 0, 8});
+            f.run(2.1);
+            ASSERT_TRUE(c.sudahPESAN);
+            EXPECT_GE(c.randomBAKSONOMOR, 1);
+            EXPECT_LE(c.randomBAKSONOMOR, level < 1 ? 1 : 6);
+            const ObjectRef* pictures[] = {&c.baksoNO1, &c.baksoNO2, &c.baksoNO3, &c.baksoNO4, &c.baksoNO5, &c.baksoNO6};
+            int shown = 0;
+            for (const ObjectRef* p : pictures) shown += StreetFixture::shown(*p);
+            EXPECT_EQ(shown, 1) << "the bubble showed one kind, the one ordered";
+        }
+    }
+}
+
 TEST(Customer, QueuesThreeAndAHalfSecondsOnAnotherCustomersBubbleOnlyBeforeOrdering) {
     StreetFixture f;
     NPCpembeli& first = f.customer({0, 0, 8});

@@ -1,6 +1,8 @@
 // The stall component: loading the record, the topping choice, bowls, sleeping.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/ads/admob_full_setting.h"
 #include "game/state/mainmenu.h"
 #include "stall_fixture.h"
@@ -125,6 +127,68 @@ TEST(StallBowl, PaymentIsStockPriceAndAQuarterPlusToppings) {
         EXPECT_EQ(PlayerInventory::payForBowl(s.world, c.kind, c.toppings), c.pay) << c.kind;
         EXPECT_EQ(s.inv.UANG, before + c.pay);
         EXPECT_EQ(s.prefs().getInt("UANG"), s.inv.UANG);
+    }
+}
+
+// Money and stock from a store can sit at the ends of an int: a payment, a purchase or a
+// bowl stops there instead of wrapping round to the other end.
+TEST(StallEdges, CountsAtTheEndsOfAnIntStopThere) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    StallWorld s;
+    s.prefs().setInt("UANG", kMax - 100);
+    s.prefs().setInt("stokBAKSO1", kMin);
+    s.prefs().setInt("stokTOGE", kMin);
+    auto& stall = s.startedStall();
+    EXPECT_EQ(PlayerInventory::payForBowl(s.world, 1, 0), 10000);
+    EXPECT_EQ(s.inv.UANG, kMax);
+    EXPECT_EQ(s.prefs().getInt("UANG"), kMax);
+    stall.boolTOGE(true);
+    stall.MULAI_MASAK();
+    EXPECT_EQ(s.inv.stokBAKSO1, kMin);
+    EXPECT_EQ(s.inv.stokTOGE, kMin);
+    EXPECT_EQ(s.prefs().getInt("stokBAKSO1"), kMin);
+}
+
+// A stored hour the clock never shows (or an afternoon mirror beyond noon's 12) would stand
+// the clock still or light the street many times over: the day starts afresh instead.
+TEST(StallEdges, AStoredHourOutsideTheDayStartsTheDayAfresh) {
+    struct Case { int jam, jamsore, jamAfter, jamsoreAfter; };
+    const Case cases[] = {
+        {0, 12, 0, 12}, {24, 0, 24, 0}, {13, 11, 13, 11},  // within the day: kept
+        {-5, 11, 7, 11}, {25, 3, 7, 3}, {1000000, 12, 7, 12},
+        {13, 500, 13, 11}, {18, -2, 18, 6}, {9, 13, 9, 12}, {-1, -1, 7, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "JAM " << c.jam << " JAMSORE " << c.jamsore);
+        StallWorld s;
+        s.prefs().setInt("JAM", c.jam);
+        s.prefs().setInt("JAMSORE", c.jamsore);
+        s.startedStall();
+        EXPECT_EQ(s.inv.JAM, c.jamAfter);
+        EXPECT_EQ(s.inv.JAMSORE, c.jamsoreAfter);
+    }
+}
+
+// Stored levels below the first start from level 1 (a table level 0 would bring no customer
+// ever); levels above the top stay. A worn outfit that is not one of the twelve becomes 1.
+TEST(StallEdges, StoredLevelsBelowTheFirstStartFromOne) {
+    struct Case { int stored, level, unlocked, worn; };
+    const Case cases[] = {
+        {1, 1, 1, 1}, {4, 4, 4, 4}, {12, 12, 12, 12}, {0, 1, 1, 1}, {-7, 1, 1, 1},
+        {std::numeric_limits<int>::min(), 1, 1, 1}, {13, 13, 13, 1}, {99, 99, 99, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StallWorld s;
+        for (const char* key : {"BAKSOSUDAHLEVELBERAPA", "KECEPATANMASAKLEVELBERAPA", "MEJALEVELBERAPA", "maksimalSKINPLAYER",
+                                "skinPLAYER"})
+            s.prefs().setInt(key, c.stored);
+        s.startedStall();
+        EXPECT_EQ(s.inv.BAKSOSUDAHLEVELBERAPA, c.level);
+        EXPECT_EQ(s.inv.KECEPATANMASAKLEVELBERAPA, c.level);
+        EXPECT_EQ(s.inv.MEJALEVELBERAPA, c.level);
+        EXPECT_EQ(s.inv.maksimalSKINPLAYER, c.unlocked);
+        EXPECT_EQ(s.inv.skinPLAYER, c.worn);
     }
 }
 

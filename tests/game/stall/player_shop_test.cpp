@@ -1,6 +1,8 @@
 // Purchases and their notices, and the outfit buttons and meshes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/media/media.h"
 #include "engine/ui/ui.h"
 #include "game/stall/player_shop.h"
@@ -64,6 +66,16 @@ TEST(PlayerShop, ExactMoneyBuysAndOneShortShowsTheNotice) {
         EXPECT_EQ(s.prefs().getInt("UANG", -1), 0) << p.field;
         EXPECT_EQ(s.prefs().getInt(p.field, -1), before + 1) << p.field;
     }
+}
+
+// A stock already at the top of an int stays there when bought.
+TEST(PlayerShop, AStockAtTheTopOfAnIntStaysThere) {
+    Shop s;
+    s.inv.stokMIE = std::numeric_limits<int>::max();
+    s.inv.UANG = 500;
+    s.shop.BELI_MIE();
+    EXPECT_EQ(s.inv.stokMIE, std::numeric_limits<int>::max());
+    EXPECT_EQ(s.prefs().getInt("stokMIE"), std::numeric_limits<int>::max());
 }
 
 TEST(PlayerShop, NoticesAppearAtTheShop) {

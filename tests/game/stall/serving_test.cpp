@@ -48,6 +48,34 @@ TEST(BowlTray, CookingPreparesOneBowlOnTheCounter) {
     EXPECT_EQ(s.inv.stokMIE, 14);
 }
 
+// MASAK needs what the bowl holds: with the chosen kind or a chosen topping run out it
+// cooks nothing, takes no stock and shows the notice; exactly one left is enough.
+TEST(BowlTray, CookingNeedsStockOfTheKindAndOfEveryChosenTopping) {
+    struct Case { const char* name; int kind2, bihun; bool chooseBihun; bool cooks; };
+    const Case cases[] = {
+        {"one of each left", 1, 1, true, true},
+        {"no meatballs of the kind", 0, 5, true, false},
+        {"owed meatballs", -3, 5, false, false},
+        {"a chosen topping run out", 4, 0, true, false},
+        {"a topping run out but not chosen", 4, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tray s;
+        TaggedTemplate notice{"NoticeNoStock"};
+        s.tray->noStock = &notice;
+        s.inv.stokBAKSO2 = c.kind2;
+        s.inv.stokBIHUN = c.bihun;
+        s.inv.pakaiBIHUN = c.chooseBihun;
+        s.inv.iniBAKSONOMORBERAPA = 2;
+        s.tray->cook();
+        EXPECT_EQ(s.bowl.copies, c.cooks ? 1 : 0);
+        EXPECT_EQ(notice.copies, c.cooks ? 0 : 1);
+        EXPECT_EQ(s.inv.stokBAKSO2, c.cooks ? c.kind2 - 1 : c.kind2);
+        EXPECT_EQ(s.inv.stokBIHUN, c.cooks && c.chooseBihun ? c.bihun - 1 : c.bihun);
+    }
+}
+
 TEST(BowlTray, AServedBowlFliesToItsSeatAndIsCleared) {
     Tray s;
     BowlTray& tray = *s.tray;

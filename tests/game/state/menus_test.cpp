@@ -212,16 +212,19 @@ TEST(LevelSelect, PagesFollowTheButtonsFromTheScenesFirstPage) {
 }
 
 TEST(LevelSelect, LevelButtonsOpenOnlyForTheirOwnNumber) {
-    struct Case { const char* stored; int number; const char* label; bool open; };
-    // stored: the value under the button's key, or null for no key
+    struct Case { const char* key; const char* stored; int number; const char* label; bool open; };
+    // key: the button's name part; stored: the value under its key, or null for no key.
+    // The first level's key counts as 1 even before any scene start wrote it.
     const Case cases[] = {
-        {nullptr, 1, "?", false}, {"1", 1, "1", true}, {"2", 2, "2", true},
-        {"1", 2, "?", false}, {"3", 2, "?", false}, {"0", 1, "?", false},
+        {"1", nullptr, 1, "1", true}, {"1", "1", 1, "1", true}, {"2", "2", 2, "2", true},
+        {"2", "1", 2, "?", false}, {"2", "3", 2, "?", false}, {"1", "0", 1, "1", true},
+        {"2", nullptr, 2, "?", false}, {"1", nullptr, 2, "?", false}, {"3", "0", 3, "?", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "number " << c.number << " stored " << (c.stored ? c.stored : "none"));
+        SCOPED_TRACE(testing::Message() << "key level" << c.key << " number " << c.number << " stored "
+                                        << (c.stored ? c.stored : "none"));
         Fixture f;
-        if (c.stored) f.world.prefs().setInt("level" + std::to_string(c.number), std::stoi(c.stored));
+        if (c.stored) f.world.prefs().setInt(std::string("level") + c.key, std::stoi(c.stored));
         f.scenes.build["select"] = [&](World& w) {
             Object& b = w.newObject("Button");
             b.add<Button>();
@@ -229,12 +232,13 @@ TEST(LevelSelect, LevelButtonsOpenOnlyForTheirOwnNumber) {
             auto& a = b.add<aktiflevelberapa>();
             a.LEVELSELECT_ui = true;
             a.selectlevelberapa = c.number;
-            a.inilevelberapa = std::to_string(c.number);
+            a.inilevelberapa = c.key;
         };
         f.world.loadSceneNow("select");
         EXPECT_EQ(f.world.find("Button/Label")->get<Text>()->text, c.label);
         EXPECT_EQ(f.world.find("Button")->get<Button>()->interactable, c.open);
-        EXPECT_EQ(aktiflevelberapa::label(c.stored ? std::stoi(c.stored) : 0, c.number), c.label);
+        EXPECT_EQ(aktiflevelberapa::label(aktiflevelberapa::unlockValue(c.key, c.stored ? std::stoi(c.stored) : 0), c.number),
+                  c.label);
     }
 }
 
@@ -319,6 +323,29 @@ TEST(SoundKeepers, OneOfEachKindSurvivesEnteringTheMenuAgain) {
         EXPECT_EQ(f.world.keptRoots().size(), 2u);
     }
     EXPECT_TRUE(DontDestroyAudio::shared.created);
+    EXPECT_TRUE(DontDestroyMUSIC::shared.created);
+}
+
+// A keeper placed below another object cannot be kept across scenes; the keeper of the next
+// scene still becomes the kept one instead of removing itself for a keeper that is gone.
+TEST(SoundKeepers, AKeeperBelowAnotherObjectLeavesTheNextOneKept) {
+    Fixture f;
+    f.scenes.build["select"] = [](World& w) {
+        Object& panel = w.newObject("Panel");
+        Object& music = w.newObject("Music", &panel);
+        music.setTag("keeper");
+        music.add<AudioSource>();
+        music.add<DontDestroyMUSIC>();
+    };
+    f.scenes.build["menu"] = buildKeepers;
+    f.world.loadSceneNow("select");
+    f.frames(0.03);
+    EXPECT_FALSE(DontDestroyMUSIC::shared.created);
+    EXPECT_TRUE(f.world.keptRoots().empty());
+    f.world.loadSceneNow("menu");
+    f.frames(0.03);
+    EXPECT_EQ(f.world.countWithTag("keeper"), 2);
+    EXPECT_EQ(f.world.keptRoots().size(), 2u);
     EXPECT_TRUE(DontDestroyMUSIC::shared.created);
 }
 

@@ -1,6 +1,8 @@
 // PlayerSave's scene-start loading, its routines, and the preference key builders.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/platform/services.h"
@@ -68,6 +70,15 @@ TEST(PlayerSave, TickerCountsSecondsAndStoresTheTotal) {
     EXPECT_EQ(PlayerSave::shared.MAINBERAPALAMAmenit, 2);
     EXPECT_EQ(f.world.prefs().getInt("MAINBERAPALAMA", 0), 120);
     EXPECT_EQ(f.save().routineCount("waktuberjalan"), 1);
+}
+
+TEST(PlayerSave, TickerStopsAtTheTopOfAnInt) {
+    Fixture f;
+    f.world.prefs().setInt("MAINBERAPALAMA", std::numeric_limits<int>::max());
+    f.world.loadSceneNow("level3");
+    for (int i = 0; i < 61; ++i) f.world.frame(1.0 / 60);
+    EXPECT_EQ(PlayerSave::shared.MAINBERAPALAMA, std::numeric_limits<int>::max());
+    EXPECT_EQ(f.world.prefs().getInt("MAINBERAPALAMA", 0), std::numeric_limits<int>::max());
 }
 
 TEST(PlayerSave, AktifkanWaitsTwoSecondsAndEnds) {
