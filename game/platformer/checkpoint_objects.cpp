@@ -10,6 +10,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/ads/admob_full_setting.h"
+#include "game/common/clamped.h"
 #include "game/common/text_line.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/stall/player_inventory.h"
@@ -117,7 +118,7 @@ void Reward_Checkpoint::CLAIM_REWARD() {
         ads.SHOW_INTER = true;
         ADMOBFULLSETTING::debug("\nDETIKWAKTU >60 lsg show inter karna belom show dari tadi");
     }
-    PlayerInventory::shared.UANG += jumlahcoin;
+    PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, jumlahcoin);
     world().prefs().setInt("UANG", PlayerInventory::shared.UANG);
 }
 
@@ -172,7 +173,7 @@ void checkpoint::onActivate() {
 
 void checkpoint::onTriggerEnter(Collider& other) {
     if (!scorepoint || other.tag() != "Player") return;
-    PlayerSave::shared.highscoresave += 1;
+    PlayerSave::shared.highscoresave = addClamped(PlayerSave::shared.highscoresave, 1);
     world().prefs().setInt("highscoresave", PlayerSave::shared.highscoresave);
     world().prefs().flush();
     jump();

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/pref_store.h"
 #include "game/ads/admob_full_setting.h"
+#include "game/common/clamped.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/stall/player_inventory.h"
 #include "game/state/player_save.h"
@@ -18,7 +19,7 @@ namespace lompat {
 namespace {
 
 void addCoins(World& w, int coins) {
-    PlayerInventory::shared.UANG += coins;
+    PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, coins);
     w.prefs().setInt("UANG", PlayerInventory::shared.UANG);
 }
 
@@ -74,7 +75,7 @@ void PlayerControlFps::onCollisionEnter(Collision& collision) {
     if (!collision.compareTag("TUNGTUNG") || cuman_sekali) return;
     world().destroy(collision.object());
     spawnAtRunner(suaraTERIMAKASIH);
-    PlayerSave::shared.scoreTUNGTUNG += 1;
+    PlayerSave::shared.scoreTUNGTUNG = addClamped(PlayerSave::shared.scoreTUNGTUNG, 1);
     cuman_sekali = true;
     startRoutine("sekali_aja", sekali_aja());
 }
@@ -97,7 +98,7 @@ void PlayerControlFps::reachCheckpoint() {
     prefs.setFloat(sceneKeys(w).saverotY, saverotY);
 
     if (sudahkenaCHECKPOINT) return;
-    PlayerSave::shared.LEVELBERAPASEKARANG += 1;
+    PlayerSave::shared.LEVELBERAPASEKARANG = addClamped(PlayerSave::shared.LEVELBERAPASEKARANG, 1);
     prefs.setInt("LEVELBERAPASEKARANG", PlayerSave::shared.LEVELBERAPASEKARANG);
     if (interval_checkpoint < 0) {
         spawnAtRunner(efekCHECKPOINT);
@@ -158,7 +159,7 @@ void PlayerControlFps::die(Death kind) {
     setActive(PANELNATIVEADS, true);
     bisajalan = false;
     if (anim) anim->setTrigger("dead");
-    PlayerSave::shared.saveDEAD += 1;
+    PlayerSave::shared.saveDEAD = addClamped(PlayerSave::shared.saveDEAD, 1);
     w.prefs().setInt(sceneKeys(w).saveDEAD, PlayerSave::shared.saveDEAD);
     animmatisekali = true;
 }

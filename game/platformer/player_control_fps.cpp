@@ -13,6 +13,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/joystick.h"
+#include "game/common/clamped.h"
 #include "game/stall/player_inventory.h"
 #include "game/state/player_save.h"
 #include "game/state/pref_keys.h"
@@ -148,7 +149,7 @@ void PlayerControlFps::onFrame() {
         shared.RESETpos = false;
     }
 
-    if (in.getKey(Key::Keypad0)) PlayerInventory::shared.UANG += 100000;
+    if (in.getKey(Key::Keypad0)) PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, 100000);
 
     if (anim) anim->setBool("jalan", shared.animJALAN);
     faceLookTarget();

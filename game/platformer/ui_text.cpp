@@ -5,6 +5,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
+#include "game/common/clamped.h"
 #include "game/common/text_line.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/stall/player_inventory.h"
@@ -47,7 +48,7 @@ void UItext::onFrame() {
     if (saveHIGHSCOREtimer) show(clockText(s.saveHIGHSCOREtimer, s.saveHIGHSCOREdetik));
     if (iniUANG) {
         show(TextLine().add(PlayerInventory::shared.UANG).add(" :").view());
-        if (world().input().getKeyDown(Key::P)) PlayerInventory::shared.UANG += 100;
+        if (world().input().getKeyDown(Key::P)) PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, 100);
     }
     if (iniTUNGTUNG) show(TextLine().add(s.scoreTUNGTUNG).view());
     if (initextREVIVE) show(TextLine().add("revive in ").add(hitungmundur).view());
@@ -129,7 +130,7 @@ Routine UItexttimerscore::MULAITIMER() {
     if (!PlayerControlFps::shared.PLAYERSUDAHFINISH) {
         if (s.detik >= 59) {
             s.detik = 0;
-            s.saveSCOREtimer += 1;
+            s.saveSCOREtimer = addClamped(s.saveSCOREtimer, 1);
         } else {
             s.detik += 1;
         }
