@@ -12,7 +12,8 @@ Layout (x east, z north; the floor's top at y = 0.5, the player's centre at 1.4)
   "target" at start) and lost when a walker reaches the player.
 
 HUD on the 1280 x 720 reference screen (UI units from the named corner):
-- bottom left: the move stick, with the swipe pad above it; bottom right: the look stick,
+- bottom left: the move stick, with the swipe pad above it and to its right (clear of the
+  ad manager's reward-ready notice at the top left); bottom right: the look stick,
   HIT and HEAVY left of it, JUMP and SHOOT above it (the middle stays clear, where the
   player is); top centre: the targets left; top left: the keys; top right: pause (II).
 No control covers another (the scene test checks every pair).
@@ -35,7 +36,7 @@ RED, ORANGE, PURPLE, BLUE = [0.9, 0.3, 0.25, 1], [0.95, 0.6, 0.2, 1], [0.6, 0.4,
 # The HUD's controls: (name, anchor, centre from the anchor, size).
 MOVE_STICK = ("MoveStick", [0, 0], [170, 170], [240, 240])
 LOOK_STICK = ("LookStick", [1, 0], [-170, 170], [240, 240])
-SWIPE_PAD = ("SwipePad", [0, 1], [300, -210], [440, 200])
+SWIPE_PAD = ("SwipePad", [0, 1], [480, -210], [440, 200])
 ATTACKS = [  # name, label, operation, centre from the bottom-right corner, size, colour
     ("Attack", "HIT", "ATTACK", [-400, 110], [150, 150], RED),
     ("Heavy", "HEAVY", "ATTACK2", [-400, 280], [150, 100], ORANGE),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "game/input/touch_sticks.h"
 #include "tests/game/reachable_controls.h"
 
 namespace lompat {
@@ -47,6 +48,42 @@ TEST(MenuScreens, EveryControlCanBePressedWhereItIsDrawn) {
             // button free (the other panels are modal).
             if (std::string(panel).ends_with("ReadyReward")) expectEveryControlReachable(w, *w.find("Canvas"));
             p->setActive(false);
+        }
+    }
+}
+
+// The ad manager comes from the main menu and stays, and its reward-ready notice with it:
+// in every scene it must leave the scene's own controls free.
+TEST(MenuScreens, TheRewardReadyNoticeLeavesEveryScenesControlsFree) {
+    for (const char* scene : {"level1", "level2", "level3", "stall", "levelselect", "skillshop", "arena"}) {
+        SCOPED_TRACE(scene);
+        App app{AppOptions{}};
+        std::vector<std::string> errors;
+        ASSERT_TRUE(app.load(errors)) << (errors.empty() ? "" : errors.front());
+        app.start("mainmenu");
+        app.frame(1.0 / 60);
+        World& w = app.world();
+        w.loadScene(scene);
+        app.frame(1.0 / 60);
+        app.frame(1.0 / 60);
+        Object* notice = w.find("AdManager/RewardCanvas/ReadyReward");
+        ASSERT_NE(notice, nullptr);
+        notice->setActive(true);
+        // The shop's fifth item is covered on purpose until the score unlocks it.
+        if (Object* cover = w.find("Canvas/Item5/Cover")) cover->setActive(false);
+        Object* canvas = w.find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        expectEveryControlReachable(w, *canvas);
+        if (Object* hud = w.find("Canvas/Hud")) {
+            // The arena's pads take presses all over, not only at their centres.
+            for (Object* pad : testing::controlsUnder<ControlAnalog, ControlAnalogmove, ControlSwipe>(*hud)) {
+                const Rect r = pad->get<RectTransform>()->screenRect();
+                const Vec2 c = r.center(), reach{r.width * 0.45f, r.height * 0.45f};
+                std::vector<Vec2> points;
+                for (float dx : {-1.f, 0.f, 1.f})
+                    for (float dy : {-1.f, 0.f, 1.f}) points.push_back({c.x + dx * reach.x, c.y + dy * reach.y});
+                testing::expectReachableAt(w, *pad, points);
+            }
         }
     }
 }
