@@ -34,7 +34,7 @@ def item(number, caption, price, score_needed):
                                  comp("buttonSKILL", NOMORBERAPA=number, ini_SHOP=True, txt=f"{path}/Stock")]),
         obj("Price", components=[rect([0.5, 0.5], [0, -40], [ITEM_W - 10, 36]), light("price : 0", 24)]),
     ]
-    item_obj = obj(f"Item{number}", components=[rect([0.5, 0.5], [x, -20], [ITEM_W, 320]), comp("Image", color=CARD)],
+    item_obj = obj(f"Item{number}", components=[rect([0.5, 0.5], [x, -70], [ITEM_W, 320]), comp("Image", color=CARD)],
                    children=children)
     buy["components"].append(comp("shop_skill", namaskill_nomor=str(number), hargajual=price,
                                   text_hargajual=f"{path}/Price", BERHASIL_BELI="SkillBought", KURANG_UANG="SkillNoMoney"))
