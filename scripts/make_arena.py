@@ -21,7 +21,7 @@ No control covers another (the scene test checks every pair).
 import math
 
 from make_levels import pause_panel
-from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, write
 
 FLOOR = 44
 PLAYER_START = [0, 1.4, -16]
@@ -192,6 +192,9 @@ def scene():
         hud(),
         pause_panel(),
         obj("BackKey", components=[comp("backbutton", Target="PausePanel")]),
+        # Music and sounds when the arena is started directly (from the menu, the kept
+        # ones stay and these remove themselves).
+        *sound_keepers(),
     ]
     return {"objects": objects}
 

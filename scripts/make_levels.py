@@ -6,7 +6,7 @@ commit both the script and the scenes it wrote.
 Courses run along +z. Ground tops sit at y = 0.5; the runner stands at y = 1.4.
 """
 from ad_placements import level_banners
-from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, write
 import level_hazards
 
 # Each piece: (kind, z_start, z_end, extra). Kinds: ground, mover, checkpoint, timer,
@@ -311,8 +311,7 @@ def level(name, course):
         obj("BackKey", components=[comp("backbutton", Target="PausePanel")]),
         # Music and sounds when a level is started directly; arriving from the menu, the
         # kept ones stay and these remove themselves.
-        obj("SoundKeeper", "SoundKeeper", components=[comp("AudioSource", clip="sparkle", volume=0.6), comp("DontDestroyAudio")]),
-        obj("MusicKeeper", "MusicKeeper", components=[comp("AudioSource", clip="music", volume=0.35, loop=True), comp("DontDestroyMUSIC")]),
+        *sound_keepers(),
     ]
     level_banners(objects)
     # The win panel's buttons: the level again, the next scene, or the menu. Finishing a

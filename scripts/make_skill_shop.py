@@ -3,7 +3,7 @@
 per skill stock (what it buys, the stock held, the price, BUY), the coin total, the score,
 a way back to the menu and the back key's question panel. Coins are the one stored total
 the levels pay. Run it after editing and commit both."""
-from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, rect, text, write
+from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, rect, sound_keepers, text, write
 
 # (stock number, what it buys, price in coins); an item is unlocked from this score on.
 ITEMS = [
@@ -75,11 +75,7 @@ def scene():
     canvas["components"].append(comp("mainmenu", gantiscenestring="mainmenu"))
     # Its scene start loads the score the cover of the last item looks at.
     save = obj("PlayerSave", components=[comp("PlayerSave")])
-    keepers = [
-        obj("SoundKeeper", "SoundKeeper", components=[comp("AudioSource", clip="sparkle", volume=0.6), comp("DontDestroyAudio")]),
-        obj("MusicKeeper", "MusicKeeper", components=[comp("AudioSource", clip="music", volume=0.35, loop=True), comp("DontDestroyMUSIC")]),
-    ]
-    return {"objects": [save, canvas, key, *keepers]}
+    return {"objects": [save, canvas, key, *sound_keepers()]}
 
 
 TEMPLATES = {
