@@ -1,9 +1,11 @@
 // One Bullet dynamics world with the engine's settings. The bridge runs on it, and the
 // physics benchmark builds its bare-Bullet yardstick from the same settings.
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 namespace lompat {
 
@@ -17,17 +19,33 @@ struct BulletBodyDefaults {
     static constexpr float angularSleepingThreshold = 0.1f;  // rad/s
 };
 
+// The dispatcher, telling how many manifolds its list has room for: that list only grows,
+// so tables sized to it need to grow only in a step in which Bullet grew it.
+struct BulletDispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    std::size_t manifoldRoom() const { return static_cast<std::size_t>(m_manifoldsPtr.capacity()); }
+};
+
 struct BulletWorld {
+    // Bullet's sphere-box test: by default these pairs take its general convex test, which
+    // costs several times as much for walkers on a floor and sight spheres at a wall.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
-    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<BulletDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;  // declared last: destroyed first
 
     explicit BulletWorld(const btVector3& gravity = btVector3(0, -9.81f, 0)) {
         configuration = std::make_unique<btDefaultCollisionConfiguration>();
-        dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+        dispatcher = std::make_unique<BulletDispatcher>(configuration.get());
+        boxSphere.m_swapped = true;
+        dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+        dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         broadphase = std::make_unique<btDbvtBroadphase>();
+        // Moved bodies' new pairs are found in one pass over the trees after all have moved,
+        // rather than by a search per moved body in which a pile finds each pair twice.
+        broadphase->m_deferedcollide = true;
         solver = std::make_unique<btSequentialImpulseConstraintSolver>();
         world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                           configuration.get());
