@@ -455,8 +455,11 @@ TEST_F(PhysicsTest, ADensePileGrowsThePairTablesAndKeepsTheEventOrder) {
             }
         steps(1);
         most = std::max(most, physics.touchingPairs());
+        if (pileStep % 20 == 0 || pileStep > 590) { Vec3 p = balls[39]->transform().position(); printf("step %d ball39 %.3f %.3f %.3f asleep %d sight %.3f %.3f %.3f\n", pileStep, p.x, p.y, p.z, physics.asleep(*balls[39]->get<Rigidbody>()), spheres[79]->object().transform().position().x, spheres[79]->object().transform().position().y, spheres[79]->object().transform().position().z); }
     }
     EXPECT_GT(most, 8 * colliders);
+    printf("seq37 %llu seq79 %llu\n", (unsigned long long)spheres[37]->sequence(), (unsigned long long)spheres[79]->sequence());
+    for (auto& e : pileEvents) if ((e.self == spheres[37]->sequence() && e.other == spheres[79]->sequence())) printf("ev step %d kind %d\n", e.step, e.kind);
 
     // Order within each step, and both sides of each pair one after the other.
     auto key = [](const PileEvent& e) { return std::tuple(e.step, e.kind, std::min(e.self, e.other), std::max(e.self, e.other)); };
@@ -489,10 +492,70 @@ TEST_F(PhysicsTest, ADensePileGrowsThePairTablesAndKeepsTheEventOrder) {
             const float d = distance(spheres[i]->object().transform().position(), spheres[j]->object().transform().position());
             if (std::fabs(d - reach) < 0.05f) continue;  // too close to call
             auto k = std::pair(std::min(spheres[i]->sequence(), spheres[j]->sequence()), std::max(spheres[i]->sequence(), spheres[j]->sequence()));
-            EXPECT_EQ(inside.contains(k) && inside[k] == 1, d < reach) << "spheres " << i << " and " << j;
+            EXPECT_EQ(inside.contains(k) && inside[k] == 1, d < reach) << "spheres " << i << " and " << j << " d " << d << " reach " << reach << " asleep " << physics.asleep(*spheres[i-i%2]->object().get<Rigidbody>()) << physics.asleep(*spheres[j-j%2]->object().get<Rigidbody>());
             ++checked;
         }
     EXPECT_GT(checked, kBalls * kBalls);
+}
+
+// The broadphase has room for a fixed number of objects and is replaced by a larger one
+// when a body comes beyond it: bodies resting, in zones and falling carry on as they were.
+TEST_F(PhysicsTest, MoreBodiesThanTheBroadphaseFirstHoldsCarryOnAcrossItsGrowth) {
+    ground(false);
+    zone("Zone", {0, 1, 0});
+    Object& rests = fallingBox("Rests", {0, 0.5f, 0});
+    Object& falls = fallingBox("Falls", {3, 8, 3});
+    steps(20);
+    ASSERT_EQ(count("Rests enter Zone"), 1);
+    ASSERT_EQ(count("Rests hit Ground"), 1);
+    // A row of small static boxes far below, in two lots: the second goes past the room.
+    auto row = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            Object& o = world.createObject("Row");
+            o.transform().setPosition({-8000.f + 2.f * static_cast<float>(i), -100, 0});
+            o.add<BoxCollider>().size = Vec3(0.5f, 0.5f, 0.5f);
+        }
+    };
+    row(0, 4000);
+    steps(1);
+    events.clear();
+    row(4000, 4300);
+    steps(100);
+    EXPECT_EQ(physics.bodyCount(), 4300u + 4u);
+    EXPECT_NEAR(rests.transform().position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(falls.transform().position().y, 0.5f, 0.02f);
+    std::vector<std::string> expected = {"Ground hit Falls", "Falls hit Ground"};
+    EXPECT_EQ(events, expected);
+}
+
+// A body moved by the physics alone carries the trigger on its object and those of its
+// children: they follow it in the next step, with no other transform written in between,
+// also once it wakes from sleep.
+TEST_F(PhysicsTest, TriggersOnABodyFollowItWhenOnlyThePhysicsMovesIt) {
+    ground(false);
+    zone("Zone", {2, 1, 0}, 2);
+    Object& ball = make("Ball", {0, 3, 0});
+    ball.add<Rigidbody>().freezeRotation = true;
+    ball.add<SphereCollider>().radius = 0.5f;
+    auto& own = ball.add<SphereCollider>();
+    own.isTrigger = true;
+    own.radius = 0.6f;
+    Object& sight = make("Sight", {0, 3, 0}, &ball);
+    auto& s = sight.add<SphereCollider>();
+    s.isTrigger = true;
+    s.radius = 0.6f;
+    steps(200);
+    ASSERT_TRUE(physics.asleep(*ball.get<Rigidbody>()));
+    // A hop into the zone, and along the ground out of it again.
+    for (Vec3 v : {Vec3(2.4f, 3, 0), Vec3(6, 0, 0)}) {
+        events.clear();
+        ball.get<Rigidbody>()->setVelocity(v);
+        steps(100);
+        const char* kind = v.y > 0 ? " enter " : " exit ";
+        EXPECT_EQ(count(std::string("Ball") + kind + "Zone"), 2) << kind;  // its solid sphere and its trigger
+        EXPECT_EQ(count(std::string("Sight") + kind + "Zone"), 1) << kind;
+        EXPECT_EQ(count(std::string("Zone") + kind + "Sight"), 1) << kind;
+    }
 }
 
 TEST_F(PhysicsTest, AKinematicBodyMovedIntoAStaticTriggerEntersIt) {
