@@ -30,13 +30,22 @@ OverlapFilter filter;  // holds nothing: one serves every bridge
 
 // Every manifold that holds contact points is listed on both its bodies, so the contact
 // scan looks only at the manifolds of bodies that were awake.
+// While a bridge steps its Bullet world, the callbacks are about its manifolds only, and
+// those of a manifold it has listed need not look at the two objects.
+thread_local ContactPairs* stepping = nullptr;
+
 void onManifoldStarted(btPersistentManifold* const& m) {
+    if (stepping && stepping->refilled(m)) return;
     Body* b0 = bodyOf(m->getBody0());
     Body* b1 = bodyOf(m->getBody1());
     if (b0 && b1) b0->contacts->manifoldStarted(m, *b0, *b1);
 }
 
 void onManifoldEnded(btPersistentManifold* const& m) {
+    if (stepping) {
+        stepping->manifoldEnded(m);
+        return;
+    }
     Body* b0 = bodyOf(m->getBody0());
     Body* b1 = bodyOf(m->getBody1());
     if (b0 && b1) b0->contacts->manifoldEnded(m);
@@ -130,6 +139,7 @@ void ContactPairs::makeRoom(std::size_t pairs) {
     manifoldNodes_.reserve(pairs);
     manifoldLinks_.reserve(2 * pairs);
     freeManifoldNodes_.reserve(pairs);
+    endings_.reserve(pairs);
     std::size_t size = 16;
     while (size < 2 * pairs) size *= 2;
     if (manifoldIndex_.size() >= size) return;
@@ -149,7 +159,7 @@ void ContactPairs::clear() {
     active_.clear();
     store_.clear();
     pairLinks_.clear();
-    for (auto* v : {&freePairs_, &stale_, &takenIds_, &freeManifoldNodes_}) v->clear();
+    for (auto* v : {&freePairs_, &stale_, &takenIds_, &freeManifoldNodes_, &endings_}) v->clear();
     livePairs_ = 0;
     manifoldNodes_.clear();
     manifoldLinks_.clear();
@@ -196,21 +206,62 @@ std::uint32_t& ContactPairs::manifoldSlot(const btPersistentManifold* m) {
 
 void ContactPairs::manifoldStarted(const btPersistentManifold* m, Body& b0, Body& b1) {
     if (2 * (liveManifolds_ + 1) > manifoldIndex_.size()) makeRoom(2 * room_);
-    std::uint32_t& entry = manifoldSlot(m);
-    if (entry != kNone) return;  // listed already
+    std::uint32_t* entry = &manifoldSlot(m);
+    if (*entry != kNone) {
+        ManifoldNode& node = manifoldNodes_[*entry];
+        if (node.body[0] == &b0 && node.body[1] == &b1) {
+            node.ending = false;  // refilled: it stays
+            node.object[0] = m->getBody0();
+            node.object[1] = m->getBody1();
+            return;
+        }
+        // Its address went to a manifold of other bodies.
+        dropManifold(*entry);
+        entry = &manifoldSlot(m);
+    }
     const std::uint32_t n = takeFree(manifoldNodes_, freeManifoldNodes_);
-    entry = n;
+    *entry = n;
     ++liveManifolds_;
     if (manifoldLinks_.size() < 2 * manifoldNodes_.size()) manifoldLinks_.resize(2 * manifoldNodes_.size());
-    manifoldNodes_[n] = ManifoldNode{m, {&b0, &b1}};
+    manifoldNodes_[n] = ManifoldNode{m, {&b0, &b1}, {m->getBody0(), m->getBody1()}};
     push(manifoldLinks_, b0.manifolds, 2 * n);
     push(manifoldLinks_, b1.manifolds, 2 * n + 1);
+}
+
+void ContactPairs::bulletStep(btScalar dt) {
+    stepping = this;
+    bullet_.step(dt);
+    stepping = nullptr;
+}
+
+bool ContactPairs::refilled(const btPersistentManifold* m) {
+    const std::uint32_t n = manifoldSlot(m);
+    if (n == kNone) return false;
+    ManifoldNode& node = manifoldNodes_[n];
+    if (node.object[0] != m->getBody0() || node.object[1] != m->getBody1()) return false;
+    node.ending = false;
+    return true;
 }
 
 void ContactPairs::manifoldEnded(const btPersistentManifold* m) {
     if (manifoldIndex_.empty()) return;
     const std::uint32_t n = manifoldSlot(m);
-    if (n != kNone) dropManifold(n);
+    if (n == kNone) return;
+    ManifoldNode& node = manifoldNodes_[n];
+    node.ending = true;
+    if (!node.queued) {
+        node.queued = true;
+        endings_.push_back(n);
+    }
+}
+
+void ContactPairs::settleEndings() {
+    for (std::uint32_t n : endings_) {
+        ManifoldNode& node = manifoldNodes_[n];
+        node.queued = false;
+        if (node.manifold && node.ending) dropManifold(n);
+    }
+    endings_.clear();
 }
 
 // Off both lists and out of the index; the entries after it in its run move up, so that
@@ -312,6 +363,7 @@ void ContactPairs::update() {
     enters_.clear();
     hits_.clear();
     followBullet();
+    settleEndings();
     if (active_.empty()) return;
     // The pairs of the awake bodies, and those whose colliders moved to other bodies, are
     // taken out for a new look; every other pair stands.

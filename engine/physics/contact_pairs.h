@@ -48,7 +48,12 @@ public:
     void forget(const ColliderRec& r);
     // A body goes back to the pool: off every list (its manifolds went with its Bullet object).
     void bodyGone(Body& b);
+    // One Bullet step of dt, with this bridge's contact callbacks told that its manifolds
+    // are the only ones that change.
+    void bulletStep(btScalar dt);
     // Bullet's contact callbacks: a manifold got its first contact point, or lost its last.
+    // refilled() is the quick look for one already listed for the same two objects.
+    bool refilled(const btPersistentManifold* m);
     void manifoldStarted(const btPersistentManifold* m, Body& b0, Body& b1);
     void manifoldEnded(const btPersistentManifold* m);
     // Room for about four pairs a collider, so that steps do not grow the lists.
@@ -100,6 +105,8 @@ private:
     void followBullet();
     std::uint32_t& manifoldSlot(const btPersistentManifold* m);
     void dropManifold(std::uint32_t node);
+    // The manifolds that lost their last point and got none back: off their lists.
+    void settleEndings();
     // Doubly linked lists in pools, so that a body in many contacts (the ground) has room
     // for them without a list of its own to grow.
     struct Link {
@@ -110,6 +117,11 @@ private:
     struct ManifoldNode {
         const btPersistentManifold* manifold = nullptr;
         Body* body[2] = {nullptr, nullptr};
+        const btCollisionObject* object[2] = {nullptr, nullptr};
+        // Lost its last point in this step. Bullet empties and refills the manifold of two
+        // spheres in every step: it stays listed unless it is still empty after the step.
+        bool ending = false;
+        bool queued = false;  // on endings_
     };
     template <class Node>
     static void push(std::vector<Node>& nodes, std::uint32_t& head, std::uint32_t n);
@@ -131,7 +143,7 @@ private:
     // probing, at most half full), so that one that ends is taken off its lists at once.
     std::vector<ManifoldNode> manifoldNodes_;
     std::vector<Link> manifoldLinks_;
-    std::vector<std::uint32_t> freeManifoldNodes_;
+    std::vector<std::uint32_t> freeManifoldNodes_, endings_;
     std::vector<std::uint32_t> manifoldIndex_;  // node, kNone when free
     std::size_t liveManifolds_ = 0;
     // Scratch of the pair update: pairs found afresh (those taken up for a new look are in
