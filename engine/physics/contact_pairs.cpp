@@ -35,7 +35,7 @@ OverlapFilter filter;  // holds nothing: one serves every bridge
 thread_local ContactPairs* stepping = nullptr;
 
 void onManifoldStarted(btPersistentManifold* const& m) {
-    if (stepping && stepping->refilled(m)) return;
+    if (stepping && stepping->steppedStart(m)) return;
     Body* b0 = bodyOf(m->getBody0());
     Body* b1 = bodyOf(m->getBody1());
     if (b0 && b1) b0->contacts->manifoldStarted(m, *b0, *b1);
@@ -43,7 +43,7 @@ void onManifoldStarted(btPersistentManifold* const& m) {
 
 void onManifoldEnded(btPersistentManifold* const& m) {
     if (stepping) {
-        stepping->manifoldEnded(m);
+        stepping->steppedEnd(m);
         return;
     }
     Body* b0 = bodyOf(m->getBody0());
@@ -231,7 +231,28 @@ void ContactPairs::manifoldStarted(const btPersistentManifold* m, Body& b0, Body
 void ContactPairs::bulletStep(btScalar dt) {
     stepping = this;
     bullet_.step(dt);
+    flushEnded();
     stepping = nullptr;
+}
+
+bool ContactPairs::steppedStart(const btPersistentManifold* m) {
+    if (justEnded_.manifold == m && justEnded_.object[0] == m->getBody0() && justEnded_.object[1] == m->getBody1()) {
+        justEnded_.manifold = nullptr;
+        return true;
+    }
+    flushEnded();
+    return refilled(m);
+}
+
+void ContactPairs::steppedEnd(const btPersistentManifold* m) {
+    flushEnded();
+    justEnded_ = JustEnded{m, {m->getBody0(), m->getBody1()}};
+}
+
+void ContactPairs::flushEnded() {
+    if (!justEnded_.manifold) return;
+    manifoldEnded(justEnded_.manifold);
+    justEnded_.manifold = nullptr;
 }
 
 bool ContactPairs::refilled(const btPersistentManifold* m) {

@@ -52,8 +52,10 @@ public:
     // are the only ones that change.
     void bulletStep(btScalar dt);
     // Bullet's contact callbacks: a manifold got its first contact point, or lost its last.
-    // refilled() is the quick look for one already listed for the same two objects.
-    bool refilled(const btPersistentManifold* m);
+    // While this bridge steps: steppedStart() is true when the manifold was listed already
+    // for the same two objects (then nothing else is to be done).
+    bool steppedStart(const btPersistentManifold* m);
+    void steppedEnd(const btPersistentManifold* m);
     void manifoldStarted(const btPersistentManifold* m, Body& b0, Body& b1);
     void manifoldEnded(const btPersistentManifold* m);
     // Room for about four pairs a collider, so that steps do not grow the lists.
@@ -107,6 +109,8 @@ private:
     void dropManifold(std::uint32_t node);
     // The manifolds that lost their last point and got none back: off their lists.
     void settleEndings();
+    bool refilled(const btPersistentManifold* m);
+    void flushEnded();
     // Doubly linked lists in pools, so that a body in many contacts (the ground) has room
     // for them without a list of its own to grow.
     struct Link {
@@ -144,6 +148,12 @@ private:
     std::vector<ManifoldNode> manifoldNodes_;
     std::vector<Link> manifoldLinks_;
     std::vector<std::uint32_t> freeManifoldNodes_, endings_;
+    // The manifold whose end came last while stepping, not yet looked up: Bullet empties a
+    // sphere pair's manifold and gives it its new point at once, so the two cancel out.
+    struct JustEnded {
+        const btPersistentManifold* manifold = nullptr;
+        const btCollisionObject* object[2] = {nullptr, nullptr};
+    } justEnded_;
     std::vector<std::uint32_t> manifoldIndex_;  // node, kNone when free
     std::size_t liveManifolds_ = 0;
     // Scratch of the pair update: pairs found afresh (those taken up for a new look are in
