@@ -76,9 +76,9 @@ void BM_ArenaFrame(benchmark::State& state) {
             if (nearestWalker(corner) > nearestWalker(best)) best = corner;
         player.transform().setPosition(best);
     };
-    // 25 s of warm-up: the crowd has chased to every corner and the physics bridge's pair
-    // tables have grown to what it takes (the last growth comes at about 23 s). Then the
-    // missiles, fired outwards from above the centre, and a second for them.
+    // 25 s of warm-up: the crowd has chased to every corner and Bullet's tables, and the
+    // physics bridge's with them, have grown to what the pile takes. Then the missiles,
+    // fired outwards from above the centre, and a second for them.
     while (frames < 1500) step();
     for (int i = 0; i < kMissiles; ++i)
         if (!spawn(app, state, "ArenaMissile", {0, 6, 0}, lompat::fromEuler({-10, 36.f * static_cast<float>(i), 0}))) return;
@@ -93,9 +93,9 @@ void BM_ArenaFrame(benchmark::State& state) {
     state.counters["sighted"] = static_cast<double>(lompat::Log::lines().size());
     if (!player.get<lompat::PlayerControl>()->hidup) state.SkipWithError("a walker reached the player");
     if (state.counters["walkers"] < kWalkers || state.counters["targets"] < kTargets) state.SkipWithError("the crowd shrank");
-    // A pile of thirty chasing walkers has more contact pairs than the physics bridge makes
-    // room for per collider, so its pair tables may still grow there: counted, not refused.
-    if (allocs != 0 && state.range(0) == 0) state.SkipWithError("a steady frame allocated");
+    // The bridge's pair tables follow Bullet's own, so however dense the pile, a steady
+    // frame takes nothing from the heap.
+    if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }
 // 12 s of game time: the missiles still coast at the end (they go after 20 s). Argument
 // 1: the whole crowd chasing (the worst case: thirty walkers pressing into one pile);

@@ -304,6 +304,16 @@ void BodyRecords::built(Body& b) {
         std::erase_if(dynamics_, [&](const Dynamic& d) { return d.body == &b; });
         b.dynamicListed = false;
     }
+    // The body that moves this one's object, if another: after a step moves it, the bodies
+    // on its object and below it are looked at before the next step.
+    if (!dynamic)
+        for (Object* o = b.object; o; o = o->parent())
+            if (Rigidbody* rb = movingRigidbody(*o)) {
+                Body* carrier = bodyMovedBy(*rb);
+                if (carrier == &b) continue;
+                if (carrier) carrier->carries = true;
+                break;
+            }
     if (b.compound != b.compoundListed) {
         if (b.compound) compounds_.push_back(&b);
         else eraseOne(compounds_, &b);

@@ -97,6 +97,7 @@ struct Body final : RigidbodyLink {
     std::uint32_t pairs = kNone;
     Object* owner = nullptr;  // object of the Rigidbody the body moves with, if any
     bool moved = false;       // a static body whose transform moved: it stays kinematic
+    bool carries = false;     // other bodies follow its object (its triggers, kinematic children)
     std::uint64_t seq = 0;    // creation order, for every walk that must keep it
     std::vector<ColliderRec*> colliders;
     std::vector<ColliderRec*> built;  // shape index -> collider as built; null once gone

@@ -30,19 +30,25 @@ OverlapFilter filter;  // holds nothing: one serves every bridge
 
 // Every manifold that holds contact points is listed on both its bodies, so the contact
 // scan looks only at the manifolds of bodies that were awake.
+// While a bridge steps its Bullet world, the callbacks are about its manifolds only, and
+// those of a manifold it has listed need not look at the two objects.
+thread_local ContactPairs* stepping = nullptr;
+
 void onManifoldStarted(btPersistentManifold* const& m) {
+    if (stepping && stepping->steppedStart(m)) return;
     Body* b0 = bodyOf(m->getBody0());
     Body* b1 = bodyOf(m->getBody1());
-    if (!b0 || !b1) return;
-    b0->contacts->manifoldStarted(*b0, m);
-    b1->contacts->manifoldStarted(*b1, m);
+    if (b0 && b1) b0->contacts->manifoldStarted(m, *b0, *b1);
 }
 
 void onManifoldEnded(btPersistentManifold* const& m) {
+    if (stepping) {
+        stepping->steppedEnd(m);
+        return;
+    }
     Body* b0 = bodyOf(m->getBody0());
     Body* b1 = bodyOf(m->getBody1());
-    if (b0) b0->contacts->manifoldEnded(*b0, m);
-    if (b1) b1->contacts->manifoldEnded(*b1, m);
+    if (b0 && b1) b0->contacts->manifoldEnded(m);
 }
 
 // A body deep inside a box trigger stays inside, so its pair needs no new look: without
@@ -96,9 +102,7 @@ ContactPairs::ContactPairs(BulletWorld& bullet) : bullet_(bullet) {
     gContactEndedCallback = onManifoldEnded;
     bullet_.world->getPairCache()->setOverlapFilterCallback(&filter);
     bullet_.dispatcher->setNearCallback(nearCallback);
-    store_.reserve(256);
-    for (auto* v : {&fresh_, &exits_, &enters_}) v->reserve(256);
-    hits_.reserve(64);
+    makeRoom(256);
 }
 
 void ContactPairs::beginStep() {
@@ -117,18 +121,37 @@ void ContactPairs::slotAdded(std::uint32_t slot) {
 }
 
 void ContactPairs::reserveFor(std::size_t colliders) {
-    std::size_t room = 2 * colliders;
-    if (store_.capacity() < room) {
-        store_.reserve(2 * room);
-        pairLinks_.reserve(4 * room);
-        manifoldLinks_.reserve(4 * room);
-        freeManifoldLinks_.reserve(4 * room);
-        for (auto* v : {&freePairs_, &stale_, &takenIds_, &freshMatch_}) v->reserve(2 * room);
-        takenIndex_.reserve(8 * room);
-        fresh_.reserve(2 * room);
-    }
+    if (room_ < 4 * colliders) makeRoom(4 * colliders);
     if (awakeAt_.capacity() < colliders) awakeAt_.reserve(colliders);
     if (active_.capacity() < colliders) active_.reserve(colliders);
+}
+
+void ContactPairs::makeRoom(std::size_t pairs) {
+    room_ = pairs;
+    // Fresh pairs and their events: a manifold of a compound body may name a few pairs.
+    for (auto* v : {&fresh_, &exits_, &enters_}) v->reserve(2 * pairs);
+    hits_.reserve(2 * pairs);
+    freshMatch_.reserve(2 * pairs);
+    store_.reserve(2 * pairs);
+    pairLinks_.reserve(4 * pairs);
+    for (auto* v : {&freePairs_, &stale_, &takenIds_}) v->reserve(2 * pairs);
+    takenIndex_.reserve(8 * pairs);
+    manifoldNodes_.reserve(pairs);
+    manifoldLinks_.reserve(2 * pairs);
+    freeManifoldNodes_.reserve(pairs);
+    endings_.reserve(pairs);
+    std::size_t size = 16;
+    while (size < 2 * pairs) size *= 2;
+    if (manifoldIndex_.size() >= size) return;
+    // Every live manifold into the larger index.
+    manifoldIndex_.assign(size, kNone);
+    for (std::uint32_t n = 0; n < manifoldNodes_.size(); ++n)
+        if (manifoldNodes_[n].manifold) manifoldSlot(manifoldNodes_[n].manifold) = n;
+}
+
+void ContactPairs::followBullet() {
+    const std::size_t bullet = bullet_.dispatcher->manifoldRoom();
+    if (bullet > room_) makeRoom(bullet);
 }
 
 void ContactPairs::clear() {
@@ -136,9 +159,12 @@ void ContactPairs::clear() {
     active_.clear();
     store_.clear();
     pairLinks_.clear();
-    manifoldLinks_.clear();
-    for (auto* v : {&freePairs_, &stale_, &takenIds_, &freeManifoldLinks_}) v->clear();
+    for (auto* v : {&freePairs_, &stale_, &takenIds_, &freeManifoldNodes_, &endings_}) v->clear();
     livePairs_ = 0;
+    manifoldNodes_.clear();
+    manifoldLinks_.clear();
+    std::fill(manifoldIndex_.begin(), manifoldIndex_.end(), kNone);
+    liveManifolds_ = 0;
     for (auto* v : {&fresh_, &exits_, &enters_}) v->clear();
     hits_.clear();
 }
@@ -163,24 +189,127 @@ void ContactPairs::unlink(std::vector<Node>& nodes, std::uint32_t& head, std::ui
     l = Link{};
 }
 
-void ContactPairs::manifoldStarted(Body& b, const btPersistentManifold* m) {
-    const std::uint32_t n = takeFree(manifoldLinks_, freeManifoldLinks_);
-    manifoldLinks_[n].manifold = m;
-    push(manifoldLinks_, b.manifolds, n);
+namespace {
+std::size_t addressHash(const void* p) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+}
+}  // namespace
+
+// The index entry of the manifold, or the free entry where it would go.
+std::uint32_t& ContactPairs::manifoldSlot(const btPersistentManifold* m) {
+    const std::size_t mask = manifoldIndex_.size() - 1;
+    for (std::size_t h = addressHash(m) & mask;; h = (h + 1) & mask) {
+        std::uint32_t& n = manifoldIndex_[h];
+        if (n == kNone || manifoldNodes_[n].manifold == m) return n;
+    }
 }
 
-void ContactPairs::manifoldEnded(Body& b, const btPersistentManifold* m) {
-    for (std::uint32_t n = b.manifolds; n != kNone; n = manifoldLinks_[n].next)
-        if (manifoldLinks_[n].manifold == m) {
-            unlink(manifoldLinks_, b.manifolds, n);
-            manifoldLinks_[n].manifold = nullptr;
-            freeManifoldLinks_.push_back(n);
+void ContactPairs::manifoldStarted(const btPersistentManifold* m, Body& b0, Body& b1) {
+    if (2 * (liveManifolds_ + 1) > manifoldIndex_.size()) makeRoom(2 * room_);
+    std::uint32_t* entry = &manifoldSlot(m);
+    if (*entry != kNone) {
+        ManifoldNode& node = manifoldNodes_[*entry];
+        if (node.body[0] == &b0 && node.body[1] == &b1) {
+            node.ending = false;  // refilled: it stays
+            node.object[0] = m->getBody0();
+            node.object[1] = m->getBody1();
             return;
         }
+        // Its address went to a manifold of other bodies.
+        dropManifold(*entry);
+        entry = &manifoldSlot(m);
+    }
+    const std::uint32_t n = takeFree(manifoldNodes_, freeManifoldNodes_);
+    *entry = n;
+    ++liveManifolds_;
+    if (manifoldLinks_.size() < 2 * manifoldNodes_.size()) manifoldLinks_.resize(2 * manifoldNodes_.size());
+    manifoldNodes_[n] = ManifoldNode{m, {&b0, &b1}, {m->getBody0(), m->getBody1()}};
+    push(manifoldLinks_, b0.manifolds, 2 * n);
+    push(manifoldLinks_, b1.manifolds, 2 * n + 1);
+}
+
+void ContactPairs::bulletStep(btScalar dt) {
+    stepping = this;
+    bullet_.step(dt);
+    flushEnded();
+    stepping = nullptr;
+}
+
+bool ContactPairs::steppedStart(const btPersistentManifold* m) {
+    if (justEnded_.manifold == m && justEnded_.object[0] == m->getBody0() && justEnded_.object[1] == m->getBody1()) {
+        justEnded_.manifold = nullptr;
+        return true;
+    }
+    flushEnded();
+    return refilled(m);
+}
+
+void ContactPairs::steppedEnd(const btPersistentManifold* m) {
+    flushEnded();
+    justEnded_ = JustEnded{m, {m->getBody0(), m->getBody1()}};
+}
+
+void ContactPairs::flushEnded() {
+    if (!justEnded_.manifold) return;
+    manifoldEnded(justEnded_.manifold);
+    justEnded_.manifold = nullptr;
+}
+
+bool ContactPairs::refilled(const btPersistentManifold* m) {
+    const std::uint32_t n = manifoldSlot(m);
+    if (n == kNone) return false;
+    ManifoldNode& node = manifoldNodes_[n];
+    if (node.object[0] != m->getBody0() || node.object[1] != m->getBody1()) return false;
+    node.ending = false;
+    return true;
+}
+
+void ContactPairs::manifoldEnded(const btPersistentManifold* m) {
+    if (manifoldIndex_.empty()) return;
+    const std::uint32_t n = manifoldSlot(m);
+    if (n == kNone) return;
+    ManifoldNode& node = manifoldNodes_[n];
+    node.ending = true;
+    if (!node.queued) {
+        node.queued = true;
+        endings_.push_back(n);
+    }
+}
+
+void ContactPairs::settleEndings() {
+    for (std::uint32_t n : endings_) {
+        ManifoldNode& node = manifoldNodes_[n];
+        node.queued = false;
+        if (node.manifold && node.ending) dropManifold(n);
+    }
+    endings_.clear();
+}
+
+// Off both lists and out of the index; the entries after it in its run move up, so that
+// every lookup still finds its manifold without markers of removed ones.
+void ContactPairs::dropManifold(std::uint32_t n) {
+    ManifoldNode& node = manifoldNodes_[n];
+    unlink(manifoldLinks_, node.body[0]->manifolds, 2 * n);
+    unlink(manifoldLinks_, node.body[1]->manifolds, 2 * n + 1);
+    const std::size_t mask = manifoldIndex_.size() - 1;
+    std::size_t gap = addressHash(node.manifold) & mask;
+    while (manifoldIndex_[gap] != n) gap = (gap + 1) & mask;
+    for (std::size_t h = (gap + 1) & mask; manifoldIndex_[h] != kNone; h = (h + 1) & mask) {
+        const std::size_t home = addressHash(manifoldNodes_[manifoldIndex_[h]].manifold) & mask;
+        // An entry may fill the gap when its home is not after the gap (cyclically) up to it.
+        if (((h - home) & mask) >= ((h - gap) & mask)) {
+            manifoldIndex_[gap] = manifoldIndex_[h];
+            gap = h;
+        }
+    }
+    manifoldIndex_[gap] = kNone;
+    node = ManifoldNode{};
+    freeManifoldNodes_.push_back(n);
+    --liveManifolds_;
 }
 
 void ContactPairs::bodyGone(Body& b) {
-    while (b.manifolds != kNone) manifoldEnded(b, manifoldLinks_[b.manifolds].manifold);
+    while (b.manifolds != kNone) dropManifold(b.manifolds / 2);
     while (b.pairs != kNone) unlink(pairLinks_, b.pairs, b.pairs);
 }
 
@@ -254,6 +383,8 @@ void ContactPairs::update() {
     exits_.clear();
     enters_.clear();
     hits_.clear();
+    followBullet();
+    settleEndings();
     if (active_.empty()) return;
     // The pairs of the awake bodies, and those whose colliders moved to other bodies, are
     // taken out for a new look; every other pair stands.
@@ -277,24 +408,27 @@ void ContactPairs::update() {
         // A few awake: the manifolds listed on them.
         for (const Body* b : active_)
             for (std::uint32_t n = b->manifolds; n != kNone; n = manifoldLinks_[n].next) {
-                const btPersistentManifold* m = manifoldLinks_[n].manifold;
-                const Body* b0 = static_cast<const Body*>(m->getBody0()->getUserPointer());
-                const Body* other = b0 == b ? static_cast<const Body*>(m->getBody1()->getUserPointer()) : b0;
+                const ManifoldNode& node = manifoldNodes_[n / 2];
+                const Body* other = node.body[1 - (n & 1)];
                 if (other->activeAtStep && other->seq < b->seq) continue;  // that one's turn
-                scan(m);
+                scan(node.manifold);
             }
     }
-    if (!std::is_sorted(fresh_.begin(), fresh_.end())) std::sort(fresh_.begin(), fresh_.end());
-    // The same pair from several manifolds (compound parts): keep the deepest.
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < fresh_.size(); ++i) {
-        if (out > 0 && fresh_[out - 1].same(fresh_[i])) {
-            if (fresh_[i].distance < fresh_[out - 1].distance) fresh_[out - 1] = fresh_[i];
-        } else {
-            fresh_[out++] = fresh_[i];
+    if (freshFromCompound_) {
+        // The same pair from several manifolds (compound parts): keep the deepest. Only
+        // these need the fresh pairs in order; the events are put in order on their own.
+        if (!std::is_sorted(fresh_.begin(), fresh_.end())) std::sort(fresh_.begin(), fresh_.end());
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < fresh_.size(); ++i) {
+            if (out > 0 && fresh_[out - 1].same(fresh_[i])) {
+                if (fresh_[i].distance < fresh_[out - 1].distance) fresh_[out - 1] = fresh_[i];
+            } else {
+                fresh_[out++] = fresh_[i];
+            }
         }
+        fresh_.resize(out);
+        freshFromCompound_ = false;
     }
-    fresh_.resize(out);
     // Events: the pairs taken up against those found afresh. A pair taken up and not found
     // has ended; one found and not taken up has begun; one in both whose trigger side
     // changed has done both. Each list of events comes out ordered by the pairs.
@@ -339,6 +473,8 @@ void ContactPairs::update() {
         push(pairLinks_, p.bb->pairs, 2 * id + 1);
         ++livePairs_;
     }
+    if (!std::is_sorted(enters_.begin(), enters_.end())) std::sort(enters_.begin(), enters_.end());
+    if (!std::is_sorted(hits_.begin(), hits_.end())) std::sort(hits_.begin(), hits_.end());
 }
 
 // The touching pairs of one manifold into fresh_.
@@ -348,6 +484,7 @@ void ContactPairs::scan(const btPersistentManifold* m) {
     int k = m->getNumContacts();
     bool trigger = b0->trigger || b1->trigger;
     if (!trigger && b0->mode != Mode::Dynamic && b1->mode != Mode::Dynamic) return;
+    if (b0->compound || b1->compound) freshFromCompound_ = true;
     std::size_t first = fresh_.size();
     for (int j = 0; j < k; ++j) {
         const btManifoldPoint& pt = m->getContactPoint(j);
@@ -393,6 +530,8 @@ ContactPairs::Hit ContactPairs::hitOf(const Pair& p) const {
     btVector3 v1 = before(b1);
     Vec3 n = toVec(pt.m_normalWorldOnB);  // from body 1 towards body 0
     Hit h;
+    h.a = p.a;
+    h.b = p.b;
     h.ra = p.ra;
     h.rb = p.rb;
     h.collision.point = toVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);

@@ -48,10 +48,17 @@ public:
     void forget(const ColliderRec& r);
     // A body goes back to the pool: off every list (its manifolds went with its Bullet object).
     void bodyGone(Body& b);
+    // One Bullet step of dt, with this bridge's contact callbacks told that its manifolds
+    // are the only ones that change.
+    void bulletStep(btScalar dt);
     // Bullet's contact callbacks: a manifold got its first contact point, or lost its last.
-    void manifoldStarted(Body& b, const btPersistentManifold* m);
-    void manifoldEnded(Body& b, const btPersistentManifold* m);
-    // Room for about two pairs a collider, so that steps do not grow the lists.
+    // While this bridge steps: steppedStart() is true when the manifold was listed already
+    // for the same two objects (then nothing else is to be done).
+    bool steppedStart(const btPersistentManifold* m);
+    void steppedEnd(const btPersistentManifold* m);
+    void manifoldStarted(const btPersistentManifold* m, Body& b0, Body& b1);
+    void manifoldEnded(const btPersistentManifold* m);
+    // Room for about four pairs a collider, so that steps do not grow the lists.
     void reserveFor(std::size_t colliders);
     void clear();
 
@@ -78,9 +85,11 @@ private:
         bool same(const Pair& o) const { return a == o.a && b == o.b; }
     };
     struct Hit {
+        std::uint64_t a = 0, b = 0;  // the pair's collider sequences, for the event order
         ColliderRec* ra = nullptr;
         ColliderRec* rb = nullptr;
         Collision collision;  // as a sees it
+        bool operator<(const Hit& o) const { return a != o.a ? a < o.a : b < o.b; }
     };
 
     void scan(const btPersistentManifold* m);
@@ -90,14 +99,33 @@ private:
     // The pairs taken up, by their colliders' sequences, for the match with those found.
     void indexTaken();
     std::uint32_t findTaken(const Pair& p) const;
+    // Room for this many manifolds with contact points and as many touching pairs: every
+    // table of pairs and manifolds, so that a step within it takes nothing from the heap.
+    void makeRoom(std::size_t pairs);
+    // Bullet's manifold list grew in the step: the tables follow it, so that however dense
+    // a pile gets, the bridge grows its tables only in a step in which Bullet grew its own.
+    void followBullet();
+    std::uint32_t& manifoldSlot(const btPersistentManifold* m);
+    void dropManifold(std::uint32_t node);
+    // The manifolds that lost their last point and got none back: off their lists.
+    void settleEndings();
+    bool refilled(const btPersistentManifold* m);
+    void flushEnded();
     // Doubly linked lists in pools, so that a body in many contacts (the ground) has room
     // for them without a list of its own to grow.
     struct Link {
         std::uint32_t next = kNone, prev = kNone;
         bool listed = false;
     };
-    struct ManifoldLink : Link {
+    // A manifold with contact points: links 2 n and 2 n + 1 put it on its bodies' lists.
+    struct ManifoldNode {
         const btPersistentManifold* manifold = nullptr;
+        Body* body[2] = {nullptr, nullptr};
+        const btCollisionObject* object[2] = {nullptr, nullptr};
+        // Lost its last point in this step. Bullet empties and refills the manifold of two
+        // spheres in every step: it stays listed unless it is still empty after the step.
+        bool ending = false;
+        bool queued = false;  // on endings_
     };
     template <class Node>
     static void push(std::vector<Node>& nodes, std::uint32_t& head, std::uint32_t n);
@@ -112,9 +140,22 @@ private:
     // step looks only at the pairs of the bodies awake in it (and the stale ones).
     std::vector<Pair> store_;
     std::vector<Link> pairLinks_;
-    std::vector<ManifoldLink> manifoldLinks_;
-    std::vector<std::uint32_t> freePairs_, stale_, takenIds_, freeManifoldLinks_;
+    std::vector<std::uint32_t> freePairs_, stale_, takenIds_;
     std::size_t livePairs_ = 0;
+    std::size_t room_ = 0;  // what makeRoom last made room for
+    // Manifolds with contact points, found by their address (open addressing, linear
+    // probing, at most half full), so that one that ends is taken off its lists at once.
+    std::vector<ManifoldNode> manifoldNodes_;
+    std::vector<Link> manifoldLinks_;
+    std::vector<std::uint32_t> freeManifoldNodes_, endings_;
+    // The manifold whose end came last while stepping, not yet looked up: Bullet empties a
+    // sphere pair's manifold and gives it its new point at once, so the two cancel out.
+    struct JustEnded {
+        const btPersistentManifold* manifold = nullptr;
+        const btCollisionObject* object[2] = {nullptr, nullptr};
+    } justEnded_;
+    std::vector<std::uint32_t> manifoldIndex_;  // node, kNone when free
+    std::size_t liveManifolds_ = 0;
     // Scratch of the pair update: pairs found afresh (those taken up for a new look are in
     // takenIds_), and the events.
     std::vector<Pair> fresh_, exits_, enters_;
@@ -122,6 +163,7 @@ private:
     std::vector<std::uint32_t> takenIndex_;  // open addressing over takenIds_, kNone when free
     std::uint64_t takenMask_ = 0;
     std::vector<Hit> hits_;
+    bool freshFromCompound_ = false;  // a fresh pair came from a compound body's manifold
 };
 
 }  // namespace bridge

@@ -71,7 +71,7 @@ void PhysicsWorld::step(World& world, double dt) {
     Impl& m = *impl_;
     m.settings.fixedStep = world.time().fixedDeltaTime;
     m.poses.preStep();
-    m.bullet.step(static_cast<btScalar>(dt));
+    m.contacts.bulletStep(static_cast<btScalar>(dt));
     m.poses.writeBack();
     m.contacts.update();
     m.contacts.deliver(world);

@@ -172,6 +172,8 @@ void PoseSync::writeBack() {
     const auto& dynamics = records_.dynamics();
     const std::size_t n = dynamics.size();
     const std::uint64_t step = contacts_.step();
+    const std::uint64_t before = Transform::currentStamp();
+    bool carried = false;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 8 < n) prefetchObject(dynamics[i + 8].bt);
         const BodyRecords::Dynamic& d = dynamics[i];
@@ -192,8 +194,10 @@ void PoseSync::writeBack() {
         b.rb->syncFromSimulation(toVec(body.getLinearVelocity()), toVec(body.getAngularVelocity()));
         records_.syncedAt(b) = Transform::currentStamp();
         if (active) records_.due(b);
+        carried = carried || b.carries;
     }
-    quietStamp_ = Transform::currentStamp();
+    // Bodies that follow one moved here have not moved with it yet: the next pass looks.
+    quietStamp_ = carried ? before : Transform::currentStamp();
 }
 
 }  // namespace lompat::bridge

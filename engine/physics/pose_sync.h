@@ -40,7 +40,7 @@ private:
     ShapeBuilder& shapes_;
     ContactPairs& contacts_;
     std::uint64_t seenWrites_ = ~std::uint64_t{0};  // WatchedWrites::count() at the last full pass
-    std::uint64_t quietStamp_ = ~std::uint64_t{0};  // Transform::currentStamp() after the last write-back
+    std::uint64_t quietStamp_ = ~std::uint64_t{0};  // Transform::currentStamp() after the last write-back, or before it when it moved a carrier
     std::vector<Body*> walking_;
     std::vector<ColliderRec*> switched_;  // colliders that became triggers or solid
 };

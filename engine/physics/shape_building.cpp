@@ -243,6 +243,7 @@ void ShapeBuilder::build(Body& b) {
         mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
     }
     if (b.colliders.empty()) mask = 0;
+    bullet_.roomForOneMore();
     bullet_.world->addRigidBody(&body, group, mask);
     if (dynamic) {
         body.forceActivationState(settings_.sleeping ? ACTIVE_TAG : DISABLE_DEACTIVATION);

@@ -1,9 +1,12 @@
 // The Bullet bridge driven through a world: falling and resting, triggers and collisions
 // with their order, switched-off colliders, kinematic and moving bodies, riding a parent,
 // teleports, compound bodies, clean-up and determinism.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -375,6 +378,184 @@ TEST_F(PhysicsTest, ExitsComeBeforeEntriesBeforeCollisionsAndEachKindInCreationO
     std::vector<std::string> expected = {"ZoneB exit Leaving", "Leaving exit ZoneB", "ZoneA enter ToA", "ToA enter ZoneA",
                                          "ZoneB enter ToB",    "ToB enter ZoneB",    "Ground hit Lander", "Lander hit Ground"};
     EXPECT_EQ(events, expected);
+}
+
+// A pile far denser than the bridge first makes room for (every sight sphere overlaps
+// nearly every other body): its tables grow while pairs begin and end all the time, and
+// each step's events still come exits first, then entries, then collision starts, each
+// kind by pair and each pair delivered to both sides; the entries minus the exits are
+// what overlaps at the end.
+struct PileEvent {
+    int step, kind;  // 0 exit, 1 entry, 2 collision start
+    std::uint64_t self, other;  // collider sequences
+};
+std::vector<PileEvent> pileEvents;
+int pileStep = 0;
+
+class PileLog : public Component {
+public:
+    Collider* own = nullptr;
+    void onTriggerExit(Collider& other) override { note(0, other); }
+    void onTriggerEnter(Collider& other) override { note(1, other); }
+    void onCollisionEnter(Collision& c) override { note(2, *c.collider); }
+
+private:
+    void note(int kind, Collider& other) {
+        pileEvents.push_back({pileStep, kind, own->sequence(), other.sequence()});
+    }
+};
+
+TEST_F(PhysicsTest, ADensePileGrowsThePairTablesAndKeepsTheEventOrder) {
+    pileEvents.clear();
+    pileStep = 0;
+    // A pit 4 wide, and forty balls with sight spheres dropped into it from a column.
+    Object& floor = world.createObject("Floor");
+    floor.transform().setPosition({0, -0.5f, 0});
+    floor.add<PileLog>().own = &floor.add<BoxCollider>();
+    floor.get<BoxCollider>()->size = Vec3(8, 1, 8);
+    for (int i = 0; i < 4; ++i) {
+        Object& wall = world.createObject("Wall");
+        const float s = i % 2 ? 1.f : -1.f;
+        wall.transform().setPosition(i < 2 ? Vec3(2.5f * s, 2, 0) : Vec3(0, 2, 2.5f * s));
+        auto& box = wall.add<BoxCollider>();
+        box.size = i < 2 ? Vec3(1, 4, 6) : Vec3(6, 4, 1);
+        wall.add<PileLog>().own = &box;
+    }
+    constexpr int kBalls = 40;
+    constexpr float kRadius = 0.5f, kSight = 2;
+    std::vector<Object*> balls;
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < kBalls; ++i) {
+        Object& b = world.createObject("Ball");
+        b.transform().setPosition({0.3f * static_cast<float>(i % 3) - 0.3f, 1 + 1.1f * static_cast<float>(i), 0.2f * static_cast<float>(i % 2)});
+        b.add<Rigidbody>().freezeRotation = true;
+        b.add<SphereCollider>().radius = kRadius;
+        b.add<PileLog>().own = b.get<SphereCollider>();
+        Object& sight = world.createObject("Sight", &b);
+        auto& s = sight.add<SphereCollider>();
+        s.radius = kSight;
+        s.isTrigger = true;
+        sight.add<PileLog>().own = &s;
+        balls.push_back(&b);
+        spheres.push_back(b.get<SphereCollider>());
+        spheres.push_back(&s);
+    }
+    const std::size_t colliders = 5 + 2 * kBalls;
+    std::size_t most = 0;
+    std::uint32_t seed = 7;
+    for (pileStep = 0; pileStep < 600; ++pileStep) {
+        // Now and then a few balls are kicked about, so pairs keep beginning and ending;
+        // the last 120 steps let the pile settle for the final look.
+        if (pileStep > 200 && pileStep < 480 && pileStep % 25 == 0)
+            for (int k = 0; k < 6; ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                Object& b = *balls[seed % kBalls];
+                const float x = static_cast<float>(seed >> 8 & 0xff) / 128.f - 1, z = static_cast<float>(seed >> 16 & 0xff) / 128.f - 1;
+                b.get<Rigidbody>()->setVelocity({4 * x, 6, 4 * z});
+            }
+        steps(1);
+        most = std::max(most, physics.touchingPairs());
+        if (pileStep % 20 == 0 || pileStep > 590) { Vec3 p = balls[39]->transform().position(); printf("step %d ball39 %.3f %.3f %.3f asleep %d sight %.3f %.3f %.3f\n", pileStep, p.x, p.y, p.z, physics.asleep(*balls[39]->get<Rigidbody>()), spheres[79]->object().transform().position().x, spheres[79]->object().transform().position().y, spheres[79]->object().transform().position().z); }
+    }
+    EXPECT_GT(most, 8 * colliders);
+    printf("seq37 %llu seq79 %llu\n", (unsigned long long)spheres[37]->sequence(), (unsigned long long)spheres[79]->sequence());
+    for (auto& e : pileEvents) if ((e.self == spheres[37]->sequence() && e.other == spheres[79]->sequence())) printf("ev step %d kind %d\n", e.step, e.kind);
+
+    // Order within each step, and both sides of each pair one after the other.
+    auto key = [](const PileEvent& e) { return std::tuple(e.step, e.kind, std::min(e.self, e.other), std::max(e.self, e.other)); };
+    ASSERT_EQ(pileEvents.size() % 2, 0u);
+    for (std::size_t i = 0; i + 1 < pileEvents.size(); i += 2) {
+        const PileEvent& first = pileEvents[i];
+        const PileEvent& second = pileEvents[i + 1];
+        ASSERT_EQ(key(first), key(second)) << "event " << i;
+        EXPECT_LT(first.self, first.other) << "event " << i;
+        EXPECT_EQ(first.self, second.other) << "event " << i;
+        if (i + 2 < pileEvents.size()) {
+            ASSERT_LT(key(first), key(pileEvents[i + 2])) << "event " << i;
+        }
+    }
+    // Entries minus exits per trigger pair against the overlaps of the spheres at the end.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, int> inside;
+    for (std::size_t i = 0; i < pileEvents.size(); i += 2) {
+        const PileEvent& e = pileEvents[i];
+        if (e.kind == 2) continue;
+        int& n = inside[{e.self, e.other}];
+        n += e.kind == 1 ? 1 : -1;
+        ASSERT_TRUE(n == 0 || n == 1) << "event " << i;
+    }
+    int checked = 0;
+    for (std::size_t i = 0; i < spheres.size(); ++i)
+        for (std::size_t j = i + 1; j < spheres.size(); ++j) {
+            // Pairs with a trigger, of two balls: a ball's sight never sees the ball itself.
+            if ((!spheres[i]->isTrigger && !spheres[j]->isTrigger) || i / 2 == j / 2) continue;
+            const float reach = spheres[i]->radius + spheres[j]->radius;
+            const float d = distance(spheres[i]->object().transform().position(), spheres[j]->object().transform().position());
+            if (std::fabs(d - reach) < 0.05f) continue;  // too close to call
+            auto k = std::pair(std::min(spheres[i]->sequence(), spheres[j]->sequence()), std::max(spheres[i]->sequence(), spheres[j]->sequence()));
+            EXPECT_EQ(inside.contains(k) && inside[k] == 1, d < reach) << "spheres " << i << " and " << j << " d " << d << " reach " << reach << " asleep " << physics.asleep(*spheres[i-i%2]->object().get<Rigidbody>()) << physics.asleep(*spheres[j-j%2]->object().get<Rigidbody>());
+            ++checked;
+        }
+    EXPECT_GT(checked, kBalls * kBalls);
+}
+
+// The broadphase has room for a fixed number of objects and is replaced by a larger one
+// when a body comes beyond it: bodies resting, in zones and falling carry on as they were.
+TEST_F(PhysicsTest, MoreBodiesThanTheBroadphaseFirstHoldsCarryOnAcrossItsGrowth) {
+    ground(false);
+    zone("Zone", {0, 1, 0});
+    Object& rests = fallingBox("Rests", {0, 0.5f, 0});
+    Object& falls = fallingBox("Falls", {3, 8, 3});
+    steps(20);
+    ASSERT_EQ(count("Rests enter Zone"), 1);
+    ASSERT_EQ(count("Rests hit Ground"), 1);
+    // A row of small static boxes far below, in two lots: the second goes past the room.
+    auto row = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            Object& o = world.createObject("Row");
+            o.transform().setPosition({-8000.f + 2.f * static_cast<float>(i), -100, 0});
+            o.add<BoxCollider>().size = Vec3(0.5f, 0.5f, 0.5f);
+        }
+    };
+    row(0, 4000);
+    steps(1);
+    events.clear();
+    row(4000, 4300);
+    steps(100);
+    EXPECT_EQ(physics.bodyCount(), 4300u + 4u);
+    EXPECT_NEAR(rests.transform().position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(falls.transform().position().y, 0.5f, 0.02f);
+    std::vector<std::string> expected = {"Ground hit Falls", "Falls hit Ground"};
+    EXPECT_EQ(events, expected);
+}
+
+// A body moved by the physics alone carries the trigger on its object and those of its
+// children: they follow it in the next step, with no other transform written in between,
+// also once it wakes from sleep.
+TEST_F(PhysicsTest, TriggersOnABodyFollowItWhenOnlyThePhysicsMovesIt) {
+    ground(false);
+    zone("Zone", {2, 1, 0}, 2);
+    Object& ball = make("Ball", {0, 3, 0});
+    ball.add<Rigidbody>().freezeRotation = true;
+    ball.add<SphereCollider>().radius = 0.5f;
+    auto& own = ball.add<SphereCollider>();
+    own.isTrigger = true;
+    own.radius = 0.6f;
+    Object& sight = make("Sight", {0, 3, 0}, &ball);
+    auto& s = sight.add<SphereCollider>();
+    s.isTrigger = true;
+    s.radius = 0.6f;
+    steps(200);
+    ASSERT_TRUE(physics.asleep(*ball.get<Rigidbody>()));
+    // A hop into the zone, and along the ground out of it again.
+    for (Vec3 v : {Vec3(2.4f, 3, 0), Vec3(6, 0, 0)}) {
+        events.clear();
+        ball.get<Rigidbody>()->setVelocity(v);
+        steps(100);
+        const char* kind = v.y > 0 ? " enter " : " exit ";
+        EXPECT_EQ(count(std::string("Ball") + kind + "Zone"), 2) << kind;  // its solid sphere and its trigger
+        EXPECT_EQ(count(std::string("Sight") + kind + "Zone"), 1) << kind;
+        EXPECT_EQ(count(std::string("Zone") + kind + "Sight"), 1) << kind;
+    }
 }
 
 TEST_F(PhysicsTest, AKinematicBodyMovedIntoAStaticTriggerEntersIt) {
