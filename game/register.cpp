@@ -83,6 +83,7 @@ void registerGame(Registry& r) {
     btn_destroy::registerType(r);
     Enemy::registerType(r);
     EnemyAnimator::registerType(r);
+    LostInRavine::registerType(r);
     summonneweffect::registerType(r);
     misileScript::registerType(r);
     ObjectBisaDestroy::registerType(r);

@@ -44,7 +44,7 @@ def walker(i, x, z, darah, flag):
         comp("CapsuleCollider", radius=0.35, height=1.6),
         # Clear of the ground: a volume resting in it would be tested against it every step.
         comp("BoxCollider", isTrigger=True, center=[0, 0.35, 0], size=[2 * DETECT_ACROSS, 1.8, 2 * DETECT_ALONG]),
-        comp("Enemy", darah=darah)], children=[
+        comp("Enemy", darah=darah), comp("LostInRavine")], children=[
         obj("Model", components=[comp("Animator", controller="pocong"), comp("EnemyAnimator", **{flag: True}),
                                  comp("MeshRenderer", mesh="pocong")]),
         # Touching the walker itself is deadly to the runner.

@@ -237,4 +237,10 @@ void EnemyAnimator::registerType(Registry& r) {
         .LOMPAT_FIELD(A, level5);
 }
 
+void LostInRavine::onTriggerEnter(Collider& other) {
+    if (other.object().compareTag("jurang")) world().destroy(object());
+}
+
+void LostInRavine::registerType(Registry& r) { r.component<LostInRavine>("LostInRavine"); }
+
 }  // namespace lompat

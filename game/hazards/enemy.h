@@ -62,6 +62,14 @@ private:
     void hop(float times);
 };
 
+// Ours: a walker that falls into a course's ravine (the trigger tagged "jurang" that
+// catches the runner) leaves play there, instead of falling for as long as the level lasts.
+class LostInRavine : public Component {
+public:
+    void onTriggerEnter(Collider& other) override;
+    static void registerType(Registry& r);
+};
+
 class EnemyAnimator : public Component {
 public:
     static constexpr float kAttackRange = 50.f;
