@@ -55,8 +55,8 @@ def tinted(o, colour):
     return o
 
 
-def touch_pad(spec, kind, knob_size):
-    name, anchor, centre, size = spec
+def touch_pad(pad, kind, knob_size):
+    name, anchor, centre, size = pad
     return obj(name, components=[rect(anchor, centre, size), comp("Image", color=PAD), comp(kind)], children=[
         obj("Knob", components=[rect([0.5, 0.5], [0, 0], [knob_size, knob_size]),
                                 comp("Image", color=KNOB, raycastTarget=False)])])
