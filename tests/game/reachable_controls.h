@@ -42,6 +42,17 @@ inline void expectReachableAt(World& world, Object& control, const std::vector<V
     }
 }
 
+// A pad takes presses all over, not only at its centre: at its centre, the middles of its
+// edges and its corners (each 5 % in from the border), a press must reach it.
+inline void expectReachableAllOver(World& world, Object& pad) {
+    const Rect r = pad.get<RectTransform>()->screenRect();
+    const Vec2 c = r.center(), reach{r.width * 0.45f, r.height * 0.45f};
+    std::vector<Vec2> points;
+    for (float dx : {-1.f, 0.f, 1.f})
+        for (float dy : {-1.f, 0.f, 1.f}) points.push_back({c.x + dx * reach.x, c.y + dy * reach.y});
+    expectReachableAt(world, pad, points);
+}
+
 // Every active button, toggle, slider, stick and look pad under `root` must be the element
 // a press at its centre reaches.
 inline void expectEveryControlReachable(World& world, Object& root) {

@@ -16,7 +16,7 @@ namespace {
 
 using testing::controlsUnder;
 using testing::expectEveryControlReachable;
-using testing::expectReachableAt;
+using testing::expectReachableAllOver;
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -41,11 +41,7 @@ TEST(ArenaScene, EverySticksPadTakesPressesAllOverAndNoControlOverlapsAnother) {
 
     const auto pads = controlsUnder<ControlAnalog, ControlAnalogmove, ControlSwipe>(*hud);
     ASSERT_EQ(pads.size(), 3u);
-    for (Object* pad : pads) {
-        const Rect r = pad->get<RectTransform>()->screenRect();
-        const Vec2 c = r.center(), reach{r.width * 0.45f, r.height * 0.45f};
-        expectReachableAt(w, *pad, {c, c + reach, c - reach, {c.x + reach.x, c.y - reach.y}, {c.x - reach.x, c.y + reach.y}});
-    }
+    for (Object* pad : pads) expectReachableAllOver(w, *pad);
 
     std::vector<Object*> controls = controlsUnder<Button, Toggle, ControlAnalog, ControlAnalogmove, ControlSwipe>(*hud);
     ASSERT_EQ(controls.size(), 8u);  // the three pads, the four attacks and the pause button

@@ -75,15 +75,8 @@ TEST(MenuScreens, TheRewardReadyNoticeLeavesEveryScenesControlsFree) {
         ASSERT_NE(canvas, nullptr);
         expectEveryControlReachable(w, *canvas);
         if (Object* hud = w.find("Canvas/Hud")) {
-            // The arena's pads take presses all over, not only at their centres.
-            for (Object* pad : testing::controlsUnder<ControlAnalog, ControlAnalogmove, ControlSwipe>(*hud)) {
-                const Rect r = pad->get<RectTransform>()->screenRect();
-                const Vec2 c = r.center(), reach{r.width * 0.45f, r.height * 0.45f};
-                std::vector<Vec2> points;
-                for (float dx : {-1.f, 0.f, 1.f})
-                    for (float dy : {-1.f, 0.f, 1.f}) points.push_back({c.x + dx * reach.x, c.y + dy * reach.y});
-                testing::expectReachableAt(w, *pad, points);
-            }
+            for (Object* pad : testing::controlsUnder<ControlAnalog, ControlAnalogmove, ControlSwipe>(*hud))
+                testing::expectReachableAllOver(w, *pad);
         }
     }
 }
