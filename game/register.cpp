@@ -18,6 +18,10 @@
 #include "game/platformer/player_ui.h"
 #include "game/platformer/skill_shop.h"
 #include "game/platformer/ui_text.h"
+#include "game/rewards/button_watch_ad.h"
+#include "game/rewards/daily_reward.h"
+#include "game/rewards/hadiah_reward.h"
+#include "game/rewards/quest_reward.h"
 #include "game/stall/day_clock.h"
 #include "game/stall/npc_pembeli.h"
 #include "game/stall/player_inventory.h"
@@ -108,6 +112,10 @@ void registerGame(Registry& r) {
     PlayerControl::registerType(r);
     PlayerAttack::registerType(r);
     ArenaReferee::registerType(r);
+    DailyReward::registerType(r);
+    QuestReward::registerType(r);
+    HadiahReward::registerType(r);
+    button_watch_ad::registerType(r);
 }
 
 }  // namespace lompat

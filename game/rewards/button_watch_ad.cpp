@@ -1,0 +1,30 @@
+// The watch-ad button.
+#include "game/rewards/button_watch_ad.h"
+
+#include "engine/core/world.h"
+#include "engine/scene_io/registry.h"
+#include "engine/ui/ui.h"
+#include "game/ads/admob_full_setting.h"
+
+namespace lompat {
+
+void button_watch_ad::onStart() { btn = object().get<Button>(); }
+
+// Loaded and rested: on; not loaded: off; loaded but not rested: as it was.
+void button_watch_ad::onFrame() {
+    if (!btn) return;
+    const ADMOBFULLSETTING::Record& ads = ADMOBFULLSETTING::shared;
+    if (!ads.REWARD_ISLOAD) btn->interactable = false;
+    else if (ads.count_REWARD > kRest) btn->interactable = true;
+}
+
+void button_watch_ad::WATCH_REWARD() {
+    ADMOBFULLSETTING::shared.SHOW_REWARD = true;
+    ADMOBFULLSETTING::shared.count_REWARD = 0;
+}
+
+void button_watch_ad::registerType(Registry& r) {
+    r.component<button_watch_ad>("button_watch_ad").op("WATCH_REWARD", &button_watch_ad::WATCH_REWARD);
+}
+
+}  // namespace lompat
