@@ -98,6 +98,13 @@ protected:
         for (int i = 0; i < n; ++i) app_->frame(1.0 / 60);
     }
 
+    // A fresh store's first start of the day opens the daily calendar over the menu; the
+    // player closes it.
+    void closeDailyCalendar() {
+        if (Object* calendar = app_->world().find("DailyCalendar")) app_->world().destroy(*calendar);
+        frames(1);
+    }
+
     Shot shoot(const std::string& name) {
         Shot s;
         const std::string path = (fs::temp_directory_path() / ("lompat-window-test-" + name + ".png")).string();
@@ -144,6 +151,7 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
 TEST_F(WindowTest, MainMenuShowsItsPictureAndButtons) {
     app_->start("mainmenu");
     frames(3);
+    closeDailyCalendar();
     Shot s = shoot("mainmenu");
     // The backdrop picture: sky above, green hills below.
     Vec3 sky = s.mean({0, 0, 300, 40}), hills = s.mean({0, 700, 300, 720});
@@ -233,6 +241,7 @@ TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
     App& app = *app_;
     app.start("mainmenu");
     frames(2);
+    closeDailyCalendar();
     const ScreenMapping m = front_->mapping();
     EXPECT_LT(m.scale, 1.f);
     Object* button = app.world().find("Canvas/Play");

@@ -33,6 +33,12 @@ TEST(MenuScreens, EveryControlCanBePressedWhereItIsDrawn) {
         app.start(s.scene);
         app.frame(1.0 / 60);
         World& w = app.world();
+        // A fresh store's first start of the day opens the daily calendar over the menu (its
+        // own controls are checked with the reward screens); the player closes it.
+        if (Object* calendar = w.find("DailyCalendar")) {
+            w.destroy(*calendar);
+            app.frame(1.0 / 60);
+        }
         for (const char* root : s.roots) {
             Object* r = w.find(root);
             ASSERT_NE(r, nullptr) << root;
