@@ -116,7 +116,7 @@ def quest_row(index, minutes):
         press("Claim", [0, 0.5], [275, 0], [520, 90], GREEN,
               [call(path, "QuestReward.BUTTON_CLAIM_QUEST_REWARD"), call(path, "ButtonSummon.SUMMON")],
               f"Play the game for \n{minutes} minutes", 24, interactable=False),
-        label("Amount", [1, 0.5], [-130, 12], [200, 50], str(GIFT_COINS), 36, [0.75, 0.35, 0.05, 1]),
+        label("Amount", [1, 0.5], [-130, 14], [200, 44], str(GIFT_COINS), 36, [0.75, 0.35, 0.05, 1]),
         label("Coins", [1, 0.5], [-130, -26], [200, 30], "coins", 20),
     ])
 
@@ -135,7 +135,7 @@ def quest_board():
 def reward_gift():
     card = obj("Card", components=[rect([0.5, 0.5], [0, 40], [480, 300]), comp("Image", color=[0.98, 0.86, 0.35, 1])],
                children=[label("Title", [0.5, 1], [0, -40], [440, 50], "A GIFT FOR YOU!", 34),
-                         label("Amount", [0.5, 0.5], [0, 12], [300, 80], f"+{GIFT_COINS}", 64, [0.6, 0.25, 0.02, 1]),
+                         label("Amount", [0.5, 0.5], [0, 20], [300, 76], f"+{GIFT_COINS}", 64, [0.6, 0.25, 0.02, 1]),
                          label("Coins", [0.5, 0.5], [0, -40], [300, 36], "coins", 24),
                          press("Claim", [0.5, 0], [0, 50], [220, 70], GREEN,
                                [call(".", "HadiahReward.CLAIM_REWARD"), call(".", "mainmenu.KLIK_DESTROY_THIS")],
