@@ -63,10 +63,7 @@ TEST(QuestReward, TheClaimOpensOnceEnoughMinutesArePlayedAndOnlyWithInternet) {
 
 TEST(QuestReward, TheStoreIsReadEveryFrameSoMinutesPlayedMeanwhileOpenTheClaim) {
     RewardsWorld f;
-    RewardsWorld::ads().INTERNETSUDAHAKTIF = true;
-    f.prefs().setFloat("menit_bermain", 14);
-    RewardsWorld::Quest q = f.quest(15, 10);
-    f.frames(1);
+    RewardsWorld::Quest q = f.onlineQuest(14, 15, 10);
     EXPECT_FALSE(q.claim->interactable);
     f.prefs().setFloat("menit_bermain", 15);
     f.frames(1);
@@ -79,10 +76,7 @@ TEST(QuestReward, TheStoreIsReadEveryFrameSoMinutesPlayedMeanwhileOpenTheClaim) 
 
 TEST(QuestReward, ADoneQuestGivesItsButtonTheSavedColoursWithATransparentDisabledOne) {
     RewardsWorld f;
-    RewardsWorld::ads().INTERNETSUDAHAKTIF = true;
-    f.prefs().setFloat("menit_bermain", 6);
-    RewardsWorld::Quest q = f.quest(5, 10);
-    f.frames(1);
+    RewardsWorld::Quest q = f.onlineQuest(6, 5, 10);
     const Color normal{0.2f, 0.8f, 0.3f, 1}, pressed{0.1f, 0.5f, 0.2f, 1}, disabled{0.5f, 0.5f, 0.5f, 0.5f};
     EXPECT_EQ(q.quest->cb.normalColor, normal);
     EXPECT_EQ(q.quest->cb.pressedColor, pressed);
@@ -102,11 +96,8 @@ TEST(QuestReward, ADoneQuestGivesItsButtonTheSavedColoursWithATransparentDisable
 
 TEST(QuestReward, AClaimStoresTheCompletionForGoodGrantsNothingAndIsSharedByTheSamePair) {
     RewardsWorld f;
-    RewardsWorld::ads().INTERNETSUDAHAKTIF = true;
-    f.prefs().setFloat("menit_bermain", 40);
     PlayerInventory::shared.UANG = 120;
-    RewardsWorld::Quest q = f.quest(2.5f, 50, "First");
-    f.frames(1);
+    RewardsWorld::Quest q = f.onlineQuest(40, 2.5f, 50, "First");
     ASSERT_TRUE(q.claim->interactable);
     q.quest->BUTTON_CLAIM_QUEST_REWARD();
     EXPECT_EQ(f.prefs().getInt("SAVE2.550", 0), 9999);

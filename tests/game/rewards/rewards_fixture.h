@@ -91,6 +91,16 @@ struct RewardsWorld {
         return Quest{&q, &button, &description, &shown};
     }
 
+    // With the internet check answered and `played` minutes stored: a quest card past its
+    // first frame.
+    Quest onlineQuest(float played, float minutes, int amount, const std::string& name = "Quest") {
+        ads().INTERNETSUDAHAKTIF = true;
+        prefs().setFloat("menit_bermain", played);
+        Quest q = quest(minutes, amount, name);
+        frames(1);
+        return q;
+    }
+
 private:
     void begin() {
         registry.resetRecords(platform.prefs());
