@@ -167,6 +167,26 @@ TEST_F(WindowTest, MainMenuShowsItsPictureAndButtons) {
     EXPECT_GT(s.count({x - 100, y - 20, x + 100, y + 20}, dark), 400);
 }
 
+// The first start of a day: the daily calendar over the dimmed menu, day 1's green CLAIM
+// lit and the locked days' plates grey.
+TEST_F(WindowTest, TheDaysFirstStartShowsTheCalendarOverTheMenu) {
+    app_->start("mainmenu");
+    frames(3);
+    Shot s = shoot("calendar");
+    auto around = [&](const char* path, int w, int h) {
+        Object* o = app_->world().find(path);
+        EXPECT_NE(o, nullptr) << path;
+        const Vec2 c = o ? front_->mapping().canvasToWindow(screenCenter(*o)) : Vec2{0, 0};
+        const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+        return Area{x - w, y - h, x + w, y + h};
+    };
+    auto green = [](Vec3 v) { return v.g > 0.7f && v.r < 0.6f && v.b < 0.55f; };
+    EXPECT_GT(s.count(around("DailyCalendar/Board/Day01/Claim", 60, 12), green), 1500);
+    EXPECT_EQ(s.count(around("DailyCalendar/Board/Day02/Claim", 60, 12), green), 0);
+    // The menu's green PLAY button lies under the dim and the board.
+    EXPECT_LT(s.count(around("Canvas/Play", 120, 30), green), 100);
+}
+
 TEST_F(WindowTest, StallShowsGroundCartCookAndClock) {
     app_->start("stall");
     frames(30);
