@@ -3,6 +3,7 @@
 // Without a display they skip, except in CI, where a display must be there.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -107,7 +108,7 @@ protected:
 
     Shot shoot(const std::string& name) {
         Shot s;
-        const std::string path = (fs::temp_directory_path() / ("lompat-window-test-" + name + ".png")).string();
+        const std::string path = (fs::temp_directory_path() / ("lompat-window-test-" + std::to_string(::getpid()) + "-" + name + ".png")).string();
         std::string error;
         EXPECT_TRUE(front_->screenshot(app_->world(), path, error)) << error;
         EXPECT_TRUE(readPicture(path, s.pic, error)) << error;
@@ -335,7 +336,7 @@ TEST_F(WindowTest, FocusLossAndMinimisingPauseClosingQuits) {
 }
 
 TEST(WindowRun, ScreenshotCommandWritesAPictureOfTheRequestedSize) {
-    const fs::path dir = fs::temp_directory_path() / "lompat-window-run";
+    const fs::path dir = fs::temp_directory_path() / ("lompat-window-run-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     {
         std::ofstream f(dir / "shots.scn");
