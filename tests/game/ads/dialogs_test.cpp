@@ -186,17 +186,20 @@ TEST(ImageDialog, OnlyWebAndBundledAddressesAreRequested) {
     const Case cases[] = {
         {"https://img.test/a.png", true}, {"http://img.test/a.png", true}, {"file://pages/img/a.png", true},
         {"file:///etc/passwd", false},    {"ftp://img.test/a.png", false},  {"", false},
-        {"http://img.test/a b.png", false}, {"javascript:alert(1)", false},
+        {"http://img.test/a b.png", false}, {"javascript:alert(1)", false}, {"file://pages/../settings.json", true},
+        {"file://pages/img", true},  // requested, and refused by the bundled reader
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         DialogWorld f;
+        f.http.serveBundled(LOMPAT_CONTENT_DIR "/pages", 1 << 20);
         f.manager().urlGAMBAR = c.address;
         f.manager().startRoutine("SHOW_DIALOG_GAMBAR_1", f.manager().SHOW_DIALOG_GAMBAR_1());
         f.frames(2);
         EXPECT_EQ(f.http.fetches(c.address), c.requested ? 1 : 0);
         EXPECT_EQ(consoleLines("not an http, https or bundled page address"), c.requested ? 0 : 1);
-        EXPECT_FALSE(f.shown());  // nothing answers these
+        EXPECT_FALSE(f.shown());  // none of these is a picture
+        EXPECT_EQ(consoleLines("dialog picture"), 1) << Log::joined();
     }
 }
 
