@@ -117,14 +117,20 @@ Routine ADMOBFULLSETTING::SHOW_DIALOG_GAMBAR_1() {
     // The sprite is the picture as it arrives; the element's rectangle gives the dialog's
     // 1000 x 500 shape.
     const std::string address = urlGAMBAR;
+    // A dialog still up from an earlier choice goes too: its OPEN would now lead to this
+    // choice's address under the old picture.
+    auto refuse = [&](std::string_view reason) {
+        pictureRefused(address, reason);
+        setActive(Panel_Dialog_Gambar, false);
+    };
     if (!requestablePicture(address)) {
-        pictureRefused(address, "not an http, https or bundled page address");
+        refuse("not an http, https or bundled page address");
         co_return;
     }
     auto request = world().http().get(address);
     co_await waitUntilDone(*request);
     if (request->error()) {
-        pictureRefused(address, *request->error());
+        refuse(*request->error());
         co_return;
     }
     auto picture = std::make_shared<Picture>();
@@ -132,14 +138,14 @@ Routine ADMOBFULLSETTING::SHOW_DIALOG_GAMBAR_1() {
     const bool decoded = decodePicture(request->body(), dialogPictureLimitsFrom(world().settings()), *picture, error);
     request.reset();  // the body goes now, whatever came of it
     if (!decoded) {
-        pictureRefused(address, error);
+        refuse(error);
         co_return;
     }
     Object* element = dialogGAMBAR.get();
     Image* image = element ? element->get<Image>() : nullptr;
     Object* panel = Panel_Dialog_Gambar.get();
     if (!image || !panel) {
-        pictureRefused(address, "the dialog has no picture element or panel");
+        refuse("the dialog has no picture element or panel");
         co_return;
     }
     image->picture = std::move(picture);

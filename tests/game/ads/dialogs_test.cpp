@@ -178,6 +178,15 @@ TEST(ImageDialog, BrokenPicturesLeaveItHiddenWithOneLine) {
     }
 }
 
+TEST(ImageDialog, AChoiceWhosePictureFailsHidesTheDialogOfAnEarlierOne) {
+    DialogWorld f;
+    f.showWith(pngOf(4, 2));
+    ASSERT_TRUE(f.shown());
+    f.showWith("not a picture");
+    EXPECT_FALSE(f.shown());
+    EXPECT_EQ(consoleLines("dialog picture"), 1);
+}
+
 TEST(ImageDialog, OnlyWebAndBundledAddressesAreRequested) {
     struct Case {
         const char* address;
