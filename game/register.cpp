@@ -3,6 +3,9 @@
 
 #include "game/ads/admob_full_setting.h"
 #include "game/ads/banner_on_off.h"
+#include "game/ads/klik_setting.h"
+#include "game/ads/promotion_buttons.h"
+#include "game/ads/text_pengumuman.h"
 #include "game/ads/native_show_hide.h"
 #include "game/hazards/destructible.h"
 #include "game/hazards/enemy.h"
@@ -116,6 +119,10 @@ void registerGame(Registry& r) {
     QuestReward::registerType(r);
     HadiahReward::registerType(r);
     button_watch_ad::registerType(r);
+    KLIK_setting::registerType(r);
+    TEXTpengumuman::registerType(r);
+    ButtonPROMOSI::registerType(r);
+    creditbutton::registerType(r);
 }
 
 }  // namespace lompat

@@ -14,7 +14,8 @@ seeds_for() {
         scene_file) echo content/scenes content/templates ;;
         pref_store) echo fuzz/seeds/pref_store ;;
         scenario) echo tests/scenarios content/demo ;;
-        settings_page) echo content/pages ;;
+        settings_page) echo content/pages fuzz/seeds/settings_page ;;
+        picture) echo content/pages/img fuzz/seeds/picture ;;
         *) echo "no seeds listed for fuzz target $1 in $0" >&2; return 1 ;;
     esac
 }

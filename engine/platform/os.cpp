@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/platform/http.h"
 
 namespace lompat {
 
@@ -15,7 +16,7 @@ std::string Date::text() const {
 }
 
 bool Os::openUrl(const std::string& url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    if (!isWebAddress(url)) {
         Log::line("not opened (only http and https addresses are opened): " + url);
         return false;
     }

@@ -17,7 +17,8 @@ class Os {
 public:
     std::string packageIdentifier;
 
-    // Records the address; only http and https addresses are accepted (false otherwise).
+    // Records the address; only http and https addresses without spaces or control
+    // characters are accepted (false otherwise, with one console line).
     bool openUrl(const std::string& url);
     const std::vector<std::string>& opened() const { return opened_; }
 

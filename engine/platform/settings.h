@@ -18,6 +18,8 @@ inline constexpr NumberSetting kNumberSettings[] = {
     {"httpConnectTimeout", 0, 3600, "seconds"},
     {"httpTotalTimeout", 0, 3600, "seconds"},
     {"httpMaxBody", 0, 1e9, "bytes"},
+    {"dialogImageMaxBytes", 1, 67108864, "bytes"},
+    {"dialogImageMaxPixels", 1, 16777216, "pixels"},
 };
 
 class Settings {

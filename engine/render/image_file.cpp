@@ -1,32 +1,36 @@
-// Picture files over stb_image and stb_image_write.
+// Picture files: read through the picture decoder, screenshots written by stb_image_write.
 #include "engine/render/image_file.h"
 
 #include <filesystem>
+#include <fstream>
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace lompat {
 
 bool readPicture(const std::string& path, Picture& out, std::string& error) {
-    int w = 0, h = 0, n = 0;
-    if (!stbi_info(path.c_str(), &w, &h, &n)) {
-        error = path + ": not a picture (" + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable") + ")";
+    constexpr PictureLimits kFileLimits{std::size_t{64} << 20, std::int64_t{4096} * 4096, 4096};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = path + ": not a picture file";
         return false;
     }
-    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) {
-        error = path + ": pictures are at most 4096 x 4096";
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kFileLimits.maxBytes) {
+        error = path + ": not a picture (over " + std::to_string(kFileLimits.maxBytes) + " bytes or unreadable)";
         return false;
     }
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!data) {
-        error = path + ": cannot be decoded";
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        error = path + ": cannot be read";
         return false;
     }
-    out.width = w;
-    out.height = h;
-    out.rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(data);
+    std::string why;
+    if (!decodePicture(bytes, kFileLimits, out, why)) {
+        error = path + ": " + why;
+        return false;
+    }
     return true;
 }
 

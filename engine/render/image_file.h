@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/picture.h"
+
 namespace lompat {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;  // rows top first
-};
-
-// Reads a PNG (or another format stb_image knows) up to 4096 x 4096; false with a reason.
+// Reads a PNG or JPEG file up to 4096 x 4096 through the same decoder as downloaded
+// pictures; false with a reason.
 bool readPicture(const std::string& path, Picture& out, std::string& error);
 // Writes rows given bottom first (as OpenGL reads them) as a PNG, top first.
 bool writePngBottomUp(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba, std::string& error);

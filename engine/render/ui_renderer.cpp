@@ -107,6 +107,7 @@ UiRenderer::~UiRenderer() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     for (auto& [name, tex] : pictures_)
         if (tex) glDeleteTextures(1, &tex);
+    for (RuntimeTexture& t : runtime_) glDeleteTextures(1, &t.texture);
 }
 
 bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile, std::string& error) {
@@ -266,6 +267,21 @@ void UiRenderer::toggleBox(const Object& o, const Toggle& t, const Rect& r) {
     if (t.isOn) rect(Rect{box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f}, on, 3);
 }
 
+namespace {
+GLuint uploadPicture(const Picture& pic) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pic.width, pic.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pic.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+}
+}  // namespace
+
 GLuint UiRenderer::picture(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
@@ -277,17 +293,27 @@ GLuint UiRenderer::picture(const std::string& name) {
     } else if (!readPicture(path, pic, error)) {
         Log::line(error + "; drawing its colour");
     } else {
-        glGenTextures(1, &tex);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pic.width, pic.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pic.rgba.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        tex = uploadPicture(pic);
     }
     pictures_.emplace(name, tex);
     return tex;
+}
+
+GLuint UiRenderer::runtimePicture(const std::shared_ptr<const Picture>& pic) {
+    for (const RuntimeTexture& t : runtime_)
+        if (t.source.lock() == pic) return t.texture;
+    if (pic->width <= 0 || pic->height <= 0 || pic->rgba.size() < static_cast<std::size_t>(pic->width) * pic->height * 4) return 0;
+    GLuint tex = uploadPicture(*pic);
+    runtime_.push_back(RuntimeTexture{pic, tex});
+    return tex;
+}
+
+void UiRenderer::dropReleasedPictures() {
+    std::erase_if(runtime_, [](RuntimeTexture& t) {
+        if (!t.source.expired()) return false;
+        glDeleteTextures(1, &t.texture);
+        return true;
+    });
 }
 
 void UiRenderer::element(Object& o) {
@@ -315,6 +341,8 @@ void UiRenderer::element(Object& o) {
                 float d = std::min(r.width, r.height);
                 Rect knob{r.x + (r.width - d) * 0.5f, r.y + (r.height - d) * 0.5f, d, d};
                 rect(knob, withAlpha(c, 0.85f), d, UiStyle{withAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.7f * c.a), 3});
+            } else if (GLuint tex = image->picture ? runtimePicture(image->picture) : 0) {
+                rect(shown, c, 0, UiStyle{}, kPicture, tex);
             } else if (GLuint tex = image->sprite.empty() ? 0 : picture(image->sprite)) {
                 rect(shown, c, 0, UiStyle{}, kPicture, tex);
             } else if (isFullScreen(r)) {
@@ -404,6 +432,7 @@ void UiRenderer::ads(World& world) {
 
 void UiRenderer::draw(World& world, const ScreenMapping& mapping, RenderStats& stats) {
     mapping_ = mapping;
+    dropReleasedPictures();
     vertices_.clear();
     batches_.clear();
     canvases_.clear();

@@ -4,6 +4,7 @@
 // state only.
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ private:
     void slider(const Slider& s, const Rect& r);
     void toggleBox(const Object& o, const Toggle& t, const Rect& r);
     GLuint picture(const std::string& name);
+    // The texture of an Image's run-time picture, uploaded the first time it is drawn.
+    GLuint runtimePicture(const std::shared_ptr<const Picture>& pic);
+    // Textures of run-time pictures no Image holds any more go.
+    void dropReleasedPictures();
     void flush(RenderStats& stats);
     // The simulated ads over everything: banners, then a full-screen ad.
     void ads(World& world);
@@ -80,6 +85,11 @@ private:
     };
     std::vector<CanvasEntry> canvases_;
     std::map<std::string, GLuint, std::less<>> pictures_;
+    struct RuntimeTexture {
+        std::weak_ptr<const Picture> source;
+        GLuint texture;
+    };
+    std::vector<RuntimeTexture> runtime_;
     // Layout scratch, kept between frames so a steady frame allocates nothing.
     struct Line {
         std::size_t begin, end;

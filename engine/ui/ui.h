@@ -6,6 +6,7 @@
 // pixels. UI rectangles ignore the object's Transform (position, rotation, scale).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/math.h"
+#include "engine/platform/picture.h"
 
 namespace lompat {
 
@@ -83,6 +85,9 @@ public:
     std::string sprite;
     float fillAmount = 1;
     bool raycastTarget = true;
+    // A picture made at run time (a downloaded one), drawn instead of the sprite. Shared, so
+    // a renderer can tell a new picture from the one it uploaded.
+    std::shared_ptr<const Picture> picture;
 };
 
 // Implemented by components that want a click: a release over the object that took the

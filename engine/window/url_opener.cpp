@@ -8,16 +8,14 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/platform/http.h"
 #include "engine/platform/os.h"
 
 extern char** environ;
 
 namespace lompat {
 
-bool openableAddress(const std::string& url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
-    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
-}
+bool openableAddress(const std::string& url) { return isWebAddress(url); }
 
 UrlOpener::~UrlOpener() { reap(); }
 

@@ -109,6 +109,7 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .op("KLIK_posisi_bannerLEFT", &A::KLIK_posisi_bannerLEFT)
         .op("KLIK_posisi_bannerCENTER", &A::KLIK_posisi_bannerCENTER)
         .op("KLIK_posisi_bannerRIGHT", &A::KLIK_posisi_bannerRIGHT);
+    registerDialogOps(r);
 
     Record& s = shared;
     r.record("ADMOBFULLSETTING", shared)
@@ -231,9 +232,9 @@ void ADMOBFULLSETTING::onDestroy() {
     if (!duplicate_) world().ads().secondary().setListener(nullptr);
 }
 
-void ADMOBFULLSETTING::spawnHere(const Template* t) {
-    if (!t) return;
-    world().spawn(*t, object().transform().position(), object().transform().rotation());
+Object* ADMOBFULLSETTING::spawnHere(const Template* t) {
+    if (!t) return nullptr;
+    return &world().spawn(*t, object().transform().position(), object().transform().rotation());
 }
 
 void ADMOBFULLSETTING::onStart() {
@@ -273,7 +274,8 @@ void ADMOBFULLSETTING::onStart() {
 
     s.SAVE_SUDAH_RATE = prefs.getInt("SAVE_SUDAH_RATE", s.SAVE_SUDAH_RATE);
     s.npaValue = prefs.getInt("npaValue", s.npaValue);
-    if (s.npaValue != 0) spawnHere(PANEL_GDPR);
+    if (s.npaValue != 0)
+        if (Object* panel = spawnHere(PANEL_GDPR)) consentPanel_ = panel->ref();
 
     subscribed_ = true;
 

@@ -11,7 +11,7 @@
 //   rotation.cpp            unit ladders, their step-back, keyword steps, the placement ring
 //   serving.cpp             interstitials and rewarded ads on both networks
 //   banners.cpp             banners of both networks, the size and position buttons
-//   pending_operations.cpp  review and dialog operations still to come
+//   dialogs.cpp             the image dialog, consent, rating and the in-app review
 #pragma once
 #include <array>
 #include <memory>
@@ -264,10 +264,30 @@ public:
     void KLIK_posisi_bannerCENTER();
     void KLIK_posisi_bannerRIGHT();
 
-    // ---- Dialog and review work still to come (pending_operations.cpp): called at
-    // their moments, bodies not built yet ----
-    void APP_REVIEW_REQUEST();
+    // ---- Dialogs, consent, rating and review (dialogs.cpp) ----
     void SHOW_DIALOG_IMAGE_ADS();
+    Routine SHOW_DIALOG_GAMBAR_1();
+    void KLIK_GIALOG_GAMBAR();
+    void KLIK_CANCEL_GIALOG_GAMBAR();
+    void KLIK_DIALOG_BIASA();
+    void KLIK_DIALOG_BIASA2();
+    void KLIK_DIALOG_BANNED();
+    void KLIK_RATEUS();
+    void KLIK_ACCEPT_GDPR();
+    void KLIK_CANCEL_GDPR();
+    void KLIK_LEARNMORE();
+    void KLIK_YOUTUBE();
+    void KLIK_EXIT();
+    void KLIK_OpenPrivacyOptions();
+    void APP_REVIEW_REQUEST();
+    Routine SHOW_INAPP_REVIEW();
+    // What the manager's buttons and the panels' forwarding component (KLIK_setting) share;
+    // the forwarder has no reference to the manager, so these take the world.
+    static void openStorePage(World& world);
+    static void openDialogTarget(World& world);  // KLIK_DIALOG_BIASA: the dialog, or the store page
+    static void rateUs(World& world);
+    static void storeConsent(World& world, int npa);
+    static void registerDialogOps(Registry& registry);
 
     static void registerType(Registry& registry);
 
@@ -282,7 +302,11 @@ private:
     void fallBackToSecondary();
     // An invalid page of either kind: the primary network counts as barred.
     void markPageUseless();
-    void spawnHere(const Template* t);
+    Object* spawnHere(const Template* t);
+    // The dialog choice's steps: one rotating slot taken and the counter advanced.
+    void takeRotatingSlot(PageRead& dialog);
+    void takeDialog(PageRead& page, std::size_t titleLine);
+    ObjectRef consentPanel_;  // the consent question spawned at start
     // Runs f on this manager if it still exists when a platform callback arrives.
     template <class F>
     auto guarded(F f) {

@@ -150,6 +150,7 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
 }
 
 TEST_F(WindowTest, MainMenuShowsItsPictureAndButtons) {
+    app_->prefs().setInt("npaValue", 0);  // consent answered before: no question over the menu
     app_->start("mainmenu");
     frames(3);
     closeDailyCalendar();
@@ -171,6 +172,7 @@ TEST_F(WindowTest, MainMenuShowsItsPictureAndButtons) {
 // The first start of a day: the daily calendar over the dimmed menu, day 1's green CLAIM
 // lit and the locked days' plates grey.
 TEST_F(WindowTest, TheDaysFirstStartShowsTheCalendarOverTheMenu) {
+    app_->prefs().setInt("npaValue", 0);  // consent answered before: no question over the menu
     app_->start("mainmenu");
     frames(3);
     Shot s = shoot("calendar");
@@ -260,6 +262,7 @@ TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
     open(1000, 700);
     if (!front_) return;
     App& app = *app_;
+    app.prefs().setInt("npaValue", 0);  // consent answered before: no question over the menu
     app.start("mainmenu");
     frames(2);
     closeDailyCalendar();
@@ -355,6 +358,37 @@ TEST(WindowRun, ScreenshotCommandWritesAPictureOfTheRequestedSize) {
     EXPECT_EQ(pic.width, 640);
     EXPECT_EQ(pic.height, 360);
     fs::remove_all(dir);
+}
+
+// A picture made at run time (the downloaded dialog picture) is uploaded and drawn over its
+// element's rectangle; a new picture in the same element replaces it.
+TEST_F(WindowTest, ADialogPictureMadeAtRunTimeIsDrawn) {
+    app_->prefs().setInt("npaValue", 0);
+    app_->start("mainmenu");
+    frames(1);
+    Object* panel = app_->world().find("AdManager/DialogCanvas/Panel_Dialog_Gambar");
+    Object* element = app_->world().find("AdManager/DialogCanvas/Panel_Dialog_Gambar/Window/Picture");
+    ASSERT_TRUE(panel && element);
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        auto p = std::make_shared<Picture>();
+        p->width = 8;
+        p->height = 4;
+        for (int i = 0; i < 32; ++i) p->rgba.insert(p->rgba.end(), {r, g, b, 255});
+        return p;
+    };
+    const Vec2 c = front_->mapping().canvasToWindow(screenCenter(*element));
+    const Area middle{static_cast<int>(c.x) - 200, static_cast<int>(c.y) - 100, static_cast<int>(c.x) + 200, static_cast<int>(c.y) + 100};
+    element->get<Image>()->picture = solid(230, 20, 20);
+    panel->setActive(true);
+    frames(2);
+    Vec3 red = shoot("dialog-red").mean(middle);
+    EXPECT_GT(red.r, 0.8f);
+    EXPECT_LT(red.g, 0.2f);
+    element->get<Image>()->picture = solid(20, 20, 230);
+    frames(2);
+    Vec3 blue = shoot("dialog-blue").mean(middle);
+    EXPECT_GT(blue.b, 0.8f);
+    EXPECT_LT(blue.r, 0.2f);
 }
 
 }  // namespace

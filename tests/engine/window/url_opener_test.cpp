@@ -1,6 +1,7 @@
 // Only plain http and https addresses ever reach the desktop's opener.
 #include <gtest/gtest.h>
 
+#include "engine/platform/os.h"
 #include "engine/window/url_opener.h"
 
 namespace lompat {
@@ -20,8 +21,14 @@ TEST(UrlOpener, OnlyPlainWebAddressesAreOpened) {
         {"https://x.test/\nrm", false},
         {"HTTPS://x.test/", false},
         {"", false},
+        {"http://", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(openableAddress(c.url), c.opens) << c.url;
+    // The game's own openUrl keeps to the same rule, so nothing it records is refused later.
+    Os os;
+    for (const auto& c : cases) {
+        EXPECT_EQ(openableAddress(c.url), c.opens) << c.url;
+        EXPECT_EQ(os.openUrl(c.url), c.opens) << c.url;
+    }
     UrlOpener opener;
     std::string error;
     EXPECT_FALSE(opener.launch("file:///etc/passwd", error));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/services.h"
 #include "engine/platform/http.h"
@@ -84,6 +85,13 @@ inline std::string pageWith(std::size_t count, std::initializer_list<std::pair<s
     for (std::size_t i = 0; i < all.size(); ++i) page.append(all[i]).append(i + 1 < all.size() ? "\n" : "");
     page.append("\n#AKHIR_CODE_HTML\n</body></html>");
     return page;
+}
+
+// Console lines that contain `part`.
+inline int consoleLines(std::string_view part) {
+    int n = 0;
+    for (const std::string& line : Log::lines()) n += line.find(part) != std::string::npos;
+    return n;
 }
 
 inline ScriptedHttp::Answer text(std::string body) {

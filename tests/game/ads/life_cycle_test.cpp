@@ -152,7 +152,10 @@ TEST(LifeCycle, SceneLoadsRunTheReviewAndDialogAndRestoreTime) {
     Log::clear();
     f.world.loadSceneNow("mainmenu");
     f.manager().Btn_questjam = f.world.find("QuestButton");
-    EXPECT_TRUE(contains(Log::joined(), "APP_REVIEW_REQUEST: not built yet\nSHOW_DIALOG_IMAGE_ADS: not built yet"));
+    // The review request counts its first ask; the dialog choice (no page: no dialog) asks
+    // for its picture, which is refused.
+    EXPECT_EQ(f.world.prefs().getInt("count_INAPP_REVIEW", -1), 1);
+    EXPECT_EQ(testing::consoleLines("dialog picture \"\" not shown"), 1) << Log::joined();
     EXPECT_DOUBLE_EQ(f.world.time().timeScale, 1);
     EXPECT_TRUE(r.HIDE_Banner);
     f.manager().OnSceneLoaded(SceneInfo{"gameplay2", 1});

@@ -156,7 +156,8 @@ TEST(MainPage, EveryLineOfTheTable) {
     std::initializer_list<std::pair<std::size_t, std::string>> lines = {
         {1, "free text"}, {8, "99887"}, {12, "ca-app-pub-1~2"}, {14, "ca-app-pub-1/i"}, {16, "ca-app-pub-1/b"},
         {18, "ca-app-pub-1/n"}, {20, "ca-app-pub-1/r"}, {30, "hybrid_inter_khusus=true"}, {44, "i1"}, {51, "i8"},
-        {57, "r1"}, {62, "r6"}, {68, "b1"}, {72, "b5"}};
+        {57, "r1"}, {62, "r6"}, {68, "b1"}, {72, "b5"}, {33, "dialogfix=true"}, {34, "Fixed title"},
+        {35, "https://fixed.test/"}, {36, "https://fixed.test/pic.png"}};
     ASSERT_TRUE(f.manager().takeMainPage(pageWith(73, lines)));
     const auto& r = AdWorld::rec();
     EXPECT_EQ(r.App_ID, "ca-app-pub-1~2");
@@ -173,7 +174,10 @@ TEST(MainPage, EveryLineOfTheTable) {
     EXPECT_EQ(r._gameIdUnity, "99887");
     EXPECT_TRUE(f.manager().iklan_HYBRID_INTER);
     EXPECT_TRUE(logged("\n WEB_BLOG_AKTIF\n load web SUKSES#AWAL_CODE_HTML webaktiffree textiklan_HYBRID_INTER=True"));
-    EXPECT_TRUE(console("SHOW_DIALOG_IMAGE_ADS"));
+    // The dialog choice runs on the main page: its fixed dialog.
+    EXPECT_EQ(r.JUDUL_SEMUA_DIALOG, "Fixed title");
+    EXPECT_EQ(r.URL_SEMUA_DIALOG, "https://fixed.test/");
+    EXPECT_EQ(f.manager().urlGAMBAR, "https://fixed.test/pic.png");
     ASSERT_EQ(r.STRINGSETTINGstatic, f.manager().STRINGSETTING);
     EXPECT_EQ(r.STRINGSETTINGstatic->size(), 74u);  // 73 lines and the one the end marker ends
     EXPECT_FALSE(console("main page has"));      // every line read is there

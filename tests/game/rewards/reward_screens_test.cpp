@@ -51,6 +51,9 @@ struct MenuApp {
     MenuApp() {
         std::vector<std::string> errors;
         EXPECT_TRUE(app.load(errors)) << (errors.empty() ? "" : errors.front());
+        // Consent was answered in an earlier run: its question would cover the menu (the
+        // prompts' own check is in tests/game/ads/dialog_panels_test.cpp).
+        app.prefs().setInt("npaValue", 0);
         app.start("mainmenu");
         app.frame(1.0 / 60);
         w = &app.world();

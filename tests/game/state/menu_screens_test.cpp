@@ -30,6 +30,9 @@ TEST(MenuScreens, EveryControlCanBePressedWhereItIsDrawn) {
         App app{AppOptions{}};
         std::vector<std::string> errors;
         ASSERT_TRUE(app.load(errors)) << (errors.empty() ? "" : errors.front());
+        // Consent was answered in an earlier run: its question would cover the menu (the
+        // prompts' own check is in tests/game/ads/dialog_panels_test.cpp).
+        app.prefs().setInt("npaValue", 0);
         app.start(s.scene);
         app.frame(1.0 / 60);
         World& w = app.world();
