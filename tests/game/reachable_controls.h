@@ -61,4 +61,18 @@ inline void expectEveryControlReachable(World& world, Object& root) {
     for (Object* c : controls) expectReachableAt(world, *c, {screenCenter(*c)});
 }
 
+// The standard banner's strip at the bottom centre of a 1280 x 720 screen (320 x 50
+// density-independent pixels at two canvas units each), as windowed play draws it.
+inline constexpr Rect kStandardBottomBanner{320, 0, 640, 100};
+
+inline bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// No control under `root` lies under the banner, where a press would reach the ad.
+inline void expectClearOfBanner(Object& root, const Rect& banner = kStandardBottomBanner) {
+    for (Object* c : controlsUnder<Button, Toggle, Slider>(root))
+        EXPECT_FALSE(overlaps(c->get<RectTransform>()->screenRect(), banner)) << c->path() << " lies under the banner";
+}
+
 }  // namespace lompat::testing

@@ -16,12 +16,8 @@ namespace {
 
 using testing::expectEveryControlReachable;
 
-// The standard banner's strip at the bottom centre (320 x 50 at two canvas units each).
-constexpr Rect kBanner{320, 0, 640, 100};
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using testing::kStandardBottomBanner;
+using testing::overlaps;
 
 Rect rectOf(World& w, const std::string& path) {
     Object* o = w.find(path);
@@ -33,14 +29,14 @@ Rect rectOf(World& w, const std::string& path) {
 // of the banner.
 void expectLaidOut(World& w, const std::string& parent, const std::vector<std::string>& names) {
     const Rect outer = rectOf(w, parent);
-    EXPECT_FALSE(overlap(outer, kBanner)) << parent << " covers the banner";
+    EXPECT_FALSE(overlaps(outer, kStandardBottomBanner)) << parent << " covers the banner";
     const Rect screen = Canvas::screenRect();
     EXPECT_TRUE(screen.contains(outer.min()) && screen.contains(outer.max())) << parent;
     std::vector<Rect> rects;
     for (const std::string& n : names) {
         const Rect r = rectOf(w, parent + "/" + n);
         EXPECT_TRUE(outer.contains(r.min()) && outer.contains(r.max())) << n << " outside " << parent;
-        for (std::size_t k = 0; k < rects.size(); ++k) EXPECT_FALSE(overlap(r, rects[k])) << n << " on " << names[k];
+        for (std::size_t k = 0; k < rects.size(); ++k) EXPECT_FALSE(overlaps(r, rects[k])) << n << " on " << names[k];
         rects.push_back(r);
     }
 }
@@ -81,7 +77,7 @@ TEST(RewardScreens, TheRightColumnSitsInItsPlaceAndLeavesTheMenuFree) {
         EXPECT_TRUE(column.contains(r.min()) && column.contains(r.max())) << b;
         for (Object* other : testing::controlsUnder<Button>(*w.find("Canvas")))
             if (other->path() != b && other->parent() == w.find("Canvas")) {
-                EXPECT_FALSE(overlap(r, other->get<RectTransform>()->screenRect())) << b << " on " << other->path();
+                EXPECT_FALSE(overlaps(r, other->get<RectTransform>()->screenRect())) << b << " on " << other->path();
             }
     }
     expectEveryControlReachable(w, *w.find("Canvas"));

@@ -46,6 +46,8 @@ TEST(MenuScreens, EveryControlCanBePressedWhereItIsDrawn) {
             Object* r = w.find(root);
             ASSERT_NE(r, nullptr) << root;
             expectEveryControlReachable(w, *r);
+            // Both menus show the standard banner at the bottom.
+            testing::expectClearOfBanner(*r);
         }
         for (const char* panel : s.panels) {
             SCOPED_TRACE(panel);
