@@ -11,6 +11,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/ads/page_text.h"
+#include "game/common/clamped.h"
 
 namespace lompat {
 
@@ -253,7 +254,7 @@ void ADMOBFULLSETTING::onStart() {
     if (AKTIF_DAILY_REWARD) {
         std::string today = world().os().today().text();
         if (s.SAVE_Tanggal_string != today) {
-            ++s.SAVE_Tanggal;
+            s.SAVE_Tanggal = addClamped(s.SAVE_Tanggal, 1);
             prefs.setInt("SAVE_Tanggal", s.SAVE_Tanggal);
             prefs.setString("SAVE_Tanggal_string", today);
             s.SAVE_Tanggal_string = today;
@@ -298,7 +299,7 @@ Routine ADMOBFULLSETTING::checkINTERNET() {
     co_await waitUntilDone(*request);
     if (request->error()) {
         if (s.refreshCHECKINTERNET <= 499) {
-            ++s.count_internet_OFFLINE;
+            s.count_internet_OFFLINE = addClamped(s.count_internet_OFFLINE, 1);
             world().prefs().setInt("count_internet_OFFLINE", s.count_internet_OFFLINE);
             ++s.refreshCHECKINTERNET;
             debug(std::string("\n internet harus aktif").append(numberText(s.refreshCHECKINTERNET)));

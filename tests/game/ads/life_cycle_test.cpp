@@ -1,6 +1,8 @@
 // The ad manager's start step, frame step and scene-loaded hook, in a world of its own.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/log.h"
 #include "engine/platform/pref_store.h"
 #include "game/ads/page_text.h"
@@ -77,6 +79,30 @@ TEST(LifeCycle, SameDayAndAcceptedConsentSpawnNothing) {
     EXPECT_EQ(f.world.countWithTag("Consent"), 0);
     EXPECT_EQ(f.world.countWithTag("DailyReward"), 0);
     EXPECT_EQ(AdWorld::rec().SAVE_Tanggal, 0);
+}
+
+// Counts the start step and the probe add to may come from a store file at the top of an
+// int: they stay there instead of wrapping (a negative day count would lock every card).
+TEST(LifeCycle, StoredCountsAtTheTopOfAnIntStayThere) {
+    Tagged daily("Daily", "DailyReward");
+    AdWorld f;
+    PrefStore& p = f.world.prefs();
+    p.setInt("SAVE_Tanggal", INT_MAX);
+    p.setString("SAVE_Tanggal_string", "2026-12-28");
+    p.setInt("count_internet_OFFLINE", INT_MAX);
+    f.os.setClock([] { return Date{2026, 12, 29}; });
+    f.configure = [&](ADMOBFULLSETTING& m) {
+        m.PANEL_DAILY_CHECK_REWARD = &daily;
+        m.AKTIF_DAILY_REWARD = true;
+    };
+    f.start();  // the probe is offline: every check fails and counts
+    f.frames(20);
+    EXPECT_EQ(AdWorld::rec().SAVE_Tanggal, INT_MAX);
+    EXPECT_EQ(p.getInt("SAVE_Tanggal"), INT_MAX);
+    EXPECT_EQ(f.world.countWithTag("DailyReward"), 1);
+    EXPECT_GT(AdWorld::rec().refreshCHECKINTERNET, 1);
+    EXPECT_EQ(AdWorld::rec().count_internet_OFFLINE, INT_MAX);
+    EXPECT_EQ(p.getInt("count_internet_OFFLINE"), INT_MAX);
 }
 
 TEST(LifeCycle, RewardReadyPanelFollowsItsCounter) {
