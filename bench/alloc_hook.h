@@ -7,6 +7,8 @@
 #include <malloc.h>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace bench {
@@ -24,6 +26,18 @@ inline void noteAllocated(void* p) {
 inline void release(void* p) {
     if (p) liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
     std::free(p);
+}
+
+// Times `step` (one frame; it counts `frames`) and fails the benchmark when a timed frame
+// allocated.
+template <class Step>
+void timeSteadyFrames(benchmark::State& state, const long long& frames, Step step) {
+    const long long before = allocations.load();
+    const long long first = frames;
+    for (auto _ : state) step();
+    const long long allocs = allocations.load() - before;
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames > first ? frames - first : 1);
+    if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }
 }
 

@@ -83,19 +83,14 @@ void BM_ArenaFrame(benchmark::State& state) {
     for (int i = 0; i < kMissiles; ++i)
         if (!spawn(app, state, "ArenaMissile", {0, 6, 0}, lompat::fromEuler({-10, 36.f * static_cast<float>(i), 0}))) return;
     while (frames < 1560) step();
-    const long long before = bench::allocations.load();
-    const long long first = frames;
-    for (auto _ : state) step();
-    const long long allocs = bench::allocations.load() - before;
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames - first);
+    // The bridge's pair tables follow Bullet's own, so however dense the pile, a steady
+    // frame takes nothing from the heap.
+    bench::timeSteadyFrames(state, frames, step);
     state.counters["walkers"] = world.countWithTag("ENEMY") - kMissiles;
     state.counters["targets"] = world.countWithTag("target");
     state.counters["sighted"] = static_cast<double>(lompat::Log::lines().size());
     if (!player.get<lompat::PlayerControl>()->hidup) state.SkipWithError("a walker reached the player");
     if (state.counters["walkers"] < kWalkers || state.counters["targets"] < kTargets) state.SkipWithError("the crowd shrank");
-    // The bridge's pair tables follow Bullet's own, so however dense the pile, a steady
-    // frame takes nothing from the heap.
-    if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }
 // 12 s of game time: the missiles still coast at the end (they go after 20 s). Argument
 // 1: the whole crowd chasing (the worst case: thirty walkers pressing into one pile);

@@ -15,18 +15,6 @@
 
 namespace {
 
-// Times `step` (one frame; it counts `frames`) and fails the benchmark when a timed frame
-// allocated.
-template <class Step>
-void timeSteadyFrames(benchmark::State& state, const long long& frames, Step step) {
-    const long long before = bench::allocations.load();
-    const long long first = frames;
-    for (auto _ : state) step();
-    const long long allocs = bench::allocations.load() - before;
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames - first);
-    if (allocs != 0) state.SkipWithError("a steady frame allocated");
-}
-
 void BM_Level1Frame(benchmark::State& state) {
     lompat::App app{lompat::AppOptions{}};
     if (!bench::loadContent(app, state)) return;
@@ -44,7 +32,7 @@ void BM_Level1Frame(benchmark::State& state) {
         if (++frames % 240 == 0) runner->PLAYERrestartgame();
     };
     while (frames < 480) step();
-    timeSteadyFrames(state, frames, step);
+    bench::timeSteadyFrames(state, frames, step);
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
 
@@ -76,7 +64,7 @@ void BM_Level1ChaseFrame(benchmark::State& state) {
         }
     };
     while (frames < 600) step();
-    timeSteadyFrames(state, frames, step);
+    bench::timeSteadyFrames(state, frames, step);
     // Still on its yard (the ground's top is at 0.5): the chase stayed the same all along.
     state.counters["walker_y"] = walkerObject->transform().position().y;
 }
@@ -110,7 +98,7 @@ void BM_Level1FrameCourseObjects(benchmark::State& state) {
         }
     };
     while (frames < 600) step();
-    timeSteadyFrames(state, frames, step);
+    bench::timeSteadyFrames(state, frames, step);
     if (player->transform().position().y < 0) state.SkipWithError("the runner fell off the course");
 }
 BENCHMARK(BM_Level1FrameCourseObjects)->Unit(benchmark::kMicrosecond);

@@ -41,15 +41,11 @@ void BM_MainMenuFrame(benchmark::State& state) {
         return state.SkipWithError("the ad manager is not live");
     lompat::Log::clear();
 
-    const long long before = bench::allocations.load();
     long long frames = 0;
-    for (auto _ : state) {
+    bench::timeSteadyFrames(state, frames, [&] {
         app.frame(1.0 / 60);
         ++frames;
-    }
-    const long long allocs = bench::allocations.load() - before;
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
-    if (allocs != 0) state.SkipWithError("a steady frame allocated");
+    });
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

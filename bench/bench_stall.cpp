@@ -20,17 +20,13 @@ void BM_StallFrame(benchmark::State& state) {
     if (!bench::loadContent(app, state)) return;
     if (!bench::stallWithCrowd(app, state, [&] { app.frame(1.0 / 60); })) return;
     lompat::World& world = app.world();
-    const long long before = bench::allocations.load();
     long long frames = 0;
-    for (auto _ : state) {
+    bench::timeSteadyFrames(state, frames, [&] {
         app.frame(1.0 / 60);
         ++frames;
-    }
-    const long long allocs = bench::allocations.load() - before;
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    });
     state.counters["people"] = world.countWithTag("pembeli") + world.countWithTag("pejalan");
     if (state.counters["people"] < 36) state.SkipWithError("someone left the street before the end of the run");
-    if (allocs != 0) state.SkipWithError("a steady frame allocated");
 }
 // 15 s of game time: every passer-by is still walking at the end.
 BENCHMARK(BM_StallFrame)->Unit(benchmark::kMicrosecond)->Iterations(900)->Repetitions(5)->ReportAggregatesOnly(true);
