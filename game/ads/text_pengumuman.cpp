@@ -7,6 +7,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/ads/admob_full_setting.h"
+#include "game/ads/page_text.h"
 
 namespace lompat {
 
@@ -16,8 +17,8 @@ constexpr int kAnnouncements = 7;
 // Dialog page line i, when the page read in this run has it.
 std::optional<std::string_view> dialogLine(std::size_t i) {
     const Page& page = ADMOBFULLSETTING::shared.STRINGSETTING_dialogstatic;
-    if (!page || i >= page->size()) return std::nullopt;
-    return (*page)[i];
+    if (!page) return std::nullopt;
+    return PageRead(*page).line(i);
 }
 }  // namespace
 
