@@ -108,8 +108,7 @@ void Reward_Checkpoint::onActivate() {
     randomgacha = random.range(1, 99);
     randomcoin = coinsFor(randomgacha, randomcoin, random);
     jumlahcoin = randomcoin + tambahancoin;
-    Object* label = TOTALHADIAH.get();
-    setText(label ? label->get<Text>() : nullptr, TextLine().add("+").add(jumlahcoin).view());
+    setText(textOf(TOTALHADIAH), TextLine().add("+").add(jumlahcoin).view());
 }
 
 void Reward_Checkpoint::CLAIM_REWARD() {

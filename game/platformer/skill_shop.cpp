@@ -13,15 +13,6 @@
 
 namespace lompat {
 
-namespace {
-
-Text* textOf(const ObjectRef& ref) {
-    Object* o = ref.get();
-    return o ? o->get<Text>() : nullptr;
-}
-
-}  // namespace
-
 void shop_skill::onActivate() {
     key_ = "save_skill" + namaskill_nomor;
     maxlevelskill = kStockLimit;

@@ -13,8 +13,7 @@ namespace lompat {
 
 void HadiahReward::onActivate() {
     randomcoin = kCoins;
-    Object* label = TOTALHADIAH.get();
-    setText(label ? label->get<Text>() : nullptr, TextLine().add("+").add(randomcoin).view());
+    setText(textOf(TOTALHADIAH), TextLine().add("+").add(randomcoin).view());
 }
 
 void HadiahReward::CLAIM_REWARD() {

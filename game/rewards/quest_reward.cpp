@@ -12,14 +12,7 @@
 namespace lompat {
 
 namespace {
-
 const std::string kMinutesPlayed = "menit_bermain";
-
-Text* textOf(const ObjectRef& ref) {
-    Object* o = ref.get();
-    return o ? o->get<Text>() : nullptr;
-}
-
 }  // namespace
 
 ButtonColors ButtonColors::of(const Button& button) {

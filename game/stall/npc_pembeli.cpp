@@ -133,8 +133,7 @@ Routine NPCpembeli::sedangantriFALSE() {
 }
 
 void NPCpembeli::showCountdown() {
-    Object* o = textWAKTUMENUNGGU.get();
-    setText(o ? o->get<Text>() : nullptr, TextLine().add(waktumenunggu).view());
+    setText(textOf(textWAKTUMENUNGGU), TextLine().add(waktumenunggu).view());
 }
 
 Routine NPCpembeli::timermenunggu() {
