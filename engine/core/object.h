@@ -193,4 +193,12 @@ inline void setActive(const ObjectRef& ref, bool on) {
     if (Object* o = ref.get()) o->setActive(on);
 }
 
+// The component of the object a scene reference names; none when the slot is empty, the
+// object is gone or it has no such component.
+template <class T>
+T* componentOf(const ObjectRef& ref) {
+    Object* o = ref.get();
+    return o ? o->get<T>() : nullptr;
+}
+
 }  // namespace lompat

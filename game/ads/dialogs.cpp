@@ -141,8 +141,7 @@ Routine ADMOBFULLSETTING::SHOW_DIALOG_GAMBAR_1() {
         refuse(error);
         co_return;
     }
-    Object* element = dialogGAMBAR.get();
-    Image* image = element ? element->get<Image>() : nullptr;
+    Image* image = componentOf<Image>(dialogGAMBAR);
     Object* panel = Panel_Dialog_Gambar.get();
     if (!image || !panel) {
         refuse("the dialog has no picture element or panel");

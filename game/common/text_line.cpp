@@ -23,9 +23,4 @@ void setText(Text* text, std::string_view s) {
     if (text && text->text != s) text->text.assign(s);
 }
 
-Text* textOf(const ObjectRef& ref) {
-    Object* o = ref.get();
-    return o ? o->get<Text>() : nullptr;
-}
-
 }  // namespace lompat

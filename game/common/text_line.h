@@ -6,7 +6,6 @@
 namespace lompat {
 
 class Text;
-class ObjectRef;
 
 // A line of up to 96 characters built in place; what does not fit is left out.
 class TextLine {
@@ -22,8 +21,5 @@ private:
 
 // Writes the text only when it changed; an empty slot is skipped.
 void setText(Text* text, std::string_view s);
-// The text element of the object a field names; none when the slot is empty or the
-// object has no text.
-Text* textOf(const ObjectRef& ref);
 
 }  // namespace lompat

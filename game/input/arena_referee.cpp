@@ -15,8 +15,7 @@ void ArenaReferee::onStart() {
 
 void ArenaReferee::onFrame() {
     if (won || lost) return;
-    Object* o = player.get();
-    PlayerControl* p = o ? o->get<PlayerControl>() : nullptr;
+    PlayerControl* p = componentOf<PlayerControl>(player);
     if (!p) return;
     if (!p->hidup) {
         lost = true;

@@ -14,11 +14,6 @@ namespace lompat {
 
 namespace {
 
-RectTransform* rectOf(const ObjectRef& ref) {
-    Object* o = ref.get();
-    return o ? o->get<RectTransform>() : nullptr;
-}
-
 Transform* transformOf(const ObjectRef& ref) {
     Object* o = ref.get();
     return o ? &o->transform() : nullptr;
@@ -36,8 +31,8 @@ void setPitch(Transform* t, float x) {
 
 }  // namespace
 
-RectTransform* JoystickROTATION::ring() const { return rectOf(background); }
-RectTransform* JoystickROTATION::knob() const { return rectOf(handle); }
+RectTransform* JoystickROTATION::ring() const { return componentOf<RectTransform>(background); }
+RectTransform* JoystickROTATION::knob() const { return componentOf<RectTransform>(handle); }
 
 void JoystickROTATION::setHandleRange(float v) { handleRange = std::fabs(v); }
 void JoystickROTATION::setDeadZone(float v) { deadZone = std::fabs(v); }

@@ -108,7 +108,7 @@ void Reward_Checkpoint::onActivate() {
     randomgacha = random.range(1, 99);
     randomcoin = coinsFor(randomgacha, randomcoin, random);
     jumlahcoin = randomcoin + tambahancoin;
-    setText(textOf(TOTALHADIAH), TextLine().add("+").add(jumlahcoin).view());
+    setText(componentOf<Text>(TOTALHADIAH), TextLine().add("+").add(jumlahcoin).view());
 }
 
 void Reward_Checkpoint::CLAIM_REWARD() {

@@ -19,7 +19,7 @@ void shop_skill::onActivate() {
     btn = object().get<Button>();
     skilllevel = world().prefs().getInt(key_, 0);
     if (skilllevel >= kStockLimit && btn) btn->interactable = false;
-    setText(textOf(text_hargajual), TextLine().add("price : ").add(hargajual).view());
+    setText(componentOf<Text>(text_hargajual), TextLine().add("price : ").add(hargajual).view());
 }
 
 void shop_skill::onFrame() { tes = world().prefs().getInt(key_, 0); }
@@ -72,7 +72,7 @@ void buttonSKILL::onFrame() {
     skill_save = world().prefs().getInt(key_, 0);
     const bool left = skill_save > 0;
     // The shop always shows the count; the HUD empties it and greys the button out.
-    setText(textOf(txt), left || ini_SHOP ? TextLine().add(skill_save).view() : std::string_view{});
+    setText(componentOf<Text>(txt), left || ini_SHOP ? TextLine().add(skill_save).view() : std::string_view{});
     if (!ini_SHOP && btn) btn->interactable = left;
 }
 

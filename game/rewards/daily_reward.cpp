@@ -13,8 +13,7 @@ namespace lompat {
 std::string DailyReward::claimKey(int day) { return numberKey("SAVE_CLAIM", day); }
 
 void DailyReward::setClaimable(bool on) {
-    if (Object* b = btn_CLAIM.get())
-        if (auto* button = b->get<Button>()) button->interactable = on;
+    if (auto* button = componentOf<Button>(btn_CLAIM)) button->interactable = on;
 }
 
 void DailyReward::showClaimed() {

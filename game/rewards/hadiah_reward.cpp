@@ -13,7 +13,7 @@ namespace lompat {
 
 void HadiahReward::onActivate() {
     randomcoin = kCoins;
-    setText(textOf(TOTALHADIAH), TextLine().add("+").add(randomcoin).view());
+    setText(componentOf<Text>(TOTALHADIAH), TextLine().add("+").add(randomcoin).view());
 }
 
 void HadiahReward::CLAIM_REWARD() {

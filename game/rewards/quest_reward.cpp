@@ -33,16 +33,13 @@ std::string QuestReward::description(float minutes) {
     return std::string("Play the game for \n").append(numberText(minutes)).append(" minutes");
 }
 
-Button* QuestReward::button() const {
-    Object* o = button_claimhadiah.get();
-    return o ? o->get<Button>() : nullptr;
-}
+Button* QuestReward::button() const { return componentOf<Button>(button_claimhadiah); }
 
-void QuestReward::setDescription(std::string_view text) { setText(textOf(text_deskripsi), text); }
+void QuestReward::setDescription(std::string_view text) { setText(componentOf<Text>(text_deskripsi), text); }
 
 void QuestReward::onStart() {
     save_complete_quest = world().prefs().getInt(questKey(QUEST_berapa_menit, total_hadiah), 0);
-    setText(textOf(text_totalhadiah), TextLine().add(total_hadiah).view());
+    setText(componentOf<Text>(text_totalhadiah), TextLine().add(total_hadiah).view());
     if (Button* b = button()) cb = ButtonColors::of(*b);
     waiting_ = description(QUEST_berapa_menit);
     waitingFor_ = QUEST_berapa_menit;

@@ -133,7 +133,7 @@ Routine NPCpembeli::sedangantriFALSE() {
 }
 
 void NPCpembeli::showCountdown() {
-    setText(textOf(textWAKTUMENUNGGU), TextLine().add(waktumenunggu).view());
+    setText(componentOf<Text>(textWAKTUMENUNGGU), TextLine().add(waktumenunggu).view());
 }
 
 Routine NPCpembeli::timermenunggu() {
