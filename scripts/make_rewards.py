@@ -12,7 +12,7 @@
 Each is a modal canvas of its own (sort orders 20, 21, 25: the calendar and the board
 under the gift they give), dimming the screen, clear of the banner at the bottom. Run it
 after editing and commit the files."""
-from scene_kit import ROOT, call, comp, obj, rect, write
+from scene_kit import ROOT, call, comp, full_canvas, obj, panel, rect, write
 
 DARK = [0.1, 0.12, 0.2, 1]
 WHITE = [1, 1, 1, 1]
@@ -29,8 +29,9 @@ def label(name, anchor, position, size, value, font, color=DARK):
 def fill(name, color, children=(), active=True, raycast=True):
     """An image over the whole of its parent."""
     image = comp("Image", color=color) if raycast else comp("Image", color=color, raycastTarget=False)
-    return obj(name, active=active, components=[
-        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), image], children=children)
+    filled = panel(name, children, active)
+    filled["components"].append(image)
+    return filled
 
 
 def press(name, anchor, position, size, color, ops, caption, font, interactable=True, extra=()):
@@ -44,10 +45,9 @@ def press(name, anchor, position, size, color, ops, caption, font, interactable=
 
 def modal(name, order, children, extra=()):
     """A canvas of its own over the screen; `mainmenu` on the root lets a button close it."""
-    return obj(name, components=[
-        comp("Canvas", sortOrder=order),
-        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-        comp("mainmenu"), *extra], children=[fill("Dim", [0, 0, 0, 0.55]), *children])
+    canvas = full_canvas(name, [fill("Dim", [0, 0, 0, 0.55]), *children], order=order)
+    canvas["components"] += [comp("mainmenu"), *extra]
+    return canvas
 
 
 def close_button():
