@@ -47,6 +47,7 @@ void App::start(const std::string& scene, bool empty) {
     world_ = std::make_unique<World>(platform_.services());
     world_->setSceneProvider(&scenes_);
     world_->setPointerRouter(&router_);
+    world_->prompts().setFullScreenAdProbe([&ads = platform_.ads()] { return ads.showing() != nullptr; });
     physics_ = std::make_unique<PhysicsWorld>();
     world_->setPhysics(physics_.get());
     std::string first = scene;

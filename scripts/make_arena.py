@@ -21,7 +21,7 @@ No control covers another (the scene test checks every pair).
 import math
 
 from make_levels import pause_panel
-from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, write
+from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, time_holder, write
 
 FLOOR = 44
 PLAYER_START = [0, 1.4, -16]
@@ -191,6 +191,7 @@ def scene():
         obj("Referee", components=[comp("ArenaReferee", player="Player", hud="Canvas/Hud")]),
         hud(),
         pause_panel(),
+        time_holder(),
         obj("BackKey", components=[comp("backbutton", Target="PausePanel")]),
         # Music and sounds when the arena is started directly (from the menu, the kept
         # ones stay and these remove themselves).

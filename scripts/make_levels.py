@@ -6,7 +6,8 @@ commit both the script and the scenes it wrote.
 Courses run along +z. Ground tops sit at y = 0.5; the runner stands at y = 1.4.
 """
 from ad_placements import level_banners
-from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, write
+from scene_kit import (ROOT, button, call, comp, full_canvas, modal_panel, obj, panel, rect, sound_keepers, text, time_holder,
+                       write)
 import level_hazards
 
 # Each piece: (kind, z_start, z_end, extra). Kinds: ground, mover, checkpoint, timer,
@@ -308,6 +309,7 @@ def level(name, course):
         *course_objects(dict(course, heart=HEART_NUMBER[name])),
         hud(name),
         pause_panel(),
+        time_holder(),
         obj("BackKey", components=[comp("backbutton", Target="PausePanel")]),
         # Music and sounds when a level is started directly; arriving from the menu, the
         # kept ones stay and these remove themselves.
@@ -383,7 +385,9 @@ TEMPLATES = {
 
 # mainmenu components of the panels sit on their canvas roots.
 TEMPLATES["GameOverPanel"]["components"].append(comp("mainmenu"))
-TEMPLATES["CheckpointReward"]["components"] += [comp("mainmenu"), comp("Reward_Checkpoint", TOTALHADIAH="./Card/Amount")]
+# The card leaves the course playable around it: it waits its turn, but time runs on.
+TEMPLATES["CheckpointReward"]["components"] += [comp("mainmenu"), comp("Reward_Checkpoint", TOTALHADIAH="./Card/Amount"),
+                                                modal_panel("reward", covers_play=False)]
 
 
 def main():

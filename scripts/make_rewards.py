@@ -12,7 +12,7 @@
 Each is a modal canvas of its own (sort orders 20, 21, 25: the calendar and the board
 under the gift they give), dimming the screen, clear of the banner at the bottom. Run it
 after editing and commit the files."""
-from scene_kit import ROOT, call, comp, full_canvas, obj, panel, rect, write
+from scene_kit import ROOT, call, comp, full_canvas, modal_panel, obj, panel, rect, write
 
 DARK = [0.1, 0.12, 0.2, 1]
 WHITE = [1, 1, 1, 1]
@@ -95,7 +95,7 @@ def daily_calendar():
     board = obj("Board", components=[rect([0.5, 0.5], [0, 45], [1160, 590]), comp("Image", color=BOARD)],
                 children=[label("Title", [0.5, 1], [0, -34], [700, 50], "DAILY REWARDS", 34, WHITE),
                           close_button(), *[day_card(d) for d in range(1, 21)]])
-    return modal("DailyCalendar", 20, [board])
+    return modal("DailyCalendar", 20, [board], extra=[modal_panel("calendar")])
 
 
 # ---- the quest board ----
@@ -140,7 +140,7 @@ def reward_gift():
                          press("Claim", [0.5, 0], [0, 50], [220, 70], GREEN,
                                [call(".", "HadiahReward.CLAIM_REWARD"), call(".", "mainmenu.KLIK_DESTROY_THIS")],
                                "CLAIM", 30)])
-    return modal("RewardGift", 25, [card], extra=[comp("HadiahReward", TOTALHADIAH="./Card/Amount")])
+    return modal("RewardGift", 25, [card], extra=[comp("HadiahReward", TOTALHADIAH="./Card/Amount"), modal_panel("gift")])
 
 
 def main():

@@ -55,6 +55,25 @@ def panel(name, children, active=True):
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], children=children)
 
 
+# The prompt queue's order, first shown first (a full-screen ad comes before them all). A
+# gift is only ever given by a claim on the calendar or a quest row, so it comes over the
+# calendar whose claim gave it.
+PROMPT_RANK = {"consent": 10, "internet": 20, "rating": 30, "picture": 40, "gift": 45, "calendar": 50, "reward": 60,
+               "quit": 70}
+
+
+def modal_panel(kind, covers_play=True):
+    fields = {"rank": PROMPT_RANK[kind]}
+    if not covers_play:
+        fields["coversPlay"] = False
+    return comp("ModalPanel", **fields)
+
+
+def time_holder():
+    """In a course or the arena: the round stands still while a prompt covers it."""
+    return obj("PromptsHoldTime", components=[comp("PromptsHoldTime")])
+
+
 def write(path, data):
     path.write_text(json.dumps(data, indent=1) + "\n")
 

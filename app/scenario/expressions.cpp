@@ -67,6 +67,8 @@ bool parseExpr(const std::vector<Token>& t, const Registry& registry, Expr& e, s
         }
         if (w == "adbanners") return one(K::AdBanners);
         if (w == "adshowing") return one(K::AdShowing);
+        if (w == "prompt") return one(K::Prompt);
+        if (w == "prompts") return one(K::Prompts);
         if (w == "count") {
             if (!arg(K::Count)) return false;
             if (!e.arg.starts_with("tag:")) return error = "count takes tag:TAG", false;
@@ -153,6 +155,12 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
     switch (e.kind) {
         case K::Scene: out = Value::str(w.activeScene().name); return true;
         case K::Count: out = Value::whole(static_cast<long long>(w.countWithTag(e.arg))); return true;
+        case K::Prompt: {
+            const Object* shown = w.prompts().shown();
+            out = shown ? Value::str(shown->name()) : Value::none();
+            return true;
+        }
+        case K::Prompts: out = Value::whole(static_cast<long long>(w.prompts().raisedCount())); return true;
         case K::Exists:
             out = Value::boolean(findObject(w, e.path) != nullptr);
             return true;

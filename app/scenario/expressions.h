@@ -11,7 +11,7 @@ namespace lompat {
 class Registry;
 
 struct Expr {
-    enum class Kind { Shared, Field, Pref, Active, Exists, Position, Text, Interactable, Enabled, Scene, Log, Fetches, Opened, Quitting, Count, AdCalls, AdBanners, AdShowing };
+    enum class Kind { Shared, Field, Pref, Active, Exists, Position, Text, Interactable, Enabled, Scene, Log, Fetches, Opened, Quitting, Count, AdCalls, AdBanners, AdShowing, Prompt, Prompts };
     Kind kind = Kind::Scene;
     std::string path, type, field, arg;
     std::string source;  // as written

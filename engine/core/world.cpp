@@ -451,8 +451,8 @@ void World::frame(double dt) {
     queue_->deliver();
     // 2. input
     input_.beginFrame();
-    // 3. time
-    double gameDt = dt * time_.timeScale;
+    // 3. time (standing still under a prompt where the scene asks for it)
+    double gameDt = prompts_.holdsTime() ? 0 : dt * time_.timeScale;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
     time_.deltaTime = gameDt;

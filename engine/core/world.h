@@ -13,6 +13,7 @@
 #include "engine/core/contact.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/object.h"
+#include "engine/core/prompt_queue.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/services.h"
@@ -131,6 +132,9 @@ public:
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     Environment& environment() { return environment_; }
+    // Modal prompts over play; while it holds time, frames run with a time scale of 0.
+    PromptQueue& prompts() { return prompts_; }
+    const PromptQueue& prompts() const { return prompts_; }
 
     // Objects.
     Object& createObject(std::string name, Object* parent = nullptr);
@@ -235,6 +239,7 @@ private:
     Input input_;
     Random random_;
     Scheduler scheduler_;
+    PromptQueue prompts_;
     std::deque<ObjectSlot> slots_;
     std::vector<ObjectSlot*> freeSlots_;
     std::vector<Object*> sceneRoots_, keptRoots_;

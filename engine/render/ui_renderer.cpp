@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/render/image_file.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/prompts.h"
 
 namespace lompat {
 
@@ -317,7 +318,7 @@ void UiRenderer::dropReleasedPictures() {
 }
 
 void UiRenderer::element(Object& o) {
-    if (!o.activeSelf()) return;
+    if (!o.activeSelf() || promptWaiting(o)) return;
     auto* rt = o.get<RectTransform>();
     if (rt) {
         const Rect r = rt->screenRect();
@@ -413,12 +414,14 @@ void UiRenderer::label(const std::string& s, const Rect& r, int size, Color c) {
 void UiRenderer::ads(World& world) {
     AdSimulators* sims = ad_overlay::simulators(world.ads());
     if (!sims) return;
-    for (const SimShownAd& b : sims->banners()) {
-        Rect r = ad_overlay::bannerRect(b);
-        rect(r, Color{0.96f, 0.96f, 0.9f, 0.97f}, 4, UiStyle{Color{0.2f, 0.2f, 0.2f, 1}, 2});
-        label("TEST AD  " + b.network + "  " + b.unit, Rect{r.x + 8, r.y, r.width - 16, r.height}, r.height > 80 ? 20 : 16,
-              Color{0.15f, 0.15f, 0.15f, 1});
-    }
+    // A banner never lies over a prompt's buttons: it hides while one is up.
+    if (!world.prompts().playCovered())
+        for (const SimShownAd& b : sims->banners()) {
+            Rect r = ad_overlay::bannerRect(b);
+            rect(r, Color{0.96f, 0.96f, 0.9f, 0.97f}, 4, UiStyle{Color{0.2f, 0.2f, 0.2f, 1}, 2});
+            label("TEST AD  " + b.network + "  " + b.unit, Rect{r.x + 8, r.y, r.width - 16, r.height},
+                  r.height > 80 ? 20 : 16, Color{0.15f, 0.15f, 0.15f, 1});
+        }
     if (const SimShownAd* a = sims->showing()) {
         rect(Rect{0, 0, ad_overlay::kWidth, ad_overlay::kHeight}, Color{0.08f, 0.09f, 0.12f, 1}, 0);
         label("TEST AD", Rect{0, 430, ad_overlay::kWidth, 100}, 72, Color{1, 1, 1, 1});

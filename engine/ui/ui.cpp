@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene_io/registry.h"
+#include "engine/ui/prompts.h"
 
 namespace lompat {
 
@@ -54,7 +55,7 @@ bool isHitCandidate(const Object& o, const Rect& rect, Vec2 p) {
 // Children are drawn over their parent and later siblings over earlier ones, so the walk
 // goes last child first and tests the parent after its children.
 Object* topmostIn(Object& o, const Rect& parentRect, Vec2 p, bool root) {
-    if (!o.activeSelf() || o.destroyed()) return nullptr;
+    if (!o.activeSelf() || o.destroyed() || promptWaiting(o)) return nullptr;
     Rect rect = parentRect;
     if (!root)
         if (auto* rt = o.get<RectTransform>()) rect = rt->placeIn(parentRect);
@@ -257,6 +258,7 @@ void UiRouter::forget(Object& object) {
 // ---- registration ----
 
 void registerUi(Registry& r) {
+    registerPrompts(r);
     r.component<RectTransform>("RectTransform")
         .LOMPAT_FIELD(RectTransform, anchorMin)
         .LOMPAT_FIELD(RectTransform, anchorMax)

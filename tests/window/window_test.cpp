@@ -313,6 +313,53 @@ TEST_F(WindowTest, AFullScreenAdCoversTheGameUntilItsCloseButton) {
     EXPECT_EQ(sims->showing(), nullptr);
 }
 
+// A fresh install: the consent question alone over the menu (the calendar raised with it
+// waits undrawn) and no banner over its buttons; once it is answered and the calendar is
+// closed, the banner is back.
+TEST_F(WindowTest, OnePromptAtATimeAndNoBannerOverIt) {
+    App& app = *app_;
+    app.start("mainmenu");
+    frames(3);
+    auto* sims = ad_overlay::simulators(app.world().ads());
+    ASSERT_NE(sims, nullptr);
+    auto banner = sims->primary().createBanner("ca-app-test/banner", BannerSize{320, 50}, BannerPlace{});
+    banner->load({});
+    frames(3);
+    ASSERT_EQ(sims->banners().size(), 1u);
+    ASSERT_NE(app.world().prompts().shown(), nullptr);
+    EXPECT_EQ(app.world().prompts().shown()->name(), "PanelGdpr");
+    ASSERT_NE(app.world().find("DailyCalendar"), nullptr);
+
+    const ScreenMapping m = front_->mapping();
+    const Rect strip = ad_overlay::bannerRect(sims->banners().front());
+    const Vec2 a = m.canvasToWindow({strip.x, strip.y + strip.height}), b = m.canvasToWindow({strip.x + strip.width, strip.y});
+    const Area bannerArea{int(a.x) + 4, int(a.y) + 4, int(b.x) - 4, int(b.y) - 4};
+    auto paper = [](Vec3 v) { return v.r > 0.85f && v.g > 0.85f && v.b > 0.8f; };
+    const int bannerPixels = (bannerArea.x1 - bannerArea.x0) * (bannerArea.y1 - bannerArea.y0);
+    auto green = [](Vec3 v) { return v.g > 0.7f && v.r < 0.6f && v.b < 0.55f; };
+    const Vec2 claim = m.canvasToWindow(screenCenter(*app.world().find("DailyCalendar/Board/Day01/Claim")));
+    const Area claimArea{int(claim.x) - 60, int(claim.y) - 12, int(claim.x) + 60, int(claim.y) + 12};
+
+    Shot asked = shoot("consent");
+    EXPECT_LT(asked.count(bannerArea, paper), bannerPixels / 10);
+    EXPECT_LT(asked.count(claimArea, green), 100);
+
+    const Vec2 yes = m.canvasToWindow(screenCenter(*app.world().find("PanelGdpr/Backdrop/Window/Yes")));
+    SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, yes), up = mouse(SDL_MOUSEBUTTONUP, yes);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    frames(3);
+    EXPECT_EQ(app.prefs().getInt("npaValue", 1), 0);
+    Shot calendar = shoot("calendar-after-consent");
+    EXPECT_GT(calendar.count(claimArea, green), 1500);
+    EXPECT_LT(calendar.count(bannerArea, paper), bannerPixels / 10);
+
+    closeDailyCalendar();
+    EXPECT_EQ(app.world().prompts().shown(), nullptr);
+    Shot menu = shoot("menu-with-banner");
+    EXPECT_GT(menu.count(bannerArea, paper), bannerPixels * 8 / 10);
+}
+
 TEST_F(WindowTest, FocusLossAndMinimisingPauseClosingQuits) {
     app_->start("level1");
     const Uint32 id = SDL_GetWindowID(front_->window().sdl());

@@ -51,6 +51,7 @@ TEST_F(Screens, EveryControlOfEachCourseCanBePressed) {
         pause.setActive(true);
         expectEveryControlReachable(w, pause);
         pause.setActive(false);
+        app.restart();  // the next course in a run of its own
     }
 }
 
