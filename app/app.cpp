@@ -1,6 +1,8 @@
 // App run life cycle.
 #include "app/app.h"
 
+#include <chrono>
+
 #include "engine/core/log.h"
 #include "engine/media/media.h"
 #include "engine/physics/colliders.h"
@@ -73,7 +75,13 @@ void App::frame(double dt) {
     if (!world_) start();
     world_->frame(dt);
     if (frameEnd_) frameEnd_(*this);
-    platform_.prefs().tick(world_->time().unscaledTime);
+    // Saves follow the wall clock, so fast and scripted runs are not bound by the disk;
+    // a scene change saves at once, as a pause and a quit do.
+    if (world_->sceneLoads() != savedAtSceneLoad_) {
+        savedAtSceneLoad_ = world_->sceneLoads();
+        platform_.prefs().flush();
+    }
+    platform_.prefs().tick(std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count());
 }
 
 void App::pause(bool paused) {

@@ -1,6 +1,8 @@
 // One app run: registry, content, platform services and the world, with start, frames,
 // pause, quit and restart as the phone would do them.
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +70,8 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;  // outlives the world, which detaches it
     std::unique_ptr<World> world_;
     std::function<void(App&)> frameEnd_;
+    const std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
+    std::uint64_t savedAtSceneLoad_ = 0;
 };
 
 }  // namespace lompat
