@@ -68,6 +68,8 @@ void App::restart() {
     quit();
     // A store in memory has nowhere else to live: it carries over as it is.
     if (!options_.prefsPath.empty()) platform_.setPrefs(std::make_unique<PrefStore>(options_.prefsPath));
+    platform_.ads().newRun();
+    platform_.os().newRun();
     Log::clear();
 }
 

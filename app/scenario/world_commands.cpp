@@ -113,7 +113,8 @@ void addWorldCommands(std::vector<CommandEntry>& t) {
     t.push_back({"pause", "pause on|off", "the app is paused or resumed (the store is saved on pause)", pause});
     t.push_back({"restart", "restart",
                  "quit the app (store saved, every object gone) and start a new app run on the same store: "
-                 "shared records start afresh, stored ones from the store",
+                 "shared records start afresh, stored ones from the store; so do the records of ad calls, "
+                 "banners and full-screen ads, opened addresses and quitting (ad scripts stay)",
                  restart});
     t.push_back({"today", "today YYYY-MM-DD", "the date the OS reports from now on", today});
 }

@@ -325,6 +325,19 @@ void AdSimulators::resetScripts() {
     parts_->consent.gathered = false;
 }
 
+void AdSimulators::newRun() {
+    calls_.clear();
+    Parts& p = *parts_;
+    p.primary.banners.clear();
+    p.secondary.ready.clear();
+    p.secondary.bannerPlacement.clear();
+    p.secondary.bannerLoaded = p.secondary.bannerShown = false;
+    p.secondary.bannerPlace = {};
+    p.shown.reset();
+    p.finish = nullptr;
+    ++p.shows;  // a timed close still on its way belongs to the old run
+}
+
 void AdSimulators::deliver(const SimAnswer& answer, std::function<void()> f) {
     if (answer.kind == SimAnswer::Kind::Silent) return;
     postAfter(mainThread_, answer.delayFrames, std::move(f));

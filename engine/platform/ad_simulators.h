@@ -96,6 +96,9 @@ public:
     int count(std::string_view prefix) const;
     // Puts every script back to its default (the call record stays).
     void resetScripts();
+    // A new app run: the call record, the ads on screen and the loaded placements go; the
+    // scripts and the consent given stay, as they are the world outside the app.
+    void newRun();
 
 private:
     friend struct SimParts;

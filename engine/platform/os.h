@@ -24,6 +24,11 @@ public:
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // A new app run: nothing opened or asked to quit yet.
+    void newRun() {
+        opened_.clear();
+        quitRequested_ = false;
+    }
 
     Date today() const;
     void setClock(std::function<Date()> clock) { clock_ = std::move(clock); }

@@ -231,6 +231,8 @@ public:
     static void bannerKeywordAtFailure();
     // The secondary interstitial placement of ring number n (0-3).
     static const std::string& unityInterPlacement(int n);
+    // Whether the placement is one of the ring's four.
+    static bool isUnityInterPlacement(const std::string& placement);
     // A failed load of a secondary interstitial placement.
     void unityInterFailed(const std::string& placement);
 
@@ -257,6 +259,9 @@ public:
     void BANNER_SHOW_BOTTOM_xx();
     void BANNER_HIDE_xx();
     void NATIVE_REFRESH_xx();
+    // The banner toggles awake in the scene ask for their banner again: a network has just
+    // started serving banners, and the toggles that woke before were turned away.
+    void askSceneBanners();
     void KLIK_posisi_bannersize_small();
     void KLIK_posisi_bannersize_normal();
     void KLIK_posisi_bannersize_BIG();
@@ -318,7 +323,10 @@ private:
     }
     // Serving steps.
     void primaryInterShow(const char* shownLine, const char* missingLine);
-    void unityInterFallback();
+    // The backup paths; a request that is no show request (a failed load) never shows.
+    void backupInter(bool mayShow);
+    void backupReward(bool mayShow);
+    void unityInterFallback(bool mayShow);
     void onInterLoaded(std::shared_ptr<PrimaryAd> ad, const std::optional<std::string>& error);
     void onRewardLoaded(std::shared_ptr<PrimaryAd> ad, const std::optional<std::string>& error);
     enum class FullScreen { Interstitial, Rewarded };

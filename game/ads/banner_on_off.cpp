@@ -44,7 +44,9 @@ void admobbannerOnOff::registerType(Registry& r) {
         .op("INSTAL_UNITYADS", &T::INSTAL_UNITYADS);
 }
 
-void BannerToggle::onActivate() {
+void BannerToggle::onActivate() { askAsActivated(); }
+
+void BannerToggle::askAsActivated() {
     if (!ADMOBFULLSETTING::shared.INTERNETSUDAHAKTIF || hybridCase(true)) return;
     BANNER_CONFIGURATION();
     onENABLE_BANNER();

@@ -23,6 +23,9 @@ public:
 
     void onActivate() override;
     void onDeactivate() override;
+    // What the toggle asks for as its object wakes. The ad manager asks again once a network
+    // serves banners, for the toggles that woke before then.
+    void askAsActivated();
 
     void BANNER_CONFIGURATION();
     void onENABLE_BANNER();

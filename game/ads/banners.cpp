@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/ads/admob_full_setting.h"
+#include "game/ads/banner_on_off.h"
 #include "game/ads/page_text.h"
 
 namespace lompat {
@@ -85,6 +86,14 @@ void ADMOBFULLSETTING::showBanner(bool top) {
         net.loadBanner(s._unityadsbannerAdUnitId);
         net.showBanner(s._unityadsbannerAdUnitId);
     }
+}
+
+void ADMOBFULLSETTING::askSceneBanners() {
+    world().forEachObject([](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components())
+            if (auto* toggle = dynamic_cast<BannerToggle*>(c.get()); toggle && toggle->enabled()) toggle->askAsActivated();
+    });
 }
 
 void ADMOBFULLSETTING::BANNER_HIDE_xx() {

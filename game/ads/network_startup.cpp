@@ -92,11 +92,9 @@ void ADMOBFULLSETTING::ADS_ACTIVE() {
         }
     }
     debug("\n void ADS_ACTIVE3");
-    if (anyUnit(isSecondaryId)) startSecondaryNetwork();
-    if (iklan_HYBRID_INTER) {
-        startSecondaryNetwork();
-        debug("\n HYBRID unityads dan admob aktif");
-    }
+    // Secondary units and hybrid interstitials both want the secondary network: one start.
+    if (anyUnit(isSecondaryId) || iklan_HYBRID_INTER) startSecondaryNetwork();
+    if (iklan_HYBRID_INTER) debug("\n HYBRID unityads dan admob aktif");
     debug("\n void ADS_ACTIVE4");
 }
 
@@ -132,6 +130,7 @@ void ADMOBFULLSETTING::onPrimaryInitialized(const std::optional<AdapterStates>& 
     }
     Log::line("Primary ad network initialization complete.");
     s._isInitialized = true;
+    if (isPrimaryId(s.BannerAdUnitID)) askSceneBanners();
 }
 
 void ADMOBFULLSETTING::InitializeGoogleMobileAdsConsent() {
@@ -173,6 +172,7 @@ void ADMOBFULLSETTING::OnInitializationComplete() {
         debug("\n backupunityads reward aktif");
     }
     Log::line("Secondary ad network initialization complete.");
+    if (isSecondaryId(s.BannerAdUnitID)) askSceneBanners();
 }
 
 void ADMOBFULLSETTING::OnInitializationFailed(int kind, const std::string& message) {

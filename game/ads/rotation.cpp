@@ -147,6 +147,12 @@ const std::string& ADMOBFULLSETTING::unityInterPlacement(int n) {
     }
 }
 
+bool ADMOBFULLSETTING::isUnityInterPlacement(const std::string& placement) {
+    for (int n = 0; n < 4; ++n)
+        if (placement == unityInterPlacement(n)) return true;
+    return false;
+}
+
 void ADMOBFULLSETTING::unityInterFailed(const std::string& placement) {
     R& s = shared;
     if (placement != s._unityadsinterAdUnitId_UTAMA) return;

@@ -45,7 +45,11 @@ void ADMOBFULLSETTING::INTER_SHOW() {
         if (s.ADMOBinter) primaryInterShow("\n  admob inter show", "\n  admob inter not ready loaded - req backup inter");
         if (s.UNITYADSinter) INTER_SHOW_UNITYADS_ONLY();
     } else if (contains(s.InterAdUnitID, "ca-app") || contains(s.InterAdUnitID, "unity")) {
-        if (hybridinterval <= 0) {
+        // A barred app, or a unit of the secondary network, leaves the primary network out:
+        // it was never started for interstitials, so each turn is the secondary network's.
+        if (s.KEBANNED || !contains(s.InterAdUnitID, "ca-app")) {
+            INTER_SHOW_UNITYADS_ONLY();
+        } else if (hybridinterval <= 0) {
             INTER_SHOW_UNITYADS_ONLY();
             ++hybridinterval;
             debug("\n hybridinterval +1");
@@ -120,11 +124,12 @@ void ADMOBFULLSETTING::KLIK_REQ_INTER() {
 
 // ---- Backup paths ----
 
-void ADMOBFULLSETTING::unityInterFallback() {
+void ADMOBFULLSETTING::unityInterFallback(bool mayShow) {
     R& s = shared;
     if (!BACKUP_ADS_LOADED) return REQ_BACKUP_ADS();
     SecondaryAdNetwork& net = world().ads().secondary();
     if (s.unityads_inter_isreadytoshow) {
+        if (!mayShow) return;  // loaded already: it waits for the next interstitial request
         debug(cat("\n unityads inter ", numberText(nomor_unityadsinter), " show"));
         net.show(s._unityadsinterAdUnitId_UTAMA);
         s.unityads_inter_isreadytoshow = false;
@@ -134,7 +139,9 @@ void ADMOBFULLSETTING::unityInterFallback() {
     }
 }
 
-void ADMOBFULLSETTING::REQ_BACKUP_INTER() {
+void ADMOBFULLSETTING::REQ_BACKUP_INTER() { backupInter(true); }
+
+void ADMOBFULLSETTING::backupInter(bool mayShow) {
     debug("\n void REQ_BACKUP_INTER");
     if (refresh_admobinter < 2) {
         req_ADMOB_INTER();
@@ -146,12 +153,14 @@ void ADMOBFULLSETTING::REQ_BACKUP_INTER() {
         ++refresh_admobinter;
     } else {
         debug(cat("\n refresh_admobinter =", numberText(refresh_admobinter)));
-        unityInterFallback();
+        unityInterFallback(mayShow);
         debug("\n admob inter failed load tapi tidak di request ulang tapi REQ BACKUP ADS");
     }
 }
 
-void ADMOBFULLSETTING::REQ_BACKUP_REWARD() {
+void ADMOBFULLSETTING::REQ_BACKUP_REWARD() { backupReward(true); }
+
+void ADMOBFULLSETTING::backupReward(bool mayShow) {
     R& s = shared;
     debug("\n void REQ_BACKUP_REWARD");
     SecondaryAdNetwork& net = world().ads().secondary();
@@ -165,18 +174,16 @@ void ADMOBFULLSETTING::REQ_BACKUP_REWARD() {
         ++refresh_admobreward;
         return;
     }
-    if (BACKUP_ADS_LOADED) {
-        if (s.unityads_reward_isready) {
-            debug("\n unityads reward show");
-            net.show(s._unityadsrewardAdUnitId);
-            s.unityads_reward_isready = false;
-        } else {
-            debug("\n unityads reward is notready");
-            net.load(s._unityadsrewardAdUnitId);
-        }
-    } else {
+    if (!BACKUP_ADS_LOADED) {
         REQ_BACKUP_ADS();
-    }
+    } else if (!s.unityads_reward_isready) {
+        debug("\n unityads reward is notready");
+        net.load(s._unityadsrewardAdUnitId);
+    } else if (mayShow) {
+        debug("\n unityads reward show");
+        net.show(s._unityadsrewardAdUnitId);
+        s.unityads_reward_isready = false;
+    }  // a ready placement nobody asked to see waits for the next WATCH AD
     debug("\n admob reward failed load tapi tidak di request ulang tapi REQ BACKUP ADS");
 }
 
@@ -230,7 +237,7 @@ void ADMOBFULLSETTING::onInterLoaded(std::shared_ptr<PrimaryAd> ad, const std::o
     interLadder();
     if (s.interval_inter_backup > 10) {
         refresh_admobinter = 5;
-        REQ_BACKUP_INTER();
+        backupInter(false);  // the hand-over readies the backup; a show request shows it
     } else {
         req_ADMOB_INTER();
         ++s.interval_inter_backup;
@@ -254,7 +261,7 @@ void ADMOBFULLSETTING::onRewardLoaded(std::shared_ptr<PrimaryAd> ad, const std::
     rewardLadder();
     if (s.interval_reward_backup > 10) {
         refresh_admobreward = 5;
-        REQ_BACKUP_REWARD();
+        backupReward(false);
     } else {
         req_ADMOB_REWARD();
         ++s.interval_reward_backup;
@@ -381,6 +388,10 @@ void ADMOBFULLSETTING::onSecondaryShowComplete(const std::string& placement, Sho
     if (placement == s._unityadsinterAdUnitId_UTAMA) {
         net.load(placement);
         debug(cat("\n request interval inter unityads", placement));
+        s.detik_interval = 0;
+    } else if (isUnityInterPlacement(placement)) {
+        // The ring has already moved on from the shown placement (the next one is loaded at
+        // the next show attempt), but the interval restarts after every interstitial.
         s.detik_interval = 0;
     }
 }

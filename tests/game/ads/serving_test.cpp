@@ -100,6 +100,42 @@ TEST(BackupInter, ThreeMissesReRequestThenPrepareThenShowTheSecondary) {
     EXPECT_TRUE(s.logged("\n request interval inter unityadsInterstitial_Android"));
 }
 
+// A primary load that fails past the ladder's end hands over to the backup, which only
+// loads: a secondary ad that is ready already waits for the next show request.
+TEST(BackupAfterTheLadder, AFailedLoadNeverShowsAReadySecondaryAd) {
+    for (bool reward : {false, true}) {
+        SCOPED_TRACE(reward ? "rewarded" : "interstitial");
+        Serving s;
+        Serving::ladders();
+        R& r = Serving::rec();
+        r.interval_inter_backup = r.interval_reward_backup = 11;
+        s.m->refresh_admobinter = s.m->refresh_admobreward = 5;
+        s.sims().anyUnit.load = SimAnswer{SimAnswer::Kind::Fail, "No fill", 0};
+        s.sims().scriptFor("Interstitial_Android").load = SimAnswer{};
+        s.sims().scriptFor("Rewarded_Android").load = SimAnswer{};
+        s.secondaryLive();
+        s.sims().secondary().load("Interstitial_Android");
+        s.sims().secondary().load("Rewarded_Android");
+        s.f.frames(1);
+        ASSERT_TRUE(r.unityads_inter_isreadytoshow && r.unityads_reward_isready);
+        r.Debugtext.clear();
+        if (reward) s.m->req_ADMOB_REWARD();
+        else s.m->req_ADMOB_INTER();
+        s.f.frames(2);
+        EXPECT_EQ(s.calls("secondary.show"), 0);
+        EXPECT_EQ(s.sims().showing(), nullptr);
+        EXPECT_TRUE(r.unityads_inter_isreadytoshow && r.unityads_reward_isready);
+        EXPECT_EQ(reward ? s.m->refresh_admobreward : s.m->refresh_admobinter, 5);
+        EXPECT_TRUE(s.logged(reward ? "\n void REQ_BACKUP_REWARD\n admob reward failed load tapi tidak di request ulang"
+                                    : "\n void REQ_BACKUP_INTER\n refresh_admobinter =5"
+                                      "\n admob inter failed load tapi tidak di request ulang"));
+        // A show request still shows it.
+        if (reward) s.m->REQ_BACKUP_REWARD();
+        else s.m->REQ_BACKUP_INTER();
+        EXPECT_EQ(s.calls(reward ? "secondary.show Rewarded_Android" : "secondary.show Interstitial_Android"), 1);
+    }
+}
+
 TEST(Hybrid, SecondaryPrimarySecondary) {
     Serving s;
     R& r = Serving::rec();
@@ -130,6 +166,32 @@ TEST(Hybrid, SecondaryPrimarySecondary) {
     EXPECT_EQ(s.m->hybridinterval, 1);
     EXPECT_TRUE(s.logged("\n hybridinterval +1"));
     EXPECT_TRUE(s.logged("\n hybrid admob inter show"));
+}
+
+// The primary network never serves a "unityads" unit (a barred app, or a page naming the
+// secondary network): hybrid turns all go to the secondary network.
+TEST(Hybrid, ASecondaryUnitGivesEveryTurnToTheSecondaryNetwork) {
+    for (bool barred : {true, false}) {
+        SCOPED_TRACE(barred ? "barred" : "secondary unit");
+        Serving s;
+        R& r = Serving::rec();
+        s.m->iklan_HYBRID_INTER = true;
+        r.KEBANNED = barred;
+        r.InterAdUnitID = "unityads";
+        r.UNITYADSinter = true;
+        s.secondaryLive();
+        for (int k = 0; k < 4; ++k) {
+            s.sims().secondary().load(r._unityadsinterAdUnitId_UTAMA);
+            s.f.frames(1);
+            ASSERT_TRUE(r.unityads_inter_isreadytoshow);
+            s.m->INTER_SHOW();
+            s.f.frames(3);
+        }
+        EXPECT_EQ(s.units("secondary.show "), (std::vector<std::string>{"Interstitial_Android", "Interstitial_Android2",
+                                                                         "Interstitial_Android1_backup",
+                                                                         "Interstitial_Android2_backup"}));
+        EXPECT_EQ(s.calls("primary."), 0);
+    }
 }
 
 TEST(Hybrid, AnIdOfNeitherNetworkShowsNothing) {

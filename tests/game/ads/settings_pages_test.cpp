@@ -211,8 +211,8 @@ TEST(SettingsPages, TheStartUpChainInOrder) {
     for (std::size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
     EXPECT_TRUE(AdWorld::rec().INTERNETSUDAHAKTIF);
     EXPECT_EQ(f.sims().count("primary.initialize"), 1);
-    // Secondary network for the banner id and again for hybrid interstitials.
-    EXPECT_EQ(f.sims().count("secondary.initialize 4242 live"), 2);
+    // Secondary network for the banner id and hybrid interstitials: started once.
+    EXPECT_EQ(f.sims().count("secondary.initialize 4242 live"), 1);
     f.frames(2);
     EXPECT_TRUE(AdWorld::rec().ADMOBinter);
     EXPECT_TRUE(AdWorld::rec().UNITYADSbanner);
