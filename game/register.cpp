@@ -53,6 +53,7 @@ void registerGame(Registry& r) {
     UItexttimerscore::registerType(r);
     playerUi::registerType(r);
     playerShopUnlock::registerType(r);
+    keyHint::registerType(r);
     PlayerInventory::registerType(r);
     PlayerShop::registerType(r);
     SkinPlayer::registerType(r);

@@ -19,7 +19,7 @@ COURSES = {
         ("mover", 25.5, 29.5, dict(points=[0, 0, 0, 2, 0, 0, -2, 0, 0], speed=1.5)),
         ("ground", 31, 43), ("checkpoint", 36), ("timer", 38), ("tungtung", 40),
         ("ground", 45, 57), ("spikes", 48), ("heart", 50), ("pusher", 52), ("checkpoint", 54),
-        ("ground", 59, 68), ("goal", 65),
+        ("ground", 59, 80), ("goal", 65),
     ]),
     "level2": dict(difficulty="iniMEDIUM", width=5, pieces=[
         ("ground", -2, 10), ("ground", 12.5, 20), ("checkpoint", 16),
@@ -28,7 +28,7 @@ COURSES = {
         ("ground", 34.5, 42), ("spikes", 38), ("heart", 39.5), ("tungtung", 40),
         ("mover", 43.5, 47, dict(points=[0, 0, 0, -2.5, 0, 0, 2.5, 0, 0], speed=2.5)),
         ("ground", 48.5, 56), ("checkpoint", 52), ("pusher", 54.5),
-        ("ground", 58.5, 66), ("goal", 63),
+        ("ground", 58.5, 78), ("goal", 63),
     ]),
     "level3": dict(difficulty="iniHARD", width=4, pieces=[
         ("ground", -2, 8), ("ground", 10.5, 16), ("checkpoint", 14),
@@ -38,9 +38,21 @@ COURSES = {
         ("mover", 35.5, 38.5, dict(points=[0, 0, 0, 0, 0, 2, 0, 0, -1], speed=1.5)),
         ("ground", 40.5, 46), ("checkpoint", 44), ("tungtung", 45),
         ("ground", 48.5, 53), ("pusher", 51),
-        ("ground", 55.5, 62), ("checkpoint", 58.5), ("goal", 60),
+        ("ground", 55.5, 75), ("checkpoint", 58.5), ("goal", 60),
     ]),
 }
+
+# The ground under each goal runs on this far beyond it, so nothing that carries the runner
+# past the arch (a jump, a push) drops it off the end of a course it has won.
+GOAL_RUN_OUT = 12
+
+
+def check_goal_ground(name, course):
+    goal = next(p[1] for p in course["pieces"] if p[0] == "goal")
+    under = [p for p in course["pieces"] if p[0] == "ground" and p[1] <= goal <= p[2]]
+    if not under or under[0][2] < goal + GOAL_RUN_OUT:
+        raise SystemExit(f"{name}: the ground must run {GOAL_RUN_OUT} units past the goal at z {goal}")
+
 
 NEXT = {"level1": "level2", "level2": "level3", "level3": "mainmenu"}
 # Each level's health pickup has a number of its own: its "DARAH" key.
@@ -215,6 +227,10 @@ def hud(scene):
     top_left, top_right, top = [0, 1], [1, 1], [0.5, 1]
     control = panel("ControlPanel", [
         look_pad(),
+        # The runner's keys on a desktop (W down the course, S back, A and D steer), under the
+        # stick and clear of the banner at the bottom centre; a touch hides it.
+        obj("Keys", components=[rect([0, 0], [200, 24], [380, 30]), text("WASD walk  Space jump  Esc pause", 18),
+                                comp("keyHint")]),
         obj("Joystick", components=[rect([0, 0], [200, 200], [240, 240]), comp("Image"),
                                     comp("Joystick", joystickType="Fixed", deadZone=0.1, handle="Canvas/ControlPanel/Joystick/Handle")],
             children=[obj("Handle", components=[rect([0.5, 0.5], [0, 0], [100, 100]), comp("Image", raycastTarget=False)])]),
@@ -388,10 +404,14 @@ TEMPLATES["GameOverPanel"]["components"].append(comp("mainmenu"))
 # The card leaves the course playable around it: it waits its turn, but time runs on.
 TEMPLATES["CheckpointReward"]["components"] += [comp("mainmenu"), comp("Reward_Checkpoint", TOTALHADIAH="./Card/Amount"),
                                                 modal_panel("reward", covers_play=False)]
+# Tagged so that the copies up at a time can be counted.
+TEMPLATES["GameOverPanel"]["tag"] = "gameoverpanel"
+TEMPLATES["CheckpointReward"]["tag"] = "rewardcard"
 
 
 def main():
     for name, course in COURSES.items():
+        check_goal_ground(name, course)
         write(ROOT / "scenes" / f"{name}.json", level(name, course))
     for name, template in {**TEMPLATES, **level_hazards.TEMPLATES}.items():
         write(ROOT / "templates" / f"{name}.json", template)

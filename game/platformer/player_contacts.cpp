@@ -46,7 +46,7 @@ void PlayerControlFps::onTriggerEnter(Collider& other) {
     } else if (tag == "TANAH_SKILL") {
         land();
     } else if (tag == "enemy") {
-        place({saveposX, saveposY, saveposZ});
+        placeAtRest({saveposX, saveposY, saveposZ});
     } else if (tag == "CHECKPOINT") {
         reachCheckpoint();
     } else if (tag == "jurang") {
@@ -104,7 +104,10 @@ void PlayerControlFps::reachCheckpoint() {
         spawnAtRunner(efekCHECKPOINT);
         interval_checkpoint += 1;
     } else {
-        spawnAtRunner(CANVAS_CHECKPOINT_REWARD);
+        // A card still open from the checkpoint before is replaced, not stacked.
+        closeRewardCard();
+        if (CANVAS_CHECKPOINT_REWARD)
+            rewardCard_ = &w.spawn(*CANVAS_CHECKPOINT_REWARD, position(), object().transform().rotation());
         interval_checkpoint = 0;
     }
     prefs.setInt("interval_checkpoint", interval_checkpoint);
@@ -134,6 +137,18 @@ void PlayerControlFps::finishCommon() {
         prefs.setInt(sceneKeys(w).saveHIGHSCOREDEAD, s.saveHIGHSCOREDEAD);
     }
     shared.PLAYERSUDAHFINISH = true;
+    // The runner stops at the goal: no more walking or jumping, nothing pushes it on,
+    // and the win panel is not hidden under a checkpoint card.
+    bisajalan = false;
+    shared.animJALAN = false;
+    stopMoving();
+    setActive(PANEL_CONTROL, false);
+    closeRewardCard();
+}
+
+void PlayerControlFps::closeRewardCard() {
+    if (Object* card = rewardCard_.get()) world().destroy(*card);
+    rewardCard_ = ObjectRef{};
 }
 
 void PlayerControlFps::finish() {
@@ -148,10 +163,16 @@ void PlayerControlFps::dropPlatform() {
 }
 
 void PlayerControlFps::die(Death kind) {
+    // A runner who has won cannot lose: no game-over panel ever comes over the win panel.
+    if (shared.PLAYERSUDAHFINISH) return;
     dropPlatform();
     if (animmatisekali) return;
     World& w = world();
-    if (PANELGAMEOVER) w.spawn(*PANELGAMEOVER, position(), object().transform().rotation());
+    closeRewardCard();
+    if (PANELGAMEOVER) {
+        if (Object* old = gameOverPanel_.get()) w.destroy(*old);
+        gameOverPanel_ = &w.spawn(*PANELGAMEOVER, position(), object().transform().rotation());
+    }
     if (kind != Death::Falling) {
         setActive(PANEL_CAMERAGAMEOVER, true);
         setActive(PANEL_CONTROL, false);
@@ -168,6 +189,9 @@ void PlayerControlFps::revive() {
     World& w = world();
     if (Object* timer = w.findWithTag("TIMER")) w.destroy(*timer);
     PlayerSave::shared.timerGAMEOVER = 59;
+    // The countdown revives without the panel's button: the panel goes all the same.
+    if (Object* panel = gameOverPanel_.get()) w.destroy(*panel);
+    gameOverPanel_ = ObjectRef{};
     setActive(PANEL_CONTROL, true);
     setActive(PANEL_CAMERAGAMEOVER, false);
     if (animmatisekali && anim) {
@@ -180,7 +204,7 @@ void PlayerControlFps::revive() {
     animmatisekali = false;
     bisaloncat = true;
     bisajalan = true;
-    place({saveposX, saveposY + 2, saveposZ});
+    placeAtRest({saveposX, saveposY + 2, saveposZ});
     SHOWINTER();
     shared.RESETpos = true;
     shared.BANGKIT = false;
@@ -216,7 +240,7 @@ void PlayerControlFps::PLAYERrestartgame() {
     PlayerSave::Record& s = PlayerSave::shared;
     s.scoreTUNGTUNG = 0;
     loadLevelStart();
-    place({posxAWAL, posyAWAL, poszAWAL});
+    placeAtRest({posxAWAL, posyAWAL, poszAWAL});
     storeRespawnPoint();
     s.saveDEAD = 0;
     s.saveSCOREtimer = 0;

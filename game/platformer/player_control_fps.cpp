@@ -26,6 +26,19 @@ Vec3 PlayerControlFps::position() const { return object().transform().position()
 
 void PlayerControlFps::place(Vec3 p) { object().transform().setPosition(p); }
 
+void PlayerControlFps::stopMoving() {
+    // A jump still under way would push the runner down half a second later.
+    stopRoutine("jumpturun");
+    if (!rb) return;
+    rb->setVelocity({0, 0, 0});
+    rb->setAngularVelocity({0, 0, 0});
+}
+
+void PlayerControlFps::placeAtRest(Vec3 p) {
+    place(p);
+    stopMoving();
+}
+
 void PlayerControlFps::onCreate() {
     shared.iniEASYstatic = iniEASY;
     shared.iniMEDIUMstatic = iniMEDIUM;
@@ -39,6 +52,10 @@ void PlayerControlFps::onStart() {
 
     bisasuaratungtung = true;
     if (w.time().timeScale == 0) w.time().timeScale = 1;
+    rb = object().get<Rigidbody>();
+    // A course always starts unfinished, also when the last one was left by the pause
+    // panel's MENU after its finish, which runs no restart.
+    shared.PLAYERSUDAHFINISH = false;
 
     sphere_detect = &object().add<SphereCollider>();
     sphere_detect->isTrigger = true;
@@ -76,7 +93,7 @@ void PlayerControlFps::onStart() {
     saveposZ = prefs.getFloat(sceneKeys(w).saveposZ, 0);
     saverotY = prefs.getFloat(sceneKeys(w).saverotY, 0);
     if (saveposX != 0 || saveposY != 0 || saveposZ != 0) {
-        place({saveposX, saveposY, saveposZ});
+        placeAtRest({saveposX, saveposY, saveposZ});
     } else {
         const Vec3 p = position();
         saveposX = p.x, saveposY = p.y, saveposZ = p.z;
@@ -88,7 +105,6 @@ void PlayerControlFps::onStart() {
         object().transform().setRotation(heading);
     }
 
-    rb = object().get<Rigidbody>();
     anim = object().getInChildren<Animator>();
     bisaloncat = true;
     bisajalan = true;
@@ -160,7 +176,10 @@ void PlayerControlFps::onFrame() {
 void PlayerControlFps::faceLookTarget() {
     Object* target = shared.targetLOOKAT.get();
     if (!target) return;
-    const Vec3 toTarget = target->transform().position() - position();
+    // In the ground plane: a target above or below (the runner revived 2 units up, or in
+    // the air in a jump) would tip the runner over and walk it off the ground.
+    Vec3 toTarget = target->transform().position() - position();
+    toTarget.y = 0;
     if (glm::dot(toTarget, toTarget) < 1e-10f) return;
     object().transform().setRotation(lookRotation(toTarget, vecUp()));
 }
@@ -238,7 +257,8 @@ void PlayerControlFps::stickAndKeys(float dt) {
 }
 
 void PlayerControlFps::BTNJUMP() {
-    if (!bisaloncat) return;
+    // Neither a dead runner nor one at the goal moves.
+    if (!bisaloncat || animmatisekali || shared.PLAYERSUDAHFINISH) return;
     if (anim) anim->setBool("jump", true);
     if (rb) rb->setVelocity({0, TinggiLoncatan, 0});
     startRoutine("jumpturun", jumpturun());

@@ -133,6 +133,8 @@ private:
     void dropPlatform();
     void revive();
     void spawnAtRunner(const Template* t);
+    // Removes the open reward card, paying nothing: a win or a death closes it.
+    void closeRewardCard();
     // Skills: the stock of skill n read again from the store; spending one use stores it.
     int& readStock(int n);
     void spendStock(int n);
@@ -143,6 +145,13 @@ private:
     void storeRespawnPoint();
     Vec3 position() const;
     void place(Vec3 p);
+    // A respawn: placed at p with no speed. A teleport keeps the body's velocity, so a
+    // runner that fell for a while would drop through the ground at once.
+    void placeAtRest(Vec3 p);
+    void stopMoving();
+    // The panels this runner spawned and has not seen closed yet.
+    ObjectRef gameOverPanel_;
+    ObjectRef rewardCard_;
 };
 
 }  // namespace lompat

@@ -84,7 +84,7 @@ void PlayerControlFps::BTN_SKILL_SKIP_LEVEL() {
     if (reached >= 0 && reached <= 49) {
         const Vec3 slot = *PlayerSave::shared.posisiSlot(reached + 1);
         if (glm::dot(slot, slot) >= 1e-10f) {
-            place(slot);
+            placeAtRest(slot);
             // As after a revive: a look target left at the old place would turn the
             // runner back there.
             shared.RESETpos = true;

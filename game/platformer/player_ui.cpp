@@ -1,7 +1,8 @@
-// The score text and the shop cover.
+// The score text, the shop cover and the key hint.
 #include "game/platformer/player_ui.h"
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
@@ -23,6 +24,23 @@ void playerShopUnlock::onActivate() {
 
 void playerShopUnlock::registerType(Registry& r) {
     r.component<playerShopUnlock>("playerShopUnlock").LOMPAT_FIELD(playerShopUnlock, scoreharusberapa);
+}
+
+keyHint::Record keyHint::shared;
+
+void keyHint::onActivate() {
+    if (shared.touchSeen) object().setActive(false);
+}
+
+void keyHint::onFrame() {
+    if (world().input().touchCount() == 0) return;
+    shared.touchSeen = true;
+    object().setActive(false);
+}
+
+void keyHint::registerType(Registry& r) {
+    r.component<keyHint>("keyHint");
+    r.record("keyHint", keyHint::shared).LOMPAT_FIELD(keyHint::Record, touchSeen);
 }
 
 }  // namespace lompat

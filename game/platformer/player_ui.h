@@ -1,4 +1,5 @@
-// The score text and the shop cover that lifts once the score is high enough.
+// The score text, the shop cover that lifts once the score is high enough, and the key
+// hint of a desktop.
 #pragma once
 #include "engine/core/component.h"
 
@@ -23,6 +24,21 @@ public:
     int scoreharusberapa = 0;
 
     void onActivate() override;
+
+    static void registerType(Registry& registry);
+};
+
+// A line naming the keyboard's keys. A touch screen has none of them: once a finger lands,
+// the hint goes, in this scene and in every later one of the app run.
+class keyHint : public Component {
+public:
+    struct Record {
+        bool touchSeen = false;
+    };
+    static Record shared;
+
+    void onActivate() override;
+    void onFrame() override;
 
     static void registerType(Registry& registry);
 };
