@@ -35,6 +35,19 @@ def text(value, size=28):
     return comp("Text", text=value, fontSize=size)
 
 
+def coin_text(anchor, position, size, font=28, color=None, name="CoinText"):
+    """The coin total ("N :"), set against the right edge of its rectangle with a coin
+    picture just past that edge, so the number reads as coins. Leave room on the right."""
+    label = text("0 :", font)
+    label["alignment"] = "MiddleRight"
+    if color:
+        label["color"] = color
+    side = round(font * 1.3)
+    icon = obj("Coin", components=[rect([1, 0.5], [side // 2 + 6, 0], [side, side]),
+                                   comp("Image", sprite="pictures/coin.png", raycastTarget=False)])
+    return obj(name, components=[rect(anchor, position, size), label, comp("UItext", iniUANG=True)], children=[icon])
+
+
 def call(target, op, **extra):
     return {"target": target, "op": op, **extra}
 
