@@ -69,14 +69,14 @@ def world_label(name, position, value, size, alignment="MiddleCenter", extra=())
 
 def order_card(height):
     """The order in words: the kind as the kind buttons name it, then each topping ordered."""
-    return world_label("Order", [0, height, 0], "", 24, "LowerCenter", [comp("OrderCard", customer=".")])
+    return world_label("Order", [0, height, 0], "", 20, "LowerCenter", [comp("OrderCard", customer=".")])
 
 
 def buyer(index):
     kinds = [obj(f"Kind{k}", active=False, components=[comp("MeshRenderer", mesh=f"bakso{k}")]) for k in range(1, 7)]
     toppings = ["Toge", "Bihun", "Mie", "Pangsit"]
     without = [obj(f"No{t}", active=False, components=[comp("MeshRenderer", mesh=f"no_{t.lower()}")]) for t in toppings]
-    countdown = world_label("Countdown", [0, 0, 0], "", 22)
+    countdown = world_label("Countdown", [0, 0, 0], "", 20)
     fields = {
         "mauBELI": True, "darah": 3,
         "dialogbeli1": "./OrderBubble", "dialogbeliBAKSO": "./BowlBubble",
@@ -95,7 +95,7 @@ def buyer(index):
     order_bubble["tag"] = "dialogbelibakso1"
     return obj(f"Pembeli{index + 1}", "pembeli", components=body() + [comp("NPCpembeli", **fields)], children=[
         person_model(index), order_bubble,
-        bubble("BowlBubble", without + [countdown, order_card(0.6)], [comp("MeshRenderer", mesh="bubble_bowl")]),
+        bubble("BowlBubble", without + [countdown, order_card(0.5)], [comp("MeshRenderer", mesh="bubble_bowl")]),
         bubble("Annoyed", components=[comp("MeshRenderer", mesh="bubble_annoyed")]),
         bubble("Happy", components=[comp("MeshRenderer", mesh="bubble_happy")]),
     ])

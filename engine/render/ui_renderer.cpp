@@ -278,7 +278,7 @@ void UiRenderer::worldLabels(const SceneRenderer& scene) {
         // A pixel of slack keeps the measured width from wrapping its own last word.
         const Rect block{x, y, size.x + 2.f / mapping_.scale, size.y};
         if (const auto* plate = p.object->get<Image>(); plate && plate->enabled()) {
-            const float padX = float(t.fontSize) * 0.35f, padY = float(t.fontSize) * 0.15f;
+            const float padX = float(t.fontSize) * 0.25f, padY = float(t.fontSize) * 0.12f;
             const Rect back{block.x - padX, block.y - padY, block.width + 2 * padX, block.height + 2 * padY};
             rect(back, plate->color, float(t.fontSize) * 0.4f, UiStyle{Color{0.1f, 0.1f, 0.12f, 0.7f * plate->color.a}, 2});
         }
