@@ -62,6 +62,7 @@ void registerGame(Registry& r) {
     BowlTray::registerType(r);
     StallSeat::registerType(r);
     StockText::registerType(r);
+    OrderCard::registerType(r);
     NPCpembeli::registerType(r);
     SummonNPC::registerType(r);
     NPCjalanbiasa::registerType(r);

@@ -4,7 +4,7 @@ level button (locked ones show "?"), next and previous page buttons, the coin to
 button back to the menu, and the back key's question panel. Run it after editing and
 commit both."""
 from ad_placements import banner_toggle
-from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import ROOT, back_key_panel, button, call, coin_text, comp, full_canvas, obj, panel, rect, text, write
 from scene_kit import sound_keepers
 
 # (level number, scene, caption) per page; the paging component shows three pages.
@@ -73,7 +73,7 @@ def scene():
     back["components"].append(comp("btnSELECTLEVEL", NAMA_SCENE="mainmenu"))
     canvas = full_canvas("Canvas", [
         obj("Title", components=[rect([0.5, 1], [0, -70], [800, 100]), text("SELECT LEVEL", 64)]),
-        obj("CoinText", components=[rect([1, 1], [-130, -60], [220, 50]), text("0 :", 32), comp("UItext", iniUANG=True)]),
+        coin_text([1, 1], [-165, -60], [220, 50], 32),
         pages,
         tinted(button("Previous", [0.5, 0.5], [-330, 20], "<", [call("Canvas/Pages", "panelselectlevel.KURANGI")], (120, 120)), BLUE),
         tinted(button("Next", [0.5, 0.5], [330, 20], ">", [call("Canvas/Pages", "panelselectlevel.TAMBAH")], (120, 120)), BLUE),

@@ -6,8 +6,8 @@ commit both the script and the scenes it wrote.
 Courses run along +z. Ground tops sit at y = 0.5; the runner stands at y = 1.4.
 """
 from ad_placements import level_banners
-from scene_kit import (ROOT, button, call, comp, full_canvas, modal_panel, obj, panel, rect, sound_keepers, text, time_holder,
-                       write)
+from scene_kit import (ROOT, button, call, coin_text, comp, full_canvas, modal_panel, obj, panel, rect, sound_keepers, text,
+                       time_holder, write)
 import level_hazards
 
 # Each piece: (kind, z_start, z_end, extra). Kinds: ground, mover, checkpoint, timer,
@@ -244,7 +244,7 @@ def hud(scene):
         obj("DeathText", components=[rect(top_left, [160, -40], [300, 50]), text("Total Death : 0"), comp("UItext", saveDEAD=True)]),
         obj("ClockText", components=[rect(top, [0, -40], [200, 50]), text("00:00", 36), comp("UItexttimerscore")]),
         obj("GameOverCountdown", components=[rect(top, [0, -90], [200, 50]), text("00:60"), comp("UItext", iniTUNGTUNG_TIMERGAMEOVER=True)]),
-        obj("CoinText", components=[rect(top_right, [-120, -40], [200, 50]), text("0 :"), comp("UItext", iniUANG=True)]),
+        coin_text(top_right, [-150, -40], [200, 50]),
         obj("LevelText", components=[rect(top_right, [-120, -90], [200, 50]), text(f"LEVEL"), comp("UItext", initext_LEVELBERAPA=True)]),
         obj("BestText", components=[rect(top_left, [160, -90], [300, 50]), text("1000:1000"), comp("UItext", saveHIGHSCOREtimer=True)]),
         obj("Sensitivity", components=[rect(top_left, [160, -140], [260, 30]), comp("Slider", minValue=0, maxValue=2), comp("UItext", iniSENSITIVE=True)]),

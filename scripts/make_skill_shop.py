@@ -3,7 +3,7 @@
 per skill stock (what it buys, the stock held, the price, BUY), the coin total, the score,
 a way back to the menu and the back key's question panel. Coins are the one stored total
 the levels pay. Run it after editing and commit both."""
-from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, rect, sound_keepers, text, write
+from scene_kit import ROOT, back_key_panel, button, call, coin_text, comp, full_canvas, obj, rect, sound_keepers, text, write
 
 # (stock number, what it buys, price in coins); an item is unlocked from this score on.
 ITEMS = [
@@ -65,7 +65,7 @@ def scene():
         obj("Background", components=[comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                                       comp("Image", sprite="pictures/menu_backdrop.png", raycastTarget=False)]),
         obj("Title", components=[rect([0.5, 1], [0, -70], [800, 100]), text("SKILL SHOP", 64)]),
-        obj("CoinText", components=[rect([1, 1], [-130, -60], [220, 50]), text("0 :", 32), comp("UItext", iniUANG=True)]),
+        coin_text([1, 1], [-165, -60], [220, 50], 32),
         obj("ScoreText", components=[rect([1, 1], [-130, -110], [220, 40]), text("Score : 0", 24), comp("playerUi", iniSCORE=True)]),
         *[item(*i) for i in ITEMS],
         obj("Hint", components=[rect([0.5, 0], [0, 60], [1100, 40]), text("Coins come from checkpoints and finished levels.", 24)]),

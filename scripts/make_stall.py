@@ -11,13 +11,19 @@ Layout (x east, z north, ground top at y = 0, people stand with their centre at 
   counter at z = 6; they stop 3.5 units short of it, at z = 2.5, to order.
 - The seats are one row at z = 6 on both sides of the counter, reached from the south.
   Customers leave from their trace points, south of the row, towards the exit in the
-  south-east, so no way out crosses another seat.
+  south-east, so no way out crosses another seat. The odd seats lie west of the counter,
+  the even ones east, 2.5 units apart: far enough that the order cards over the heads of
+  neighbours do not cover each other, even on a phone's 844 x 390.
+
+Texts in the world (a Text without a RectTransform, outside the canvases) are drawn facing
+the camera at their place, over the 3D view and under the HUD; an Image beside the Text
+is its plate. They carry the seat numbers and the customers' orders and countdowns.
 """
 from ad_placements import banner_toggle
-from scene_kit import ROOT, back_key_panel, button, call, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import ROOT, back_key_panel, button, call, coin_text, comp, full_canvas, obj, panel, rect, text, write
 from scene_kit import sound_keepers
 
-SEAT_X = [-3, 3, -4.5, 4.5, -6, 6, -7.5, 7.5]  # nearest the counter first: the first free seat is taken
+SEAT_X = [-3, 3, -5.5, 5.5, -8, 8, -10.5, 10.5]  # nearest the counter first: the first free seat is taken
 ROW_Z = 6
 STREET_Z = -12
 EXIT_X = 30
@@ -50,11 +56,27 @@ def bubble(name, children=(), components=()):
     return obj(name, position=[0, 1.4, 0], active=False, components=list(components), children=list(children))
 
 
+# Cream plates with dark letters, alike by day and by night.
+PLATE = [1, 0.97, 0.88, 0.95]
+INK = [0.12, 0.1, 0.08, 1]
+
+
+def world_label(name, position, value, size, alignment="MiddleCenter", extra=()):
+    label = text(value, size)
+    label.update(color=INK, alignment=alignment)
+    return obj(name, position=position, components=[label, comp("Image", color=PLATE)] + list(extra))
+
+
+def order_card(height):
+    """The order in words: the kind as the kind buttons name it, then each topping ordered."""
+    return world_label("Order", [0, height, 0], "", 20, "LowerCenter", [comp("OrderCard", customer=".")])
+
+
 def buyer(index):
     kinds = [obj(f"Kind{k}", active=False, components=[comp("MeshRenderer", mesh=f"bakso{k}")]) for k in range(1, 7)]
     toppings = ["Toge", "Bihun", "Mie", "Pangsit"]
     without = [obj(f"No{t}", active=False, components=[comp("MeshRenderer", mesh=f"no_{t.lower()}")]) for t in toppings]
-    countdown = obj("Countdown", components=[comp("Text", text="", fontSize=20)])
+    countdown = world_label("Countdown", [0, 0, 0], "", 20)
     fields = {
         "mauBELI": True, "darah": 3,
         "dialogbeli1": "./OrderBubble", "dialogbeliBAKSO": "./BowlBubble",
@@ -67,13 +89,13 @@ def buyer(index):
     for t in toppings:
         fields[f"tidakpakai{t.upper()}"] = f"./BowlBubble/No{t}"
     # The order bubble's trigger surrounds the customer, so the one behind stops short of it.
-    order_bubble = bubble("OrderBubble", kinds, [
+    order_bubble = bubble("OrderBubble", kinds + [order_card(0.3)], [
         comp("SphereCollider", isTrigger=True, radius=1.3, center=[0, -1.4, 0]),
         comp("MeshRenderer", mesh="bubble")])
     order_bubble["tag"] = "dialogbelibakso1"
     return obj(f"Pembeli{index + 1}", "pembeli", components=body() + [comp("NPCpembeli", **fields)], children=[
         person_model(index), order_bubble,
-        bubble("BowlBubble", without + [countdown], [comp("MeshRenderer", mesh="bubble_bowl")]),
+        bubble("BowlBubble", without + [countdown, order_card(0.5)], [comp("MeshRenderer", mesh="bubble_bowl")]),
         bubble("Annoyed", components=[comp("MeshRenderer", mesh="bubble_annoyed")]),
         bubble("Happy", components=[comp("MeshRenderer", mesh="bubble_happy")]),
     ])
@@ -104,7 +126,9 @@ TEMPLATES["NoticeNoStock"] = notice("NoticeNoStock", "Stok habis", "refused")
 def seat_objects():
     out = []
     for n, x in enumerate(SEAT_X, start=1):
-        out.append(obj(f"Seat{n}", "kursi", [x, 0.9, ROW_Z], components=[comp("MeshRenderer", mesh="table")]))
+        # The seat's number, as its button names it, on the ground in front of the table.
+        out.append(obj(f"Seat{n}", "kursi", [x, 0.9, ROW_Z], components=[comp("MeshRenderer", mesh="table")],
+                       children=[world_label("Number", [0, -0.85, -0.9], str(n), 26)]))
         out.append(obj(f"SeatSurface{n}", "kursiduduk", [x, 0.2, ROW_Z], components=[
             comp("BoxCollider", size=[0.5, 0.4, 0.5]), comp("StallSeat", seat=f"Seat{n}"),
             comp("MeshRenderer", mesh="stool", color=[0.55, 0.35, 0.2])]))
@@ -155,7 +179,7 @@ def overview():
         comp("Camera", orthographic=True, orthographicSize=14, depth=1),
         comp("CameraZoomInOut", zoomOutMin=4, zoomOutMax=20)])
     switch = full_canvas("OverviewCanvas", [
-        button("Map", [1, 1], [-100, -280], "MAP", [call("OverviewCanvas/Map", "PanelToggle.toggle")], (160, 70)),
+        button("Map", [1, 1], [-475, -40], "MAP", [call("OverviewCanvas/Map", "PanelToggle.toggle")], (130, 64)),
     ], order=-1)
     switch["children"][0]["components"].append(comp("PanelToggle", panel="Overview"))
     return [camera, switch]
@@ -182,7 +206,7 @@ def shop_panel():
                               [call("Canvas/ShopPanel", f"PlayerShop.{op}")], (320, 70)))
     buttons.append(button("Close", [0.5, 0], [0, 60], "TUTUP", [call("Canvas/ShopPanel/Close", "PanelToggle.close")]))
     buttons[-1]["components"].append(comp("PanelToggle", panel="Canvas/ShopPanel"))
-    shop = panel("ShopPanel", buttons, active=False)
+    shop = panel("ShopPanel", buttons + [coin_text([0, 1], [170, -45], [260, 50], 30)], active=False)
     shop["components"] += [comp("Image"), comp("PlayerShop", BERHASIL_BELI="NoticeBought", KURANG_UANG="NoticeNoMoney")]
     shop["components"].append(banner_toggle("top", "size__SMALL", on_disable="hide"))
     return shop
@@ -198,14 +222,14 @@ def wardrobe_panel():
         buttons.append(b)
     close = button("Close", [0.5, 0], [0, 60], "TUTUP", [call("Canvas/WardrobePanel/Close", "PanelToggle.close")])
     close["components"].append(comp("PanelToggle", panel="Canvas/WardrobePanel"))
-    wardrobe = panel("WardrobePanel", buttons + [close], active=False)
+    wardrobe = panel("WardrobePanel", buttons + [close, coin_text([0, 1], [170, -45], [260, 50], 30)], active=False)
     wardrobe["components"].append(comp("Image"))
     wardrobe["components"].append(banner_toggle("top", "size__SMALL", on_disable="hide"))
     return wardrobe
 
 
 def opener(name, position, label, target):
-    b = button(name, [1, 1], position, label, [call(f"Canvas/{name}", "PanelToggle.toggle")], (160, 70))
+    b = button(name, [1, 1], position, label, [call(f"Canvas/{name}", "PanelToggle.toggle")], (130, 64))
     b["components"].append(comp("PanelToggle", panel=target))
     return b
 
@@ -217,20 +241,29 @@ def hud():
                     [call("Stall", "PlayerInventory.chooseKind", arg=k)], (120, 70)) for k in range(1, 7)]
     toppings = [toggle(f"Topping{t}", [90 + 160 * i, 60], t, f"PlayerInventory.bool{t.upper()}")
                 for i, t in enumerate(["Toge", "Bihun", "Mie", "Pangsit"])]
-    serve = [button(f"Serve{n}", [1, 0], [-75 - 125 * ((n - 1) % 2), 60 + 80 * ((n - 1) // 2)], f"Kursi {n}",
+    # The seats' buttons as the seats lie: odd ones (west of the counter) on the left,
+    # even ones on the right, the pair nearest the counter on top.
+    rows = len(SEAT_X) // 2
+    serve = [button(f"Serve{n}", [1, 0], [-200 + 125 * ((n - 1) % 2), 60 + 80 * (rows - 1 - (n - 1) // 2)], f"Kursi {n}",
                     [call("Stall", "BowlTray.serveSeat", arg=n)], (120, 70)) for n in range(1, len(SEAT_X) + 1)]
     back_question, back_key = back_key_panel("BackPanel", "Back to the menu?", [call("Canvas", "mainmenu.GANTI_SCENE")])
+    # The clock, coins and stock sit on light plates, so their dark letters read at every
+    # hour of the day clock, the darkest night included.
+    hud_plate = comp("Image", color=[1, 1, 1, 0.85], raycastTarget=False)
+    money = coin_text(top_left, [170, -40], [260, 50], name="MoneyText")
     canvas = full_canvas("Canvas", [
-        obj("ClockText", components=[rect([0.5, 1], [0, -40], [200, 60]), text("07:00", 40), comp("UIjamsiangmalam")]),
-        obj("MoneyText", components=[rect(top_left, [160, -40], [300, 50]), text("0 :"), comp("UItext", iniUANG=True)]),
-        obj("StockText", components=[rect([0.5, 1], [0, -90], [820, 40]), text("", 22), comp("StockText")]),
+        obj("ClockText", components=[rect([0.5, 1], [0, -40], [170, 60]), hud_plate, text("07:00", 40), comp("UIjamsiangmalam")]),
+        obj("MoneyPlate", components=[rect(top_left, [190, -40], [340, 60]), hud_plate]),
+        money,
+        obj("StockText", components=[rect([0, 0], [400, 215], [700, 40]), hud_plate, text("", 22), comp("StockText")]),
         *kinds, *toppings,
         button("Cook", [0, 0], [860, 60], "MASAK", [call("Stall", "BowlTray.cook")], (160, 80)),
         button("ResetToppings", [0, 0], [860, 150], "RESET", [call("Stall", "PlayerInventory.RESETTAMBAHANHARGA")], (160, 70)),
         *serve,
-        button("Sleep", top_right, [-100, -40], "TIDUR", [call("Stall", "PlayerInventory.btn_TIDUR")], (160, 70)),
-        opener("ShopButton", [-100, -120], "TOKO", "Canvas/ShopPanel"),
-        opener("WardrobeButton", [-100, -200], "BAJU", "Canvas/WardrobePanel"),
+        # One row along the top, so the seat row below has the screen's width.
+        button("Sleep", top_right, [-75, -40], "TIDUR", [call("Stall", "PlayerInventory.btn_TIDUR")], (130, 64)),
+        opener("ShopButton", [-340, -40], "TOKO", "Canvas/ShopPanel"),
+        opener("WardrobeButton", [-205, -40], "BAJU", "Canvas/WardrobePanel"),
         button("Back", top_left, [100, -120], "MENU", [call("Canvas", "mainmenu.GANTI_SCENE")], (160, 70)),
         shop_panel(), wardrobe_panel(), back_question,
     ])

@@ -35,6 +35,24 @@ def text(value, size=28):
     return comp("Text", text=value, fontSize=size)
 
 
+COIN = "\u25cf"  # a black circle, drawn in gold
+
+
+def coin_text(anchor, position, size, font=28, color=None, name="CoinText"):
+    """The coin total ("N :"), set against the right edge of its rectangle with a gold coin
+    just past that edge, so the number reads as coins. Leave room on the right. The coin is
+    a glyph, so it is drawn with the letters and costs no draw call of its own."""
+    label = text("0 :", font)
+    label["alignment"] = "MiddleRight"
+    if color:
+        label["color"] = color
+    side = round(font * 1.3)
+    coin = text(COIN, round(font * 1.25))
+    coin["color"] = [0.98, 0.72, 0.08, 1]
+    icon = obj("Coin", components=[rect([1, 0.5], [side // 2 + 6, 0], [side, side]), coin])
+    return obj(name, components=[rect(anchor, position, size), label, comp("UItext", iniUANG=True)], children=[icon])
+
+
 def call(target, op, **extra):
     return {"target": target, "op": op, **extra}
 

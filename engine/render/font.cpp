@@ -11,6 +11,16 @@ namespace lompat {
 namespace {
 constexpr int kFirst = 32;
 constexpr int kCount = 224;  // up to U+00FF
+// Beyond Latin-1, the one symbol the content draws: the black circle of a coin.
+constexpr std::uint32_t kCircle = 0x25CF;
+constexpr int kSlots = kCount + 1;
+
+// Packs the Latin-1 range and the circle into chars.
+bool packAll(stbtt_pack_context& pack, const unsigned char* font, int pixelSize, stbtt_packedchar* chars) {
+    const float size = STBTT_POINT_SIZE(float(pixelSize));
+    return stbtt_PackFontRange(&pack, font, 0, size, kFirst, kCount, chars) &&
+           stbtt_PackFontRange(&pack, font, 0, size, static_cast<int>(kCircle), 1, chars + kCount);
+}
 }  // namespace
 
 struct Font::Impl {
@@ -20,7 +30,7 @@ struct Font::Impl {
 };
 
 struct Font::Size {
-    stbtt_packedchar chars[kCount];
+    stbtt_packedchar chars[kSlots];
     float ascent = 0, line = 0;
 };
 
@@ -70,10 +80,10 @@ Font::Size& Font::size(int pixelSize) {
     auto it = sizes_.find(pixelSize);
     if (it != sizes_.end()) return *it->second;
     auto s = std::make_unique<Size>();
-    if (!stbtt_PackFontRange(&impl_->pack, file_.data(), 0, STBTT_POINT_SIZE(float(pixelSize)), kFirst, kCount, s->chars)) {
+    if (!packAll(impl_->pack, file_.data(), pixelSize, s->chars)) {
         // The atlas is full (many sizes after resizing): start it afresh with this size.
         reset();
-        stbtt_PackFontRange(&impl_->pack, file_.data(), 0, STBTT_POINT_SIZE(float(pixelSize)), kFirst, kCount, s->chars);
+        packAll(impl_->pack, file_.data(), pixelSize, s->chars);
     }
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
@@ -98,6 +108,7 @@ float Font::ascent(int pixelSize) { return size(pixelSize).ascent; }
 float Font::lineHeight(int pixelSize) { return size(pixelSize).line; }
 
 static int slot(std::uint32_t cp) {
+    if (cp == kCircle) return kCount;
     if (cp < kFirst || cp >= kFirst + kCount || (cp >= 127 && cp < 160)) return '?' - kFirst;
     return static_cast<int>(cp) - kFirst;
 }

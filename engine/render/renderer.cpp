@@ -42,7 +42,7 @@ void Renderer::render(World& world, const ScreenMapping& mapping) {
     if (mapping.width <= 0 || mapping.height <= 0) return;
     target(mapping.width, mapping.height);
     scene_.draw(world, mapping.width, mapping.height, stats_, fbo_);
-    ui_.draw(world, mapping, stats_);
+    ui_.draw(world, mapping, scene_, stats_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, mapping.width, mapping.height, 0, 0, mapping.width, mapping.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

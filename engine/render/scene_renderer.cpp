@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/media/media.h"
 #include "engine/physics/colliders.h"
+#include "engine/ui/ui.h"
 
 namespace lompat {
 
@@ -245,9 +246,12 @@ std::size_t SceneRenderer::meshIndex(const std::string& name) {
     return static_cast<std::size_t>(m - kit_->meshes().data());
 }
 
-void SceneRenderer::collect(Object& o, const glm::mat4& parent) {
+void SceneRenderer::collect(Object& o, const glm::mat4& parent, bool inCanvas) {
     if (!o.activeSelf()) return;
     const glm::mat4 world = parent * localMatrix(o.transform());
+    inCanvas = inCanvas || o.get<Canvas>();
+    if (!inCanvas && !o.get<RectTransform>())
+        if (const auto* t = o.get<Text>(); t && t->enabled()) labels_.push_back(WorldLabel{&o, Vec3(world[3])});
     for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
         if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
@@ -271,7 +275,7 @@ void SceneRenderer::collect(Object& o, const glm::mat4& parent) {
             }
         }
     }
-    for (Object* child : o.children()) collect(*child, world);
+    for (Object* child : o.children()) collect(*child, world, inCanvas);
 }
 
 // A wide flat slab (the street's ground) can only shade what lies under it: it casts no
@@ -336,9 +340,10 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
     for (auto& b : buckets_) b.clear();
     lights_.clear();
     camera_ = CameraInfo{};
+    labels_.clear();
     const glm::mat4 identity(1.f);
-    for (Object* root : world.sceneRoots()) collect(*root, identity);
-    for (Object* root : world.keptRoots()) collect(*root, identity);
+    for (Object* root : world.sceneRoots()) collect(*root, identity, false);
+    for (Object* root : world.keptRoots()) collect(*root, identity, false);
 
     const Color amb = world.environment().ambientLight;
     if (!camera_.camera) {
@@ -363,6 +368,7 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
         proj = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)), aspect, 0.1f, 1000.f);
     }
     const glm::mat4 viewProj = proj * viewMatrix(camera_.world);
+    viewProj_ = viewProj;
 
     // The shadow map of the first light that asks for one, around where the camera looks.
     int shadowLight = -1;

@@ -26,6 +26,13 @@ struct RenderStats {
     long long vertices = 0;  // vertices sent through the 3D passes
 };
 
+// A text placed in the 3D world (an object with a Text, no RectTransform, outside every
+// canvas): the UI draws it facing the camera at the point's place on the screen.
+struct WorldLabel {
+    const Object* object = nullptr;
+    Vec3 position{0, 0, 0};
+};
+
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -37,6 +44,10 @@ public:
     bool init(const MeshKit& kit, std::string& error);
     // Clears and draws the 3D view into `target`, a framebuffer of this size.
     void draw(World& world, int width, int height, RenderStats& stats, GLuint target);
+    // The world labels of the frame last drawn, and the camera's view-projection they are
+    // seen through (none when no camera looked at the world).
+    const std::vector<WorldLabel>& labels() const { return labels_; }
+    const glm::mat4* viewProj() const { return camera_.camera ? &viewProj_ : nullptr; }
 
 private:
     struct GpuMesh {
@@ -59,7 +70,7 @@ private:
         glm::mat4 world{1.f};
     };
 
-    void collect(Object& o, const glm::mat4& parent);
+    void collect(Object& o, const glm::mat4& parent, bool inCanvas);
     std::size_t meshIndex(const std::string& name);
     void drawBuckets(bool shadowPass, RenderStats& stats);
     bool initShadows(std::string& error);
@@ -78,6 +89,8 @@ private:
     std::set<std::string, std::less<>> unknownLogged_;
     std::vector<LightInfo> lights_;
     CameraInfo camera_;
+    glm::mat4 viewProj_{1.f};
+    std::vector<WorldLabel> labels_;
     GLuint instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
     GlProgram lit_[3], depth_;  // lit without, with hard and with soft shadows

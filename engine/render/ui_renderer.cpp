@@ -235,6 +235,58 @@ void UiRenderer::text(const Text& t, const Rect& r) {
     }
 }
 
+Vec2 UiRenderer::textSize(const Text& t) {
+    const int px = std::clamp(static_cast<int>(std::lround(float(std::max(t.fontSize, 1)) * mapping_.scale)), 4, 200);
+    font_.prepare(px);
+    float widest = 0, width = 0;
+    int lines = 1;
+    for (std::size_t i = 0; i < t.text.size();) {
+        std::uint32_t cp = Font::nextCodepoint(t.text, i);
+        if (cp == '\n') {
+            ++lines;
+            width = 0;
+            continue;
+        }
+        width += font_.advance(px, cp);
+        widest = std::max(widest, width);
+    }
+    return Vec2{widest, font_.lineHeight(px) * float(lines)} / mapping_.scale;
+}
+
+void UiRenderer::worldLabels(const SceneRenderer& scene) {
+    const glm::mat4* viewProj = scene.viewProj();
+    placed_.clear();
+    if (!viewProj) return;
+    for (const WorldLabel& l : scene.labels()) {
+        const Vec4 clip = *viewProj * Vec4(l.position, 1.f);
+        if (clip.w <= 1e-4f) continue;  // behind the camera
+        const Vec3 ndc = Vec3(clip) / clip.w;
+        if (std::abs(ndc.x) > 1.5f || std::abs(ndc.y) > 1.5f || ndc.z > 1.f) continue;
+        const Vec2 window{(ndc.x + 1.f) * 0.5f * float(mapping_.width), (ndc.y + 1.f) * 0.5f * float(mapping_.height)};
+        const Vec2 at{(window.x - mapping_.offsetX) / mapping_.scale, (window.y - mapping_.offsetY) / mapping_.scale};
+        placed_.push_back(PlacedLabel{clip.w, at, l.object});
+    }
+    std::stable_sort(placed_.begin(), placed_.end(), [](const PlacedLabel& a, const PlacedLabel& b) { return a.depth > b.depth; });
+    for (const PlacedLabel& p : placed_) {
+        const Text& t = *p.object->get<Text>();
+        if (t.text.empty()) continue;
+        // The text's alignment says where the point lies on its block: "LowerCenter" sets
+        // the block on the point, "MiddleCenter" centres it there.
+        const Vec2 size = textSize(t);
+        const std::string& al = t.alignment;
+        const float x = al.ends_with("Left") ? p.at.x : al.ends_with("Right") ? p.at.x - size.x : p.at.x - size.x * 0.5f;
+        const float y = al.starts_with("Lower") ? p.at.y : al.starts_with("Upper") ? p.at.y - size.y : p.at.y - size.y * 0.5f;
+        // A pixel of slack keeps the measured width from wrapping its own last word.
+        const Rect block{x, y, size.x + 2.f / mapping_.scale, size.y};
+        if (const auto* plate = p.object->get<Image>(); plate && plate->enabled()) {
+            const float padX = float(t.fontSize) * 0.25f, padY = float(t.fontSize) * 0.12f;
+            const Rect back{block.x - padX, block.y - padY, block.width + 2 * padX, block.height + 2 * padY};
+            rect(back, plate->color, float(t.fontSize) * 0.4f, UiStyle{Color{0.1f, 0.1f, 0.12f, 0.7f * plate->color.a}, 2});
+        }
+        text(t, block);
+    }
+}
+
 void UiRenderer::slider(const Slider& s, const Rect& r) {
     const float a = s.interactable ? 1.f : 0.5f;
     const float trackH = std::max(r.height * 0.32f, 6.f);
@@ -433,12 +485,13 @@ void UiRenderer::ads(World& world) {
     }
 }
 
-void UiRenderer::draw(World& world, const ScreenMapping& mapping, RenderStats& stats) {
+void UiRenderer::draw(World& world, const ScreenMapping& mapping, const SceneRenderer& scene, RenderStats& stats) {
     mapping_ = mapping;
     dropReleasedPictures();
     vertices_.clear();
     batches_.clear();
     canvases_.clear();
+    worldLabels(scene);
     for (Object* root : world.sceneRoots()) collectCanvases(*root);
     for (Object* root : world.keptRoots()) collectCanvases(*root);
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) { return a.sortOrder < b.sortOrder; });

@@ -35,7 +35,8 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool init(const std::string& contentDir, const std::string& fontFile, std::string& error);
-    void draw(World& world, const ScreenMapping& mapping, RenderStats& stats);
+    // The scene's world labels first (under every canvas), then the canvases and the ads.
+    void draw(World& world, const ScreenMapping& mapping, const SceneRenderer& scene, RenderStats& stats);
 
 private:
     struct Vertex {
@@ -53,6 +54,11 @@ private:
     void element(Object& o);
     void rect(const Rect& r, Color c, float radius, const UiStyle& style = {}, int mode = kSolid, GLuint texture = 0);
     void text(const Text& t, const Rect& r);
+    // The unwrapped size of a text in canvas units: its widest line, its lines' height.
+    Vec2 textSize(const Text& t);
+    // Each label at its point on the screen, its Image (if any) a plate behind it; the
+    // farthest first, so nearer ones cover it.
+    void worldLabels(const SceneRenderer& scene);
     void slider(const Slider& s, const Rect& r);
     void toggleBox(const Object& o, const Toggle& t, const Rect& r);
     GLuint picture(const std::string& name);
@@ -96,6 +102,12 @@ private:
         float width;
     };
     std::vector<Line> lines_;
+    struct PlacedLabel {
+        float depth;
+        Vec2 at;  // canvas units
+        const Object* object;
+    };
+    std::vector<PlacedLabel> placed_;
 };
 
 }  // namespace lompat

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/contact.h"
 #include "engine/core/log.h"
@@ -132,5 +133,26 @@ void StockText::onFrame() {
 }
 
 void StockText::registerType(Registry& r) { r.component<StockText>("StockText"); }
+
+void OrderCard::onActivate() { text_ = object().get<Text>(); }
+
+void OrderCard::onFrame() {
+    const auto* c = componentOf<NPCpembeli>(customer);
+    if (!c) return;
+    TextLine card;
+    card.add("Bakso ").add(c->randomBAKSONOMOR);
+    const std::pair<bool, const char*> toppings[] = {
+        {c->baksonyaPAKAITOGE, "Toge"}, {c->baksonyaPAKAIBIHUN, "Bihun"}, {c->baksonyaPAKAIMIE, "Mie"}, {c->baksonyaPAKAIPANGSIT, "Pangsit"}};
+    bool any = false;
+    for (const auto& [ordered, name] : toppings)
+        if (ordered) {
+            card.add("\n").add(name);
+            any = true;
+        }
+    if (!any) card.add("\nPolos");
+    setText(text_, card.view());
+}
+
+void OrderCard::registerType(Registry& r) { r.component<OrderCard>("OrderCard").LOMPAT_FIELD(OrderCard, customer); }
 
 }  // namespace lompat

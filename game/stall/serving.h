@@ -74,4 +74,19 @@ private:
     Text* text_ = nullptr;
 };
 
+// A seated customer's order in words on its bowl bubble: the meatball kind as the kind
+// buttons name it, then each ordered topping on a line of its own ("Polos" for none).
+class OrderCard : public Component {
+public:
+    ObjectRef customer;  // the NPCpembeli whose order is shown
+
+    void onActivate() override;
+    void onFrame() override;
+
+    static void registerType(Registry& registry);
+
+private:
+    Text* text_ = nullptr;
+};
+
 }  // namespace lompat

@@ -223,6 +223,23 @@ TEST_F(WindowTest, StallBrightnessFollowsTheDayClock) {
     EXPECT_GT(lum(noon.mean(street)), lum(night.mean(street)) + 0.1f);
 }
 
+TEST_F(WindowTest, StallHudTextsReadAtMidnight) {
+    // At 01:00 the street is dark; the clock, the coins and the stock keep dark letters on
+    // light plates, and the seat numbers stand on plates of their own in the scene.
+    app_->prefs().setInt("JAM", 1);
+    app_->prefs().setInt("JAMSORE", 1);
+    app_->start("stall");
+    frames(5);
+    Shot s = shoot("stall_night");
+    auto light = [](Vec3 c) { return c.r + c.g + c.b > 2.4f; };
+    for (Area a : {Area{560, 15, 720, 65}, Area{40, 18, 340, 62}, Area{60, 488, 740, 522}}) {
+        EXPECT_GT(s.count(a, light), (a.x1 - a.x0) * (a.y1 - a.y0) / 3);
+        EXPECT_GT(s.count(a, dark), 150);
+    }
+    // The seat row, right of the counter: the ground is dark there but for the numbers' plates.
+    EXPECT_GT(s.count({740, 310, 1100, 360}, light), 1500);
+}
+
 TEST_F(WindowTest, ACrowdCostsNoDrawCallPerPerson) {
     app_->start("stall");
     frames(2);
