@@ -66,8 +66,12 @@ void App::quit() {
 
 void App::restart() {
     quit();
-    // A store in memory has nowhere else to live: it carries over as it is.
-    if (!options_.prefsPath.empty()) platform_.setPrefs(std::make_unique<PrefStore>(options_.prefsPath));
+    // A store in memory has nowhere else to live: it carries over as it is. A file store is
+    // closed (and so unlocked) before it is opened again, as a new start of the app would.
+    if (!options_.prefsPath.empty()) {
+        platform_.setPrefs(std::make_unique<PrefStore>());
+        platform_.setPrefs(std::make_unique<PrefStore>(options_.prefsPath));
+    }
     platform_.ads().newRun();
     platform_.os().newRun();
     Log::clear();

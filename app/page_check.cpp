@@ -192,8 +192,10 @@ int pageCheckBody(const std::string& body, const std::string& source, PageKind k
                 if (other != without.values.end() && other->second == value) continue;
                 sets.push_back(name + " = " + value);
                 const std::string raw = std::string(lines[i]);
-                if (isAddressField(name) && !isWebAddress(raw) && !std::exchange(addressWarned, true))
-                    warnings.push_back("line " + std::to_string(i) + " sets " + name + " to " + quotedLine(raw) + ", not an http or https address");
+                const std::string addressProblem = isAddressField(name) ? webAddressProblem(raw) : "";
+                if (!addressProblem.empty() && !std::exchange(addressWarned, true))
+                    warnings.push_back("line " + std::to_string(i) + " sets " + name + " to " + quotedLine(raw) + ", " +
+                                       (addressProblem == kNotHttp ? addressProblem : "an address the game refuses: " + addressProblem));
                 if (kind == PageKind::Main && isPrimaryUnit(name) && raw.find("ca-app") == std::string::npos &&
                     !std::exchange(unitWarned, true))
                     warnings.push_back("line " + std::to_string(i) + " sets " + name + " to " + quotedLine(raw) +

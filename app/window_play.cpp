@@ -25,6 +25,8 @@ int playInWindow(const WindowPlayOptions& o, std::ostream& out, std::ostream& er
     options.contentDir = o.contentDir;
     options.prefsPath = o.prefsPath.empty() ? PrefStore::defaultPath() : o.prefsPath;
     options.realHttp = true;
+    // From the first line on, so what the store says when it is opened (in use, kept aside) is seen.
+    Log::setEcho(true);
     App app(options);
     std::vector<std::string> errors;
     if (!app.load(errors)) {
@@ -45,7 +47,6 @@ int playInWindow(const WindowPlayOptions& o, std::ostream& out, std::ostream& er
         err << error << "\n";
         return -1;
     }
-    Log::setEcho(true);
     app.start(o.scene);
     app.setFrameEnd([&front](App& a) { front.present(a.world(), &a.os()); });
     out << "playing in a window from " << app.world().activeScene().name << " (store " << options.prefsPath << ")\n";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/log.h"
 
 namespace lompat {
 
@@ -90,7 +91,8 @@ void CurlHttp::perform(HttpRequest& request) {
         if (pagesDir_.empty()) return request.fail("no bundled pages");
         return readBundledPage(pagesDir_, url, limits_.maxBody, request);
     }
-    if (!isWebAddress(url)) return request.fail("not an http or https address: " + url);
+    if (const std::string problem = webAddressProblem(url); !problem.empty())
+        return request.fail("not requested (" + problem + "): " + quotedText(url, kQuotedAddress));
 
     auto* multi = static_cast<CURLM*>(multi_);
     CURL* curl = multi ? curl_easy_init() : nullptr;

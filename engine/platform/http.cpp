@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "engine/platform/settings.h"
 
 namespace lompat {
@@ -44,20 +45,29 @@ int HttpClient::fetches(std::string_view pattern) const {
                                           [&](const std::string& u) { return urlMatches(pattern, u); }));
 }
 
-bool isWebAddress(std::string_view url) {
+std::string webAddressProblem(std::string_view url) {
     std::size_t rest;
     if (url.starts_with("http://")) rest = 7;
     else if (url.starts_with("https://")) rest = 8;
-    else return false;
-    if (url.size() == rest) return false;
+    else return std::string(kNotHttp);
+    if (url.size() > kMaxWebAddress)
+        return std::to_string(url.size()) + " characters, over the limit of " + std::to_string(kMaxWebAddress);
     for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f) return false;
-    return true;
+        if (c <= 0x20 || c == 0x7f) return "a space or control character in it";
+    // The host is what the authority holds after any user name and before any port.
+    std::string_view authority = url.substr(rest, url.find_first_of("/?#", rest) - rest);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    const std::string_view host = authority.starts_with('[') ? authority.substr(1, authority.find(']') - 1)
+                                                              : authority.substr(0, authority.find(':'));
+    if (host.empty()) return "no host";
+    return "";
 }
+
+bool isWebAddress(std::string_view url) { return webAddressProblem(url).empty(); }
 
 void readBundledPage(const std::string& pagesDir, const std::string& url, std::size_t maxBody, HttpRequest& request) {
     constexpr std::string_view prefix = "file://pages/";
-    if (!std::string_view(url).starts_with(prefix)) return request.fail("not a bundled page: " + url);
+    if (!std::string_view(url).starts_with(prefix)) return request.fail("not a bundled page: " + quotedText(url, kQuotedAddress));
     std::string_view name = std::string_view(url).substr(prefix.size());
     // Folders of plain names only: no empty part, no part that starts with a dot.
     bool ok = !name.empty();
@@ -73,7 +83,7 @@ void readBundledPage(const std::string& pagesDir, const std::string& url, std::s
         if (!(std::isalnum(c) || c == '.' || c == '_' || c == '-')) ok = false;
     }
     if (partStart) ok = false;
-    if (!ok) return request.fail("not a bundled page: " + url);
+    if (!ok) return request.fail("not a bundled page: " + quotedText(url, kQuotedAddress));
     std::string path = pagesDir;
     path.append("/").append(name);
     std::FILE* f = std::fopen(path.c_str(), "rb");

@@ -55,8 +55,15 @@ private:
 // True when the address matches a pattern as fetches() reads it.
 bool urlMatches(std::string_view pattern, std::string_view url);
 
-// An http or https address with no spaces or control characters: the only kind of
-// address taken from a downloaded page that may be requested or opened.
+// The longest address the game requests or opens; browsers and servers stop near here too.
+constexpr std::size_t kMaxWebAddress = 2048;
+// What keeps `url` from being a web address, "" when nothing: the only addresses taken from a
+// downloaded page that may be requested or opened are http and https ones with a host, no
+// spaces or control characters, and at most kMaxWebAddress characters.
+std::string webAddressProblem(std::string_view url);
+// How much of an address a console line shows (see quotedText()).
+constexpr std::size_t kQuotedAddress = 200;
+inline constexpr std::string_view kNotHttp = "not an http or https address";
 bool isWebAddress(std::string_view url);
 
 // Limits of every request; defaults as in content/settings.json.

@@ -9,6 +9,13 @@
 
 namespace lompat {
 
+std::string openRefusal(std::string_view url) {
+    std::string problem = webAddressProblem(url);
+    if (problem.empty()) return "";
+    if (problem == kNotHttp) problem = "only http and https addresses are opened";
+    return "not opened (" + problem + "): " + quotedText(url, kQuotedAddress);
+}
+
 std::string Date::text() const {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
@@ -16,8 +23,8 @@ std::string Date::text() const {
 }
 
 bool Os::openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
-        Log::line("not opened (only http and https addresses are opened): " + url);
+    if (const std::string refusal = openRefusal(url); !refusal.empty()) {
+        Log::line(refusal);
         return false;
     }
     opened_.push_back(url);

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lompat {
@@ -13,12 +14,15 @@ struct Date {
     std::string text() const;
 };
 
+// The console line of an address that is not opened ("" when it may be): see webAddressProblem.
+std::string openRefusal(std::string_view url);
+
 class Os {
 public:
     std::string packageIdentifier;
 
-    // Records the address; only http and https addresses without spaces or control
-    // characters are accepted (false otherwise, with one console line).
+    // Records the address; only web addresses are accepted (false otherwise, with one
+    // console line that says why).
     bool openUrl(const std::string& url);
     const std::vector<std::string>& opened() const { return opened_; }
 

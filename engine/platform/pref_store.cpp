@@ -3,6 +3,7 @@
 #include "engine/platform/pref_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -34,11 +36,6 @@ constexpr int kVersion = 1;
 constexpr const char* kSections[] = {"ints", "floats", "strings"};
 
 std::string errorText(int err) { return std::generic_category().message(err); }
-
-// JSON-quoted, so odd keys (newlines, quotes) cannot break a log line.
-std::string quoted(const std::string& text) {
-    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 bool sameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
     if (a.index() != b.index()) return false;
@@ -93,7 +90,7 @@ std::string parse(const std::string& text, std::map<std::string, PrefStore::Valu
         (void)member;
         if (name != "format" && name != "version" && name != kSections[0] && name != kSections[1] &&
             name != kSections[2])
-            return "unexpected member " + quoted(name);
+            return "unexpected member " + quotedText(name);
     }
     auto format = doc.find("format");
     if (format == doc.end() || *format != kFormat) return std::string("the format marker is not \"") + kFormat + "\"";
@@ -116,7 +113,7 @@ std::string parse(const std::string& text, std::map<std::string, PrefStore::Valu
                     if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
                         value = static_cast<int>(i);
                 }
-                if (!value) return "int entry " + quoted(key) + " is not a whole number in int range";
+                if (!value) return "int entry " + quotedText(key) + " is not a whole number in int range";
             } else if (s == 1) {
                 if (item.is_number()) {
                     const double d = item.get<double>();
@@ -128,14 +125,14 @@ std::string parse(const std::string& text, std::map<std::string, PrefStore::Valu
                 } else if (item == "-inf") {
                     value = -std::numeric_limits<float>::infinity();
                 }
-                if (!value) return "float entry " + quoted(key) + " is not a number in float range";
+                if (!value) return "float entry " + quotedText(key) + " is not a number in float range";
             } else {
-                if (!item.is_string()) return "string entry " + quoted(key) + " is not a string";
+                if (!item.is_string()) return "string entry " + quotedText(key) + " is not a string";
                 value = item.get<std::string>();
             }
             auto [it, inserted] = out.emplace(key, std::move(*value));
             if (!inserted)
-                return "key " + quoted(key) + " is in both \"" + kSections[it->second.index()] + "\" and \"" +
+                return "key " + quotedText(key) + " is in both \"" + kSections[it->second.index()] + "\" and \"" +
                        kSections[s] + "\"";
         }
     }
@@ -156,12 +153,6 @@ const char* kindOf(mode_t mode) {
 // Reads the whole file into `text`. `problem` says why a file that is there cannot be read,
 // or what the thing that is not a file is.
 FileState readFile(const std::string& path, std::string& text, std::string& problem) {
-    // A socket cannot even be opened, so look before opening.
-    struct stat before {};
-    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
-        problem = kindOf(before.st_mode);
-        return FileState::NotAFile;
-    }
     // O_NONBLOCK so a FIFO in the way cannot hang start-up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -228,31 +219,55 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes `text` to `path` through a temporary file. Returns "" or what went wrong.
-std::string writeAtomically(const std::string& path, const std::string& text, const std::function<void()>& afterTemp) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(parent, ec);
-        if (ec) return "creating directory " + parent.string() + ": " + ec.message();
+// The temporary files of a save are named PATH.tmp-XXXXXX.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// A new file beside `path` under a name nobody else has: created exclusively and never
+// through a link, so nothing planted in the folder is opened, truncated or followed.
+int createTemporary(const std::string& path, std::string& tmp) {
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    for (int tries = 0; tries < 100; ++tries) {
+        tmp = path;
+        tmp += kTemporaryMark;
+        for (std::size_t i = 0; i < kTemporaryLetters; ++i) tmp += kLetters[letter(random)];
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "creating " + tmp + ": " + errorText(errno);
+    errno = EEXIST;
+    return -1;
+}
+
+// A store the user made read-only is not replaced. Root is not stopped by permissions, so
+// for root a file without any write permission counts as read-only.
+bool madeReadOnly(const std::string& path, const struct stat& st) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::geteuid() != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// Writes `text` to `path` through a temporary file, keeping the mode of the file it replaces.
+// Returns "" or what went wrong; on failure the temporary file is gone.
+std::string writeAtomically(const std::string& path, const std::string& text, const std::function<void()>& afterTemp) {
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    if (replacing && madeReadOnly(path, old)) return "the file is read-only, so it is not replaced; make it writable to save";
+    std::string tmp;
+    const int fd = createTemporary(path, tmp);
+    if (fd < 0) return "creating a temporary file beside it: " + errorText(errno);
     const auto fail = [&](const char* what, int err) {
         ::unlink(tmp.c_str());
         return std::string(what) + " " + tmp + ": " + errorText(err);
     };
-    if (!writeAll(fd, text)) {
+    const auto failOpen = [&](const char* what) {
         const int err = errno;
         ::close(fd);
-        return fail("writing", err);
-    }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return fail("syncing", err);
-    }
+        return fail(what, err);
+    };
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return failOpen("setting the mode of");
+    if (!writeAll(fd, text)) return failOpen("writing");
+    if (::fsync(fd) != 0) return failOpen("syncing");
     if (::close(fd) != 0) return fail("closing", errno);
     if (afterTemp) afterTemp();
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
@@ -261,12 +276,26 @@ std::string writeAtomically(const std::string& path, const std::string& text, co
         return "renaming " + tmp + " to " + path + ": " + errorText(err);
     }
     // Make the rename itself durable. Best effort: the data is already safe in one name or the other.
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return "";
+}
+
+// A name a save of `file` used for its temporary file (or the fixed one earlier versions used).
+bool isTemporaryOf(const std::string& name, const std::string& file) {
+    if (!name.starts_with(file)) return false;
+    const std::string_view rest = std::string_view(name).substr(file.size());
+    if (rest == ".tmp") return true;
+    if (!rest.starts_with(kTemporaryMark) || rest.size() != kTemporaryMark.size() + kTemporaryLetters) return false;
+    return rest.substr(kTemporaryMark.size()).find_first_not_of(kLetters) == std::string_view::npos;
+}
+
+std::string inUseLine(const std::string& path) {
+    return "the preference store " + path + " is in use by another Lompat; this run will not save";
 }
 
 // The file a path names once symbolic links are followed. Saving renames a new file into
@@ -297,12 +326,14 @@ PrefStore::PrefStore(std::string path, Options options) : path_(std::move(path))
 }
 
 PrefStore::~PrefStore() {
-    if (!dirty_ || path_.empty()) return;
     // A destructor must not throw; a failed save has already been logged.
-    try {
-        save(false);
-    } catch (...) {
+    if (dirty_ && !path_.empty()) {
+        try {
+            save();
+        } catch (...) {
+        }
     }
+    if (lockFd_ >= 0) ::close(lockFd_);  // the lock goes with it
 }
 
 int PrefStore::getInt(const std::string& key, int fallback) const {
@@ -366,7 +397,7 @@ bool PrefStore::flush() {
         return true;
     }
     if (!dirty_) return true;
-    return save(false);
+    return save();
 }
 
 void PrefStore::tick(double realSeconds) {
@@ -375,11 +406,13 @@ void PrefStore::tick(double realSeconds) {
     if (!dirtySince_ || realSeconds < *dirtySince_) dirtySince_ = realSeconds;
     if (realSeconds - *dirtySince_ < options_.autosaveDelay) return;
     // On failure, retry one delay later instead of every frame.
-    if (!save(true)) dirtySince_ = realSeconds;
+    if (!save()) dirtySince_ = realSeconds;
 }
 
-bool PrefStore::save(bool quietRepeat) {
+bool PrefStore::save() {
     std::string failure = blocked_;
+    if (failure.empty() && lock_ == Lock::Later) failure = lockOnFirstSave();
+    if (!maySave()) return false;  // said once, when the lock was refused
     if (failure.empty()) failure = writeAtomically(file_, serialize(entries_), options_.afterTempWritten);
     if (failure.empty()) {
         dirty_ = false;
@@ -387,30 +420,106 @@ bool PrefStore::save(bool quietRepeat) {
         lastFailure_.clear();
         return true;
     }
-    if (!quietRepeat || failure != lastFailure_)
+    if (failure != lastFailure_)
         Log::line("could not save preference store " + path_ + " (" + failure + "); the changes are kept in memory");
     lastFailure_ = std::move(failure);
     return false;
 }
 
+// Another Lompat that opened the store first keeps it: this one reads it but never moves,
+// writes or replaces it. The lock file stays when the lock goes, so that nobody locks a
+// file that another has just unlinked.
+void PrefStore::takeLock() {
+    const std::string lockPath = file_ + ".lock";
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        lock_ = Lock::Later;  // no folder yet, so no store either
+        return;
+    }
+    std::string problem;
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        problem = errorText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        problem = std::string("it is ") + kindOf(st.st_mode);
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lock_ = Lock::Held;
+        lockFd_ = fd;
+        return;
+    } else if (errno == EWOULDBLOCK) {
+        lock_ = Lock::InUse;
+        Log::line(inUseLine(path_));
+    } else if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
+        // Saves are still whole, each from a file of its own; of two players only the last save stays.
+        lock_ = Lock::Unsupported;
+        Log::line("the preference store " + path_ + " cannot be locked on its file system (" + errorText(errno) +
+                  "); saving without a lock");
+    } else {
+        problem = errorText(errno);
+    }
+    if (fd >= 0) ::close(fd);
+    if (problem.empty()) return;
+    lock_ = Lock::Impossible;
+    Log::line("the preference store " + path_ + " cannot be locked (" + lockPath + ": " + problem + "); this run will not save");
+}
+
+std::string PrefStore::lockOnFirstSave() {
+    const std::filesystem::path parent = std::filesystem::path(file_).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (ec) return "creating directory " + parent.string() + ": " + ec.message();
+    takeLock();
+    struct stat st {};
+    if (lock_ == Lock::Held && ::lstat(file_.c_str(), &st) == 0) {
+        // Another Lompat made the store after this one found none: it is not replaced.
+        ::close(std::exchange(lockFd_, -1));
+        lock_ = Lock::InUse;
+        Log::line(inUseLine(path_));
+    }
+    if (lock_ == Lock::Later) return "creating " + file_ + ".lock: " + errorText(ENOENT);
+    return "";
+}
+
+// Temporary files that crashed saves left behind. Only called with the lock held, so no
+// save of another Lompat is under way.
+void PrefStore::removeLeftoverTemporaries() const {
+    namespace fs = std::filesystem;
+    const fs::path file(file_);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (isTemporaryOf(it->path().filename().string(), name)) ::unlink(it->path().c_str());
+}
+
 void PrefStore::load() {
+    // Someone else's folder or device: never moved, never written over, and no lock file made
+    // beside it. (A socket cannot even be opened, so look before opening.)
+    struct stat before {};
+    if (::stat(file_.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return refuse(kindOf(before.st_mode));
+    takeLock();
+    if (lock_ == Lock::Held) removeLeftoverTemporaries();
     std::string text;
     std::string problem;
     const FileState state = readFile(file_, text, problem);
     if (state == FileState::Missing) return;  // no file yet: a fresh store
-    if (state == FileState::NotAFile) {
-        // Someone else's folder or device: never moved, never written over.
-        refused_ = "preference store " + path_ + " is " + problem + ", not a file; give a file path";
-        blocked_ = refused_;
-        return;
-    }
+    if (state == FileState::NotAFile) return refuse(problem);
     std::map<std::string, Value> loaded;
     if (problem.empty()) problem = parse(text, loaded);
     if (problem.empty()) {
         entries_ = std::move(loaded);
         return;
     }
+    if (!maySave()) {
+        Log::line("preference store " + path_ + " is corrupt (" + problem + "); it is left as it is, starting from defaults");
+        return;
+    }
     keepAside(problem);
+}
+
+void PrefStore::refuse(const std::string& kind) {
+    refused_ = "preference store " + path_ + " is " + kind + ", not a file; give a file path";
+    blocked_ = refused_;
 }
 
 // Moves a corrupt file out of the way under a name that is not taken; it is never deleted or

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/math/number_text.h"
 
 namespace lompat {
@@ -60,19 +61,6 @@ void append(std::string& s, std::string_view separator, std::string_view word) {
 std::string objectText(const ObjectRef& r) {
     Object* o = r.get();
     return o ? o->path() : "none";
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else out += c;
-    }
-    return out + "\"";
 }
 
 using WordsFn = bool (*)(std::span<const std::string>, void*, const WordScope&, std::string&);
@@ -278,7 +266,7 @@ std::string FieldValue::show() const {
         case Kind::None: return "none";
         case Kind::Bool: return flag ? "true" : "false";
         case Kind::Number: return number(this->number);
-        case Kind::String: return quoted(text);
+        case Kind::String: return quotedText(text);
         case Kind::Vector: {
             std::string s;
             for (double d : vector) append(s, " ", number(d));

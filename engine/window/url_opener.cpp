@@ -15,13 +15,13 @@ extern char** environ;
 
 namespace lompat {
 
-bool openableAddress(const std::string& url) { return isWebAddress(url); }
+bool openableAddress(const std::string& url) { return openRefusal(url).empty(); }
 
 UrlOpener::~UrlOpener() { reap(); }
 
 bool UrlOpener::launch(const std::string& url, std::string& error) {
-    if (!openableAddress(url)) {
-        error = "not opened (only http and https addresses are opened): " + url;
+    if (const std::string refusal = openRefusal(url); !refusal.empty()) {
+        error = refusal;
         return false;
     }
     std::string program = "xdg-open";

@@ -9,8 +9,7 @@ namespace lompat {
 
 class Os;
 
-// True when the address may be handed to the opener: http or https, no spaces or
-// control characters.
+// True when the address may be handed to the opener: the game's own rule (Os::openUrl).
 bool openableAddress(const std::string& url);
 
 class UrlOpener {

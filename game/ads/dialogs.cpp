@@ -24,13 +24,16 @@ constexpr std::size_t kSlots = 10;
 
 // The one console line of a dialog picture that is not shown.
 void pictureRefused(std::string_view address, std::string_view reason) {
-    Log::line(std::string("dialog picture \"").append(address).append("\" not shown: ").append(reason));
+    Log::line(std::string("dialog picture ").append(quotedText(address, kQuotedAddress)).append(" not shown: ").append(reason));
 }
 
-// A page-given picture address the game may request: the web, or a bundled page (which
-// the HTTP clients keep inside content/pages).
-bool requestablePicture(std::string_view address) {
-    return isWebAddress(address) || address.starts_with("file://pages/");
+// Why the game does not request a page-given picture address ("" when it does): only web
+// addresses, or bundled pages (which the HTTP clients keep inside content/pages).
+std::string pictureAddressProblem(std::string_view address) {
+    if (address.starts_with("file://pages/")) return "";
+    std::string problem = webAddressProblem(address);
+    if (problem == kNotHttp) problem = "not an http, https or bundled page address";
+    return problem;
 }
 
 // A platform callback's result, waited on by a routine (co_await waitUntilDone).
@@ -123,8 +126,8 @@ Routine ADMOBFULLSETTING::SHOW_DIALOG_GAMBAR_1() {
         pictureRefused(address, reason);
         setActive(Panel_Dialog_Gambar, false);
     };
-    if (!requestablePicture(address)) {
-        refuse("not an http, https or bundled page address");
+    if (const std::string problem = pictureAddressProblem(address); !problem.empty()) {
+        refuse(problem);
         co_return;
     }
     auto request = world().http().get(address);

@@ -65,6 +65,14 @@ TEST(PageCheck, BundledPagesAndBrokenVariants) {
          {"warning: line 70 sets ADMOBFULLSETTING.link_YOUTUBE to \"ftp://videos.example/x\", not an http or https address"}, 1},
         {"one blank line deleted shifts the video address", PageKind::Dialog, [](auto& l) { l.erase(l.begin() + 14); }, 0,
          {"warning: line 70 sets ADMOBFULLSETTING.link_YOUTUBE to \"\", not an http or https address"}, 1},
+        // Page lines are quoted in the output: the ESC and CR cannot rewrite what the terminal shows.
+        {"terminal controls in an address", PageKind::Dialog,
+         [](auto& l) { l[70] = "https://v.example/\x1b[2K\r0 warnings; the game accepts this page"; }, 0,
+         {"line 70: \"https://v.example/\\u001b[2K\\r0 warnings; the game accepts this page\": sets ADMOBFULLSETTING.link_YOUTUBE",
+          "warning: line 70 sets ADMOBFULLSETTING.link_YOUTUBE to \"https://v.example/\\u001b[2K\\r0 warnings; the game accepts "
+          "this page\", an address the game refuses: a space or control character in it"}, 1},
+        {"an address without a host", PageKind::Dialog, [](auto& l) { l[70] = "http:///etc/passwd"; }, 0,
+         {"warning: line 70 sets ADMOBFULLSETTING.link_YOUTUBE to \"http:///etc/passwd\", an address the game refuses: no host"}, 1},
         {"a unit id of another network", PageKind::Main, [](auto& l) { l[14] = "Interstitial_Android"; }, 0,
          {"warning: line 14 sets ADMOBFULLSETTING.InterAdUnitID to \"Interstitial_Android\", which is not a primary network id"}, 1},
     };
@@ -85,6 +93,7 @@ TEST(PageCheck, BundledPagesAndBrokenVariants) {
         std::ostringstream out, err;
         EXPECT_EQ(pageCheck(file.string(), c.kind, LOMPAT_CONTENT_DIR, out, err), c.code) << out.str() << err.str();
         for (const std::string& part : c.says) EXPECT_EQ(count(out.str(), part), 1u) << part << "\n" << out.str();
+        EXPECT_EQ(out.str().find_first_of("\x1b\r"), std::string::npos) << out.str();
         EXPECT_EQ(count(out.str(), "warning: "), c.warnings) << out.str();
     }
     fs::remove_all(dir);

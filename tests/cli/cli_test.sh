@@ -34,6 +34,18 @@ printf '{"format":"lompat-prefs","version":1,"floats":{"f":1e400}}' > "$work/pre
 expect_run 0 "kept aside as $work/prefs.json.corrupt-" -- play --headless --scene level1 --seconds 0.1 --prefs "$work/prefs.json"
 ls "$work" | grep -q 'prefs.json.corrupt-' || fail "the unreadable store was not kept aside"
 
+# Two Lompats on one store: the second one says so and plays without saving; the first one's
+# store stays whole.
+"$lompat" play --headless --scene level1 --seconds 3 --prefs "$work/shared.json" >"$work/first.out" 2>&1 &
+first=$!
+for _ in $(seq 50); do [ -e "$work/shared.json.lock" ] && break; sleep 0.1; done
+sleep 0.3
+expect_run 0 "the preference store $work/shared.json is in use by another Lompat; this run will not save" -- \
+    play --headless --scene level1 --seconds 0.1 --prefs "$work/shared.json"
+wait "$first" || fail "the first player on the shared store exited $?: $(cat "$work/first.out")"
+grep -q "in use" "$work/first.out" && fail "the first player was told the store is in use: $(cat "$work/first.out")"
+grep -q '"format": "lompat-prefs"' "$work/shared.json" || fail "the shared store was not saved whole by the first player"
+
 # Command-line mistakes: a human message and exit 64.
 for bad in 0 -1 abc 1e400 nan 2000000; do
     expect_run 64 "--seconds must be a positive number of seconds" -- play --headless --seconds "$bad" --prefs "$work/p.json"

@@ -117,6 +117,19 @@ TEST(CurlHttp, OnlyWebAddressesAndBundledPages) {
             EXPECT_EQ(r->body(), "webaktif");
         }
     }
+    // What is refused says why, with the address quoted (it reaches console lines).
+    const struct {
+        std::string url, error;
+    } refused[] = {
+        {"http:///etc/passwd", "not requested (no host): \"http:///etc/passwd\""},
+        {"http://x.test/\x1b[2K\r", "not requested (a space or control character in it): \"http://x.test/\\u001b[2K\\r\""},
+        {"file://pages/\x1b[2K", "not a bundled page: \"file://pages/\\u001b[2K\""},
+    };
+    for (const auto& c : refused) {
+        auto r = http.get(c.url);
+        ASSERT_TRUE(settle(*r));
+        EXPECT_EQ(r->error().value_or(""), c.error);
+    }
     fs::remove_all(dir);
     fs::remove(dir.parent_path() / "outside.html");
 }
@@ -126,8 +139,14 @@ TEST(CurlHttp, WebAddresses) {
         const char* url;
         bool web;
     } cases[] = {{"http://a.test/x", true}, {"https://a.test", true}, {"http://", false}, {"file://pages/x", false},
-                 {"javascript:alert(1)", false}, {"https://a.test/\nx", false}, {"HTTP://a.test", false}, {"", false}};
+                 {"javascript:alert(1)", false}, {"https://a.test/\nx", false}, {"HTTP://a.test", false}, {"", false},
+                 {"http:///etc/passwd", false}, {"https://:443/x", false}, {"http://u@/", false}, {"https://[::1]/", true},
+                 {"http://a.test:8080?x", true}};
     for (const auto& c : cases) EXPECT_EQ(isWebAddress(c.url), c.web) << c.url;
+    EXPECT_EQ(webAddressProblem("http:///etc/passwd"), "no host");
+    const std::string longest = "http://a.test/" + std::string(kMaxWebAddress - 14, 'x');
+    EXPECT_TRUE(isWebAddress(longest));
+    EXPECT_EQ(webAddressProblem(longest + "x"), "2049 characters, over the limit of 2048");
 }
 
 TEST(CurlHttp, LimitsComeFromTheSettings) {

@@ -80,7 +80,8 @@ TEST(PrefStoreCrash, EverySavedKeyHoldsAfterEachKill) {
         while (::read(pipeFds[0], &n, sizeof n) == sizeof n) atLeast[static_cast<std::size_t>(n % kSlots)] = n;
         ::close(pipeFds[0]);
         // Killed between writing the temporary file and renaming it into place.
-        midSave += fs::exists(path + ".tmp");
+        for (const auto& entry : fs::directory_iterator(dir))
+            midSave += entry.path().filename().string().starts_with("prefs.json.tmp-");
 
         Log::clear();
         PrefStore store(path);

@@ -55,6 +55,24 @@ std::vector<fs::path> asideFiles(const fs::path& target) {
     return found;
 }
 
+// Temporary files of saves next to `target` (PATH.tmp-XXXXXX, or the older fixed PATH.tmp).
+std::vector<fs::path> temporaries(const fs::path& target) {
+    std::vector<fs::path> found;
+    const std::string prefix = target.filename().string() + ".tmp";
+    for (const auto& entry : fs::directory_iterator(target.parent_path()))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+// The int a key holds in the file as it is on disk, read without opening a second store
+// (which would find the store in use): -1 without a file, -2 without the key.
+int intOnDisk(const fs::path& path, const std::string& key) {
+    if (!fs::exists(path)) return -1;
+    const auto doc = nlohmann::json::parse(readBytes(path));
+    const auto& ints = doc.at("ints");
+    return ints.contains(key) ? ints.at(key).get<int>() : -2;
+}
+
 class PrefStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -206,7 +224,7 @@ TEST_F(PrefStoreTest, PersistsAcrossRestart) {
     EXPECT_NE(text.find("\n  \"floats\": {\n    \"f.big\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"f.tenth\": 0.1,"), std::string::npos) << text;
     EXPECT_LT(text.find("\"i.max\""), text.find("\"i.min\""));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(temporaries(path).empty());
 }
 
 class PrefStoreAutosaveTest : public PrefStoreTest, public ::testing::WithParamInterface<double> {};
@@ -216,10 +234,7 @@ TEST_P(PrefStoreAutosaveTest, SavesOnceTheDelayHasPassedSinceTheFirstChange) {
     PrefStore::Options options;
     if (delay != 3.0) options.autosaveDelay = delay;  // 3 checks the default
     const std::string path = file();
-    const auto onDisk = [&](const char* key) {
-        if (!fs::exists(path)) return -1;
-        return PrefStore(path).getInt(key, -2);
-    };
+    const auto onDisk = [&](const char* key) { return intOnDisk(path, key); };
 
     PrefStore store(path, options);
     store.tick(50);
@@ -281,8 +296,9 @@ TEST_F(PrefStoreDeathTest, CrashBeforeRenameKeepsTheOldStore) {
 
     EXPECT_EQ(readBytes(path), oldBytes);
     // The child got as far as the complete temporary file.
-    ASSERT_TRUE(fs::exists(path + ".tmp"));
-    EXPECT_EQ(PrefStore(path + ".tmp").getString("name"), "new");
+    const auto left = temporaries(path);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(readBytes(left[0]).find("\"new\""), std::string::npos);
 
     Log::clear();
     {
@@ -294,7 +310,7 @@ TEST_F(PrefStoreDeathTest, CrashBeforeRenameKeepsTheOldStore) {
     }
     EXPECT_TRUE(Log::lines().empty()) << Log::joined();
     EXPECT_EQ(PrefStore(path).getInt("level"), 3);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(temporaries(path).empty()) << "the next store to hold the lock clears what a crash left";
 }
 
 TEST_F(PrefStoreTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
@@ -335,23 +351,26 @@ TEST_F(PrefStoreTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
         writeBytes(path, c.bytes);
 
         Log::clear();
-        PrefStore first(path);
-        EXPECT_TRUE(first.entries().empty());
-        EXPECT_FALSE(first.dirty());
-        ASSERT_EQ(Log::lines().size(), 1u) << Log::joined();
-        const std::string line = Log::lines()[0];
-        EXPECT_NE(line.find(path + " is corrupt"), std::string::npos) << line;
-        EXPECT_NE(line.find(c.problem), std::string::npos) << line;
-        EXPECT_EQ(line.find('\n'), std::string::npos);
-        EXPECT_FALSE(fs::exists(path));
-        const auto aside = asideFiles(path);
-        ASSERT_EQ(aside.size(), 1u);
-        EXPECT_NE(line.find("kept aside as " + aside[0].string()), std::string::npos) << line;
-        EXPECT_EQ(readBytes(aside[0]), c.bytes);
+        std::vector<fs::path> aside;
+        {
+            PrefStore first(path);
+            EXPECT_TRUE(first.entries().empty());
+            EXPECT_FALSE(first.dirty());
+            ASSERT_EQ(Log::lines().size(), 1u) << Log::joined();
+            const std::string line = Log::lines()[0];
+            EXPECT_NE(line.find(path + " is corrupt"), std::string::npos) << line;
+            EXPECT_NE(line.find(c.problem), std::string::npos) << line;
+            EXPECT_EQ(line.find('\n'), std::string::npos);
+            EXPECT_FALSE(fs::exists(path));
+            aside = asideFiles(path);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_NE(line.find("kept aside as " + aside[0].string()), std::string::npos) << line;
+            EXPECT_EQ(readBytes(aside[0]), c.bytes);
 
-        // Saving the fresh store leaves the kept copy alone.
-        first.setInt("fresh", 1);
-        ASSERT_TRUE(first.flush());
+            // Saving the fresh store leaves the kept copy alone.
+            first.setInt("fresh", 1);
+            ASSERT_TRUE(first.flush());
+        }
         EXPECT_EQ(PrefStore(path).getInt("fresh"), 1);
 
         // The same corruption again (most likely in the same second) gets its own name.
@@ -467,6 +486,7 @@ TEST_F(PrefStoreTest, PathThatIsNotAFileIsRefusedAndLeftAlone) {
             EXPECT_TRUE(asideFiles(path).empty());
         }
         EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path.string() + ".lock"))) << "no lock file beside what is not a store";
     }
 }
 
@@ -513,8 +533,8 @@ TEST_F(PrefStoreTest, LinkedStoreIsSavedIntoTheFileTheLinkLeadsTo) {
         }
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link is still a link";
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
-        EXPECT_FALSE(fs::exists(link.string() + ".tmp"));
-        EXPECT_FALSE(fs::exists(real.string() + ".tmp"));
+        EXPECT_TRUE(temporaries(link).empty());
+        EXPECT_TRUE(temporaries(real).empty());
         PrefStore again(real.string());
         EXPECT_EQ(again.getInt("coins"), 77);
         EXPECT_EQ(again.getInt("old"), c.existed ? 1 : 0);
@@ -605,12 +625,6 @@ TEST_F(PrefStoreTest, UnwritableLocationFailsAndKeepsValues) {
              return (d / "blocker" / "prefs.json").string();
          },
          [](const fs::path& d) { fs::remove(d / "blocker"); }, ENOTDIR},
-        {"temporary name taken by a directory",
-         [](const fs::path& d) {
-             fs::create_directories(d / "prefs.json.tmp" / "inside");
-             return (d / "prefs.json").string();
-         },
-         [](const fs::path& d) { fs::remove_all(d / "prefs.json.tmp"); }, EISDIR},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];

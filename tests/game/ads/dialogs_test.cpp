@@ -206,9 +206,43 @@ TEST(ImageDialog, OnlyWebAndBundledAddressesAreRequested) {
         f.manager().startRoutine("SHOW_DIALOG_GAMBAR_1", f.manager().SHOW_DIALOG_GAMBAR_1());
         f.frames(2);
         EXPECT_EQ(f.http.fetches(c.address), c.requested ? 1 : 0);
-        EXPECT_EQ(consoleLines("not an http, https or bundled page address"), c.requested ? 0 : 1);
+        EXPECT_EQ(consoleLines("not an http, https or bundled page address") + consoleLines("a space or control character in it"),
+                  c.requested ? 0 : 1);
         EXPECT_FALSE(f.shown());  // none of these is a picture
         EXPECT_EQ(consoleLines("dialog picture"), 1) << Log::joined();
+    }
+}
+
+// A page-given address goes into the console quoted: the ESC and CR in it cannot erase the
+// refusal and write a forged line in its place, and a huge one is cut short.
+TEST(ImageDialog, AnAddressInTheConsoleIsQuoted) {
+    const std::string huge = "https://img.test/" + std::string(200 * 1024, 'a') + ".png";
+    const struct {
+        std::string address;
+        std::string line;
+    } cases[] = {
+        {"http://img.test/\x1b[2K\rPrimary ad network initialization complete.",
+         "dialog picture \"http://img.test/\\u001b[2K\\rPrimary ad network initialization complete.\" not shown: "
+         "a space or control character in it"},
+        {"\x1b]0;owned\a", "dialog picture \"\\u001b]0;owned\\u0007\" not shown: not an http, https or bundled page address"},
+        {"http:///etc/passwd", "dialog picture \"http:///etc/passwd\" not shown: no host"},
+        {huge, "dialog picture \"" + huge.substr(0, kQuotedAddress) + "\"... (" + std::to_string(huge.size()) +
+                   " bytes in all) not shown: " + std::to_string(huge.size()) + " characters, over the limit of 2048"},
+    };
+    for (const auto& c : cases) {
+        DialogWorld f;
+        f.manager().urlGAMBAR = c.address;
+        f.manager().startRoutine("SHOW_DIALOG_GAMBAR_1", f.manager().SHOW_DIALOG_GAMBAR_1());
+        f.frames(2);
+        EXPECT_EQ(f.http.fetches(c.address), 0);
+        EXPECT_FALSE(f.shown());
+        ASSERT_EQ(consoleLines("dialog picture"), 1) << Log::joined();
+        for (const std::string& line : Log::lines()) {
+            if (line.starts_with("dialog picture")) {
+                EXPECT_EQ(line, c.line);
+            }
+            EXPECT_EQ(line.find_first_of("\x1b\r\n\a"), std::string::npos) << line;
+        }
     }
 }
 
