@@ -21,6 +21,8 @@
 #include "engine/render/ad_overlay.h"
 #include "engine/render/image_file.h"
 #include "engine/window/front_end.h"
+#include "game/hazards/hit_feedback.h"
+#include "game/input/player_attack.h"
 
 namespace lompat {
 namespace {
@@ -221,6 +223,26 @@ TEST_F(WindowTest, StallBrightnessFollowsTheDayClock) {
     const Area street{300, 400, 500, 480};
     EXPECT_GT(lum(noon.mean(shophouse)), lum(night.mean(shophouse)) + 0.25f);
     EXPECT_GT(lum(noon.mean(street)), lum(night.mean(street)) + 0.1f);
+}
+
+// A walker shot in the arena turns red where it stands for the moment of the hit.
+TEST_F(WindowTest, AShotWalkerFlashesRedOnScreen) {
+    app_->prefs().setInt("npaValue", 0);  // consent answered before: no question over the round
+    app_->start("arena");
+    frames(2);
+    World& w = app_->world();
+    w.find("Player")->transform().setPosition({-4, 1.4f, -2});
+    w.find("Walker2")->transform().setPosition({-4, 1.4f, 9});
+    frames(40);
+    // The walker stands above the player's head, 11 units ahead.
+    const Area walker{590, 240, 690, 340};
+    auto red = [](Vec3 c) { return c.r > 0.6f && c.g < 0.4f && c.b < 0.4f; };
+    EXPECT_LT(shoot("arena-rest").count(walker, red), 30);
+    w.find("Player")->get<PlayerAttack>()->SHOOT();
+    auto* feedback = w.find("Walker2")->get<HitFeedback>();
+    for (int i = 0; i < 60 && !feedback->flashing; ++i) frames(1);
+    ASSERT_TRUE(feedback->flashing);
+    EXPECT_GT(shoot("arena-flash").count(walker, red), 300);
 }
 
 TEST_F(WindowTest, ACrowdCostsNoDrawCallPerPerson) {
