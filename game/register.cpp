@@ -9,6 +9,7 @@
 #include "game/ads/native_show_hide.h"
 #include "game/hazards/destructible.h"
 #include "game/hazards/enemy.h"
+#include "game/hazards/hit_feedback.h"
 #include "game/hazards/missile.h"
 #include "game/input/camera_follow.h"
 #include "game/input/look_pad.h"
@@ -95,6 +96,8 @@ void registerGame(Registry& r) {
     LostInRavine::registerType(r);
     summonneweffect::registerType(r);
     misileScript::registerType(r);
+    GoneOnImpact::registerType(r);
+    HitFeedback::registerType(r);
     ObjectBisaDestroy::registerType(r);
     newAnimMeshRandom::registerType(r);
     animatorDETECT::registerType(r);

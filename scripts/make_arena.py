@@ -20,6 +20,7 @@ No control covers another (the scene test checks every pair).
 """
 import math
 
+from level_hazards import launcher, missile
 from make_levels import pause_panel
 from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, time_holder, write
 
@@ -92,8 +93,8 @@ def player():
         comp("CapsuleCollider", radius=0.4, height=1.8),
         comp("Animator", controller="fighter"),
         comp("PlayerControl", PANELGAMEOVER="ArenaGameOver", PANELWIN="ArenaWin"),
-        # SHOOT fires the courses' light missile: its body hurts walkers, its blast targets.
-        comp("PlayerAttack", HIT="Player/Hit", HIT2="Player/Hit2", JUMPATTACK="Player/JumpHit", MISSILE="SummonMissile"),
+        # SHOOT fires a level shot: its body hurts walkers, its blast targets.
+        comp("PlayerAttack", HIT="Player/Hit", HIT2="Player/Hit2", JUMPATTACK="Player/JumpHit", MISSILE="ArenaShotSummon"),
     ], children=[obj("Model", components=[comp("MeshRenderer", mesh="runner")]), *volumes, camera])
 
 
@@ -108,7 +109,9 @@ def walker(name, x, z):
         comp("Animator", controller="walker"),
         comp("Enemy", darah=3),
         comp("EnemyAnimator", level2=True),
-    ], children=[obj("Model", position=[0, -0.07, 0], components=[comp("MeshRenderer", mesh="pocong")])])
+        # Its shroud flashes red and it squashes for a moment, with a thump, at every hit.
+        comp("HitFeedback", flashColor=[1, 0.3, 0.25], squash=0.2, sound="ArenaHitSound"),
+    ], children=[obj("Model", position=[0, -0.07, 0], components=[comp("MeshRenderer", mesh="pocong", color=[1, 0.99, 0.94])])])
 
 
 def target(name, x, z, bar=None):
@@ -121,6 +124,8 @@ def target(name, x, z, bar=None):
         comp("BoxCollider", size=[0.08, 0.08, 0.08]),
         comp("MeshRenderer", mesh="drum", color=[0.85, 0.35, 0.2]),
         comp("ObjectBisaDestroy", iniBOXCOLIDER=True, SummonCOIN="ArenaCoin", jumlahkoin=3, **bars),
+        # The drum flashes pale at every hit (its bulge is the light swing's alone).
+        comp("HitFeedback", flashColor=[1, 0.95, 0.7], sound="ArenaHitSound"),
     ]), [20, 20, 20])
 
 
@@ -159,6 +164,22 @@ def round_buttons(again):
             ("Menu", 150, "MENU", [call(".", "mainmenu.GANTI_SCENE")])]
 
 
+def shot():
+    """The player's shot: the courses' light missile, fired from the middle of the body and
+    flying level (no upward throw, no gravity), so it strikes a walker or a target wherever
+    it is aimed in the arena; it goes at its first collision."""
+    m = missile("ArenaShot", "playerHIT", "missile")
+    parts = {c["type"]: c for c in m["components"]}
+    parts["Rigidbody"]["useGravity"] = False
+    parts["misileScript"]["kecepatanmisilekeatas"] = 0
+    m["components"].append(comp("GoneOnImpact"))
+    fire = launcher("Launcher", 0, "ArenaShot")
+    fire["position"][1] = 0
+    return {"ArenaShotSummon": obj("ArenaShotSummon", components=[comp("Deaktif_timer2", berapadetik=1, DESTROY_aja=True)],
+                                   children=[fire]),
+            "ArenaShot": m}
+
+
 TEMPLATES = {
     # More of the same for a bigger round (the benchmark's crowd), and a projectile that
     # coasts once its push is over: no gravity, gone after 20 s.
@@ -173,6 +194,8 @@ TEMPLATES = {
     "ArenaCoin": obj("ArenaCoin", components=[
         comp("Rigidbody", mass=0.2), comp("SphereCollider", radius=0.2),
         comp("MeshRenderer", mesh="coin"), comp("deaktive", berapadetik=2.5, destroysaja=True)]),
+    **shot(),
+    "ArenaHitSound": obj("ArenaHitSound", components=[comp("AudioSource", clip="hit", destroyAfter=1)]),
     "ArenaWin": panel_template("ArenaWin", "ARENA CLEARED!", [1, 0.85, 0.2, 1], round_buttons("AGAIN")),
     "ArenaGameOver": panel_template("ArenaGameOver", "GAME OVER", [1, 0.35, 0.3, 1], round_buttons("TRY AGAIN")),
 }

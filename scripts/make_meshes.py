@@ -301,12 +301,13 @@ MESHES["time_pickup"] = {"fit": "sphere", "parts": [
 
 # ---- hazards: the walker (a wrapped ghost), crates, their health bars, coins, missiles,
 # the dressing along the courses. The walker stands around its middle (feet at -0.8). ----
-SHROUD = [0.96, 0.95, 0.9]
+# The shroud takes the renderer's colour (white unless the scene says), so a hit can flash it.
+SHROUD = 0.96
 MESHES["pocong"] = {"parts": [
-    part("capsule", (0.68, 1.5, 0.6), (0, -0.08, 0), color=SHROUD),
-    part("sphere", (0.52, 0.54, 0.52), (0, 0.58, 0), color=SHROUD),
-    part("cone", (0.22, 0.26, 0.22), (0, 0.94, 0), color=SHROUD),
-    part("sphere", (0.12, 0.12, 0.12), (0, 1.08, 0), color=SHROUD),
+    part("capsule", (0.68, 1.5, 0.6), (0, -0.08, 0), shade=SHROUD),
+    part("sphere", (0.52, 0.54, 0.52), (0, 0.58, 0), shade=SHROUD),
+    part("cone", (0.22, 0.26, 0.22), (0, 0.94, 0), shade=SHROUD),
+    part("sphere", (0.12, 0.12, 0.12), (0, 1.08, 0), shade=SHROUD),
     part("box", (0.56, 0.05, 0.54), (0, 0.3, 0), color=[0.78, 0.76, 0.7]),
     part("box", (0.6, 0.05, 0.58), (0, -0.62, 0), color=[0.78, 0.76, 0.7]),
     part("sphere", (0.32, 0.36, 0.12), (0, 0.58, 0.22), color=[0.3, 0.24, 0.2]),

@@ -58,6 +58,8 @@ CLIPS = {
     "tungtungtung": join(*[tone(130, 0.28, 0.8, "drum", 12, slide=-0.4) for _ in range(3)]),
     "sparkle": join(*[tone(f, 0.06, 0.3, decay=10) for f in (1568, 1976, 2349, 2637, 3136, 2637)]),
     "refused": tone(220, 0.35, 0.35, "square", 5, slide=-0.3),
+    # A hit in the arena: a click, then a thump.
+    "hit": join(tone(620, 0.03, 0.5, "square", 30), tone(150, 0.18, 0.8, "drum", 16, slide=-0.5)),
     "wrong_order": join(tone(330, 0.18, 0.45, decay=3), silence(0.04), tone(247, 0.3, 0.45, decay=4)),
 }
 

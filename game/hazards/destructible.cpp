@@ -8,6 +8,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene_io/registry.h"
+#include "game/hazards/hit_feedback.h"
 #include "game/state/player_save.h"
 
 namespace lompat {
@@ -70,6 +71,7 @@ void ObjectBisaDestroy::hit(const Hit& h) {
         if (sizex <= sizesavex) sizex += kBulge;
         if (sizey <= sizesavey) sizey += kBulge;
     }
+    if (auto* feedback = object().get<HitFeedback>()) feedback->play();
 }
 
 void ObjectBisaDestroy::followCamera() {

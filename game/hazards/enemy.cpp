@@ -10,6 +10,7 @@
 #include "engine/media/media.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene_io/registry.h"
+#include "game/hazards/hit_feedback.h"
 
 namespace lompat {
 
@@ -109,6 +110,7 @@ void Enemy::onCollisionEnter(Collision& collision) {
     if (collision.compareTag("playerattack1")) {
         --darah;
         bisajalan = true;
+        if (auto* feedback = object().get<HitFeedback>()) feedback->play();
     }
     if (collision.compareTag("TANAH")) bisaloncat = true;
 }

@@ -49,4 +49,10 @@ void misileScript::registerType(Registry& r) {
         .LOMPAT_FIELD(M, bisajalan);
 }
 
+// The one struck has its own contact in the same step, so removing this object at the end
+// of the frame takes nothing from it.
+void GoneOnImpact::onCollisionEnter(Collision&) { world().destroy(object()); }
+
+void GoneOnImpact::registerType(Registry& r) { r.component<GoneOnImpact>("GoneOnImpact"); }
+
 }  // namespace lompat

@@ -2,7 +2,8 @@
 // template straight ahead each time the effect is activated. misileScript sits on the
 // projectile: thrown upwards at launch, then pushed along its own forward direction for
 // a set time, after which physics alone moves it. Neither reacts to contacts or removes
-// the projectile; the scene gives it a lifetime.
+// the projectile; the scene gives it a lifetime, and GoneOnImpact ends it at its first
+// collision (a shot that strikes once, rather than lingering where it hit).
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -35,6 +36,12 @@ public:
     void onStart() override;
     void onFrame() override;
     Routine Nonaktif();
+    static void registerType(Registry& registry);
+};
+
+class GoneOnImpact : public Component {
+public:
+    void onCollisionEnter(Collision& collision) override;
     static void registerType(Registry& registry);
 };
 

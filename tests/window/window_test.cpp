@@ -21,6 +21,8 @@
 #include "engine/render/ad_overlay.h"
 #include "engine/render/image_file.h"
 #include "engine/window/front_end.h"
+#include "game/hazards/hit_feedback.h"
+#include "game/input/player_attack.h"
 
 namespace lompat {
 namespace {
@@ -238,6 +240,26 @@ TEST_F(WindowTest, StallHudTextsReadAtMidnight) {
     }
     // The seat row, right of the counter: the ground is dark there but for the numbers' plates.
     EXPECT_GT(s.count({740, 310, 1100, 360}, light), 1500);
+}
+
+// A walker shot in the arena turns red where it stands for the moment of the hit.
+TEST_F(WindowTest, AShotWalkerFlashesRedOnScreen) {
+    app_->prefs().setInt("npaValue", 0);  // consent answered before: no question over the round
+    app_->start("arena");
+    frames(2);
+    World& w = app_->world();
+    w.find("Player")->transform().setPosition({-4, 1.4f, -2});
+    w.find("Walker2")->transform().setPosition({-4, 1.4f, 9});
+    frames(40);
+    // The walker stands above the player's head, 11 units ahead.
+    const Area walker{590, 240, 690, 340};
+    auto red = [](Vec3 c) { return c.r > 0.6f && c.g < 0.4f && c.b < 0.4f; };
+    EXPECT_LT(shoot("arena-rest").count(walker, red), 30);
+    w.find("Player")->get<PlayerAttack>()->SHOOT();
+    auto* feedback = w.find("Walker2")->get<HitFeedback>();
+    for (int i = 0; i < 60 && !feedback->flashing; ++i) frames(1);
+    ASSERT_TRUE(feedback->flashing);
+    EXPECT_GT(shoot("arena-flash").count(walker, red), 300);
 }
 
 TEST_F(WindowTest, ACrowdCostsNoDrawCallPerPerson) {

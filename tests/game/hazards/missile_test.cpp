@@ -2,6 +2,7 @@
 // upward throw and forward thrust.
 #include <gtest/gtest.h>
 
+#include "game/hazards/enemy.h"
 #include "game/hazards/missile.h"
 #include "tests/game/hazards/hazard_fixture.h"
 
@@ -139,6 +140,27 @@ TEST(misileScript, AReactivatedEffectsProjectilesEachGetTheirOwnThrow) {
     f.seconds(0.6);
     EXPECT_FALSE(f.copy(1)->get<misileScript>()->bisajalan);
     EXPECT_TRUE(f.copy(2)->get<misileScript>()->bisajalan);
+}
+
+// A shot that strikes a walker goes, and the walker still counts its hit.
+TEST(GoneOnImpact, TheFirstCollisionEndsTheProjectileAfterBothSidesHaveHadIt) {
+    HazardFixture f;
+    f.start([](World& w) {
+        Object& walker = w.newObject("Walker");
+        walker.add<CapsuleCollider>();
+        walker.add<Enemy>().darah = 3;
+        Object& shot = w.newObject("Shot");
+        shot.setTag("playerattack1");
+        shot.add<SphereCollider>();
+        shot.add<GoneOnImpact>();
+    });
+    f.frames(3);
+    ASSERT_NE(f.world.find("Shot"), nullptr);
+    f.world.deliverCollisionEnter(*f.world.find("Shot")->get<SphereCollider>(), *f.world.find("Walker")->get<CapsuleCollider>(), Collision{});
+    EXPECT_EQ(f.world.find("Walker")->get<Enemy>()->darah, 2);
+    f.frames(1);
+    EXPECT_EQ(f.world.find("Shot"), nullptr);
+    EXPECT_EQ(f.world.find("Walker")->get<Enemy>()->darah, 2);
 }
 
 }  // namespace
