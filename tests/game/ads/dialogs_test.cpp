@@ -158,7 +158,7 @@ TEST(ImageDialog, BrokenPicturesLeaveItHiddenWithOneLine) {
         {"wrong magic", "GIF89a not what it claims to be", "not a PNG or JPEG picture"},
         {"text page", "<html>not found</html>", "not a PNG or JPEG picture"},
         {"huge declared size", pngDeclaring(8000, 8000), "declared size 8000 x 8000, over the cap"},
-        {"a size the decoder itself refuses", pngDeclaring(100000, 100000), "unreadable picture header"},
+        {"a size past any decoder's own limit", pngDeclaring(100000, 100000), "declared size 100000 x 100000, over the cap of 4194304 pixels"},
         {"zero size", pngDeclaring(0, 10), "unreadable picture header"},
         {"over the pixel cap", good, "declared size 64 x 32, over the cap of 1000 pixels", nullptr, "1000"},
         {"over the byte cap", good, "bytes, over the cap of 64", "64"},
