@@ -74,6 +74,12 @@ std::string describe(const Failure& f) {
 struct PngRead {
     const unsigned char* data;
     std::size_t size, at;
+    const Watch* watch;
+    // Bytes read from the last row's start: past `lastRowLimit` they are image data the
+    // declared size does not need, which libpng would otherwise inflate to the end.
+    bool lastRow = false;
+    std::size_t lastRowRead = 0, lastRowLimit = 0;
+    char tooMuch[96] = {};
     Failure failure;
     std::jmp_buf jump;
 };
@@ -89,6 +95,14 @@ void pngWarning(png_structp, png_const_charp) {}
 void pngSource(png_structp png, png_bytep out, png_size_t n) {
     auto* r = static_cast<PngRead*>(png_get_io_ptr(png));
     if (n > r->size - r->at) png_error(png, "the picture ends early");
+    if (const char* why = r->watch->interrupted()) {
+        r->failure.reason = why;
+        png_error(png, why);
+    }
+    if (r->lastRow && (r->lastRowRead += n) > r->lastRowLimit) {
+        r->failure.reason = r->tooMuch;
+        png_error(png, r->tooMuch);
+    }
     std::memcpy(out, r->data + r->at, n);
     r->at += n;
 }
@@ -96,7 +110,7 @@ void pngSource(png_structp png, png_bytep out, png_size_t n) {
 // The chunks no picture here needs; not reading them keeps their buffers unmade.
 constexpr png_byte kIgnoredChunks[] = "iCCP\0iTXt\0tEXt\0zTXt\0sPLT\0eXIf\0tIME\0pCAL\0sCAL\0hIST\0oFFs\0pHYs\0";
 
-bool decodePngInto(PngRead& r, const PictureLimits& limits, const Watch& watch, std::vector<std::uint8_t>& rgba,
+bool decodePngInto(PngRead& r, const PictureLimits& limits, std::vector<std::uint8_t>& rgba,
                    int& width, int& height) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, pngError, pngWarning);
     if (!png) return r.failure.reason = "no memory for the decoder", false;
@@ -134,14 +148,20 @@ bool decodePngInto(PngRead& r, const PictureLimits& limits, const Watch& watch, 
     const std::size_t stride = static_cast<std::size_t>(w) * 4;
     if (png_get_rowbytes(png, info) != stride) png_error(png, "unexpected row layout");
     rgba.assign(stride * h, 0);
+    // Room for the last row, the read ahead of one buffer and the stream's end.
+    r.lastRowLimit = 2 * (stride + 1) + (32 << 10);
+    std::snprintf(r.tooMuch, sizeof r.tooMuch, "image data beyond what %u x %u pixels need", w, h);
     for (int pass = 0; pass < passes; ++pass)
         for (png_uint_32 y = 0; y < h; ++y) {
-            if (const char* why = watch.interrupted()) {
+            if (const char* why = r.watch->interrupted()) {
                 r.failure.reason = why;
                 png_error(png, why);
             }
+            // libpng inflates what is left of the image data with the last row.
+            r.lastRow = pass == passes - 1 && y == h - 1;
             png_read_row(png, rgba.data() + stride * y, nullptr);
         }
+    r.lastRow = false;
     // The rest of the image data and the chunks after it: data past the last row is refused here.
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -273,8 +293,11 @@ bool decodePicture(std::string_view bytes, const PictureLimits& limits, Picture&
         if (bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR" &&
             overLimits(bigEndian32(bytes, 16), bigEndian32(bytes, 20), limits))
             return error = overCap(bigEndian32(bytes, 16), bigEndian32(bytes, 20), limits), false;
-        PngRead r{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0, {}, {}};
-        if (!decodePngInto(r, limits, watch, rgba, w, h)) return error = describe(r.failure), false;
+        PngRead r{};
+        r.data = reinterpret_cast<const unsigned char*>(bytes.data());
+        r.size = bytes.size();
+        r.watch = &watch;
+        if (!decodePngInto(r, limits, rgba, w, h)) return error = describe(r.failure), false;
     } else {
         JpegRead r{};
         r.watch = &watch;

@@ -3,8 +3,12 @@
 // announcement, the prompt buttons and the promotion buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include <stb_image_write.h>
 
@@ -176,6 +180,93 @@ TEST(ImageDialog, BrokenPicturesLeaveItHiddenWithOneLine) {
         EXPECT_EQ(consoleLines("dialog picture \"http://img.test/dialog.png\" not shown: "), 1) << Log::joined();
         EXPECT_EQ(consoleLines(c.reason), 1) << Log::joined();
     }
+}
+
+// The pictures tests/pictures/make_hostile_pictures.py writes (at build time).
+std::string hostile(const std::string& name) {
+    std::ifstream in(std::string(LOMPAT_HOSTILE_PICTURES) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct HostileCase {
+    const char* file;
+    const char* reason;
+};
+const HostileCase kHostile[] = {
+    {"dht_656_codes.jpg", "not shown: unreadable picture header (Bogus Huffman table definition)"},
+    {"undefined_table.jpg", "not shown: cannot be decoded (Huffman table 0x03 was not defined)"},
+    {"many_scans.jpg", "not shown: more than 500 scans"},
+    {"inflates_1x1.png", "not shown: unreadable picture header (IDAT: chunk data is too large)"},
+    {"inflates_1x1_split.png", "not shown: image data beyond what 1 x 1 pixels need"},
+    {"declares_100000.png", "not shown: declared size 100000 x 100000, over the cap of 4194304 pixels"},
+};
+
+TEST(ImageDialog, HostilePicturesAreRefusedWithOneLineEach) {
+    for (const HostileCase& c : kHostile) {
+        SCOPED_TRACE(c.file);
+        DialogWorld f;
+        f.showWith(hostile(c.file));
+        EXPECT_FALSE(f.shown());
+        EXPECT_EQ(f.picture(), nullptr);
+        EXPECT_EQ(consoleLines("dialog picture"), 1) << Log::joined();
+        EXPECT_EQ(consoleLines(std::string("dialog picture \"http://img.test/dialog.png\" ") + c.reason), 1) << Log::joined();
+    }
+}
+
+// Frames back to back in real time, as in play, until the dialog settles; the longest one.
+struct Timed {
+    double longest = 0;
+    int frames = 0;
+};
+Timed framesUntilSettled(DialogWorld& f, const std::string& bytes) {
+    f.platform.pictures().setFrameExact(false);
+    f.http.script(kPicture, testing::text(bytes));
+    f.manager().urlGAMBAR = kPicture;
+    f.manager().startRoutine("SHOW_DIALOG_GAMBAR_1", f.manager().SHOW_DIALOG_GAMBAR_1());
+    Timed t;
+    const auto start = std::chrono::steady_clock::now();
+    while (!f.shown() && consoleLines("dialog picture") == 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f.frames(1);
+        t.longest = std::max(t.longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        ++t.frames;
+    }
+    return t;
+}
+
+TEST(ImageDialog, FramesKeepComingWhilePicturesDecode) {
+    for (const HostileCase& c : kHostile) {
+        SCOPED_TRACE(c.file);
+        DialogWorld f;
+        const Timed t = framesUntilSettled(f, hostile(c.file));
+        EXPECT_LT(t.longest, 0.05);
+        EXPECT_EQ(consoleLines(c.reason), 1) << Log::joined();
+        std::printf("%-24s %6d frames while it decoded, the longest %.2f ms\n", c.file, t.frames, t.longest * 1000);
+    }
+    // A sound picture of the largest size arrives the same way.
+    DialogWorld f;
+    const Timed t = framesUntilSettled(f, pngOf(2048, 2048));
+    EXPECT_LT(t.longest, 0.05);
+    EXPECT_GT(t.frames, 1);  // the decode took more than the frame that asked for it
+    ASSERT_TRUE(f.shown()) << Log::joined();
+    EXPECT_EQ(f.picture()->width, 2048);
+    std::printf("%-24s %6d frames while it decoded, the longest %.2f ms\n", "2048 x 2048 PNG", t.frames, t.longest * 1000);
+}
+
+TEST(ImageDialog, AWorldGoingAwayWaitsForNoDecode) {
+    auto f = std::make_unique<DialogWorld>();
+    f->platform.pictures().setFrameExact(false);
+    f->http.script(kPicture, testing::text(hostile("many_scans.jpg")));
+    f->manager().urlGAMBAR = kPicture;
+    f->manager().startRoutine("SHOW_DIALOG_GAMBAR_1", f->manager().SHOW_DIALOG_GAMBAR_1());
+    f->frames(2);
+    ASSERT_EQ(consoleLines("dialog picture"), 0);  // still decoding
+    const auto t0 = std::chrono::steady_clock::now();
+    f.reset();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.05);
 }
 
 TEST(ImageDialog, AChoiceWhosePictureFailsHidesTheDialogOfAnEarlierOne) {
