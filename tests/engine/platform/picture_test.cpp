@@ -13,15 +13,12 @@
 
 #include <stb_image_write.h>
 
+#include "tests/pictures/hostile_pictures.h"
+
 namespace lompat {
 namespace {
 
-std::string hostile(const std::string& name) {
-    std::ifstream in(std::string(LOMPAT_HOSTILE_PICTURES) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::hostilePicture;
 
 std::string pngOf(int w, int h) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4);
@@ -51,23 +48,9 @@ double peakGrowthMb(F f) {
 }
 
 TEST(PictureDecoder, HostilePicturesAreRefusedQuicklyInLittleMemory) {
-    struct Case {
-        const char* file;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"dht_656_codes.jpg", "unreadable picture header (Bogus Huffman table definition)"},
-        {"undefined_table.jpg", "cannot be decoded (Huffman table 0x03 was not defined)"},
-        {"many_scans.jpg", "more than 500 scans"},
-        {"many_scans_small.jpg", "more than 500 scans"},
-        {"inflates_1x1.png", "unreadable picture header (IDAT: chunk data is too large)"},
-        {"inflates_1x1_split.png", "image data beyond what 1 x 1 pixels need"},
-        {"inflates_1x1_small.png", "image data beyond what 1 x 1 pixels need"},
-        {"declares_100000.png", "declared size 100000 x 100000, over the cap of 4194304 pixels and 4096 a side"},
-    };
-    for (const Case& c : cases) {
+    for (const testing::HostilePicture& c : testing::kHostilePictures) {
         SCOPED_TRACE(c.file);
-        const std::string bytes = hostile(c.file);
+        const std::string bytes = hostilePicture(c.file);
         ASSERT_FALSE(bytes.empty());
         ASSERT_LE(bytes.size(), PictureLimits{}.maxBytes);  // each passes the byte cap
         Picture out;
@@ -93,7 +76,7 @@ TEST(PictureDecoder, SoundPicturesDecodeAndTheScanLimitCounts) {
     EXPECT_EQ(png.height, 7);
     EXPECT_EQ(png.rgba[4 * 5 + 1], static_cast<std::uint8_t>(21 * 7));
 
-    const std::string jpeg = hostile("progressive_ok.jpg");
+    const std::string jpeg = hostilePicture("progressive_ok.jpg");
     Picture pic;
     ASSERT_TRUE(decodePicture(jpeg, PictureLimits{}, pic, error)) << error;
     EXPECT_EQ(pic.width, 64);
@@ -124,7 +107,7 @@ TEST(PictureDecoder, TheDeadlineAndTheStopFlagEndADecode) {
 TEST(PictureDecoder, ADecodeRunsOffTheCallersThreadAndDroppingItWaitsForNothing) {
     PictureDecoder decoder;
     decoder.setFrameExact(false);
-    auto decode = decoder.start(hostile("many_scans.jpg"), PictureLimits{});
+    auto decode = decoder.start(hostilePicture("many_scans.jpg"), PictureLimits{});
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_FALSE(decode->done());  // 500 scans of 2048 x 2048 take a while
     decode.reset();
@@ -136,7 +119,7 @@ TEST(PictureDecoder, ADecodeRunsOffTheCallersThreadAndDroppingItWaitsForNothing)
     EXPECT_EQ(sound->picture()->width, 16);
 
     decoder.setFrameExact(true);  // scripted runs: the first look waits for the result
-    auto exact = decoder.start(hostile("dht_656_codes.jpg"), PictureLimits{});
+    auto exact = decoder.start(hostilePicture("dht_656_codes.jpg"), PictureLimits{});
     EXPECT_TRUE(exact->done());
     EXPECT_EQ(exact->picture(), nullptr);
     EXPECT_EQ(exact->error(), "unreadable picture header (Bogus Huffman table definition)");

@@ -7,8 +7,6 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <stb_image_write.h>
 
@@ -22,6 +20,7 @@
 #include "game/ads/promotion_buttons.h"
 #include "game/ads/text_pengumuman.h"
 #include "tests/game/ads/ad_manager_fixture.h"
+#include "tests/pictures/hostile_pictures.h"
 
 namespace lompat {
 namespace {
@@ -182,36 +181,15 @@ TEST(ImageDialog, BrokenPicturesLeaveItHiddenWithOneLine) {
     }
 }
 
-// The pictures tests/pictures/make_hostile_pictures.py writes (at build time).
-std::string hostile(const std::string& name) {
-    std::ifstream in(std::string(LOMPAT_HOSTILE_PICTURES) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct HostileCase {
-    const char* file;
-    const char* reason;
-};
-const HostileCase kHostile[] = {
-    {"dht_656_codes.jpg", "not shown: unreadable picture header (Bogus Huffman table definition)"},
-    {"undefined_table.jpg", "not shown: cannot be decoded (Huffman table 0x03 was not defined)"},
-    {"many_scans.jpg", "not shown: more than 500 scans"},
-    {"inflates_1x1.png", "not shown: unreadable picture header (IDAT: chunk data is too large)"},
-    {"inflates_1x1_split.png", "not shown: image data beyond what 1 x 1 pixels need"},
-    {"declares_100000.png", "not shown: declared size 100000 x 100000, over the cap of 4194304 pixels"},
-};
-
 TEST(ImageDialog, HostilePicturesAreRefusedWithOneLineEach) {
-    for (const HostileCase& c : kHostile) {
+    for (const testing::HostilePicture& c : testing::kHostilePictures) {
         SCOPED_TRACE(c.file);
         DialogWorld f;
-        f.showWith(hostile(c.file));
+        f.showWith(testing::hostilePicture(c.file));
         EXPECT_FALSE(f.shown());
         EXPECT_EQ(f.picture(), nullptr);
         EXPECT_EQ(consoleLines("dialog picture"), 1) << Log::joined();
-        EXPECT_EQ(consoleLines(std::string("dialog picture \"http://img.test/dialog.png\" ") + c.reason), 1) << Log::joined();
+        EXPECT_EQ(consoleLines(std::string("dialog picture \"http://img.test/dialog.png\" not shown: ") + c.reason), 1) << Log::joined();
     }
 }
 
@@ -238,12 +216,12 @@ Timed framesUntilSettled(DialogWorld& f, const std::string& bytes) {
 }
 
 TEST(ImageDialog, FramesKeepComingWhilePicturesDecode) {
-    for (const HostileCase& c : kHostile) {
+    for (const testing::HostilePicture& c : testing::kHostilePictures) {
         SCOPED_TRACE(c.file);
         DialogWorld f;
-        const Timed t = framesUntilSettled(f, hostile(c.file));
+        const Timed t = framesUntilSettled(f, testing::hostilePicture(c.file));
         EXPECT_LT(t.longest, 0.05);
-        EXPECT_EQ(consoleLines(c.reason), 1) << Log::joined();
+        EXPECT_EQ(consoleLines(std::string("not shown: ") + c.reason), 1) << Log::joined();
         std::printf("%-24s %6d frames while it decoded, the longest %.2f ms\n", c.file, t.frames, t.longest * 1000);
     }
     // A sound picture of the largest size arrives the same way.
@@ -259,7 +237,7 @@ TEST(ImageDialog, FramesKeepComingWhilePicturesDecode) {
 TEST(ImageDialog, AWorldGoingAwayWaitsForNoDecode) {
     auto f = std::make_unique<DialogWorld>();
     f->platform.pictures().setFrameExact(false);
-    f->http.script(kPicture, testing::text(hostile("many_scans.jpg")));
+    f->http.script(kPicture, testing::text(testing::hostilePicture("many_scans.jpg")));
     f->manager().urlGAMBAR = kPicture;
     f->manager().startRoutine("SHOW_DIALOG_GAMBAR_1", f->manager().SHOW_DIALOG_GAMBAR_1());
     f->frames(2);
