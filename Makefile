@@ -35,10 +35,16 @@ bench: deps
 
 # Fuzz targets (fuzz/), built with clang++ and libFuzzer in their own folder, so the
 # normal g++ builds are untouched.
+# The picture decoders are built there too, from their Debian sources with the same flags,
+# so the fuzzer sees inside them (scripts/fuzz_decoders.sh).
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+DECODERS = $(CURDIR)/build-fuzz/decoders/prefix
 fuzz: deps
+	@JOBS=$(JOBS) ./scripts/fuzz_decoders.sh build-fuzz/decoders "$(FUZZ_FLAGS)"
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	    -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DLOMPAT_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	    -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DLOMPAT_FUZZ=ON \
+	    -DPNG_LIBRARY_RELEASE=$(DECODERS)/lib/libpng16.a -DPNG_PNG_INCLUDE_DIR=$(DECODERS)/include \
+	    -DJPEG_LIBRARY_RELEASE=$(DECODERS)/lib/libjpeg.a -DJPEG_INCLUDE_DIR=$(DECODERS)/include $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-fuzz --target fuzzers -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS (default 5) over its seeds; CI runs it after `make test`.

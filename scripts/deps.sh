@@ -6,7 +6,8 @@ packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
           libglm-dev nlohmann-json3-dev libcli11-dev libbullet-dev
           libcurl4-openssl-dev libcpp-httplib-dev pkg-config
           libsdl2-dev libepoxy-dev libgl-dev libstb-dev fonts-dejavu-core
-          clang libclang-rt-dev)  # clang and its libFuzzer runtime, for make fuzz
+          libpng-dev libjpeg62-turbo-dev python3
+          clang libclang-rt-dev dpkg-dev)  # clang, its libFuzzer runtime and apt-get source, for make fuzz
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -15,7 +15,9 @@ seeds_for() {
         pref_store) echo fuzz/seeds/pref_store ;;
         scenario) echo tests/scenarios content/demo ;;
         settings_page) echo content/pages fuzz/seeds/settings_page ;;
-        picture) echo content/pages/img fuzz/seeds/picture ;;
+        # and the decoders' own test pictures, when the fuzz build fetched their sources
+        picture) echo content/pages/img fuzz/seeds/picture
+                 if [ -d "$build/decoders/seeds" ]; then echo "$build/decoders/seeds"; fi ;;
         *) echo "no seeds listed for fuzz target $1 in $0" >&2; return 1 ;;
     esac
 }

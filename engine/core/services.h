@@ -11,6 +11,7 @@ class Os;
 class Settings;
 class AdServices;
 class MainThreadQueue;
+class PictureDecoder;
 
 struct Services {
     PrefStore* prefs = nullptr;
@@ -20,6 +21,7 @@ struct Services {
     AdServices* ads = nullptr;  // ad networks, consent and review
     // Where the platform's callbacks queue up for the main thread; the world's own when null.
     MainThreadQueue* mainThread = nullptr;
+    PictureDecoder* pictures = nullptr;  // decodes of outside pictures, off the main thread
 };
 
 }  // namespace lompat

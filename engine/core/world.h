@@ -183,6 +183,7 @@ public:
     Os& os() { return *services_.os; }
     Settings& settings() { return *services_.settings; }
     AdServices& ads() { return *services_.ads; }
+    PictureDecoder& pictures() { return *services_.pictures; }
     // One service in place of another.
     void setPrefs(PrefStore* p) { services_.prefs = p; }
     void setHttp(HttpClient* h) { services_.http = h; }

@@ -12,6 +12,7 @@
 #include "engine/platform/ad_simulators.h"
 #include "engine/platform/http.h"
 #include "engine/platform/os.h"
+#include "engine/platform/picture.h"
 #include "engine/platform/pref_store.h"
 #include "engine/platform/settings.h"
 
@@ -38,6 +39,8 @@ public:
     Settings& settings() { return settings_; }
     AdSimulators& ads() { return ads_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    // Frame-exact (results waited for) until real requests are on.
+    PictureDecoder& pictures() { return pictures_; }
 
 private:
     MainThreadQueue mainThread_;  // first: the simulators post into it
@@ -47,6 +50,7 @@ private:
     Os os_;
     Settings settings_;
     AdSimulators ads_{mainThread_};
+    PictureDecoder pictures_;
 };
 
 }  // namespace lompat

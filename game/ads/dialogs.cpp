@@ -136,14 +136,17 @@ Routine ADMOBFULLSETTING::SHOW_DIALOG_GAMBAR_1() {
         refuse(*request->error());
         co_return;
     }
-    auto picture = std::make_shared<Picture>();
-    std::string error;
-    const bool decoded = decodePicture(request->body(), dialogPictureLimitsFrom(world().settings()), *picture, error);
-    request.reset();  // the body goes now, whatever came of it
-    if (!decoded) {
-        refuse(error);
+    // Decoded off the main thread, so no frame waits on a picture; a routine stopped
+    // meanwhile drops the decode, which then stops at its next row or scan.
+    auto decode = world().pictures().start(request->takeBody(), dialogPictureLimitsFrom(world().settings()));
+    request.reset();
+    co_await waitUntilDone(*decode);
+    std::shared_ptr<Picture> picture = decode->picture();
+    if (!picture) {
+        refuse(decode->error());
         co_return;
     }
+    decode.reset();
     Image* image = componentOf<Image>(dialogGAMBAR);
     Object* panel = Panel_Dialog_Gambar.get();
     if (!image || !panel) {

@@ -3,6 +3,8 @@
 // announcement, the prompt buttons and the promotion buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 
@@ -18,6 +20,7 @@
 #include "game/ads/promotion_buttons.h"
 #include "game/ads/text_pengumuman.h"
 #include "tests/game/ads/ad_manager_fixture.h"
+#include "tests/pictures/hostile_pictures.h"
 
 namespace lompat {
 namespace {
@@ -158,7 +161,7 @@ TEST(ImageDialog, BrokenPicturesLeaveItHiddenWithOneLine) {
         {"wrong magic", "GIF89a not what it claims to be", "not a PNG or JPEG picture"},
         {"text page", "<html>not found</html>", "not a PNG or JPEG picture"},
         {"huge declared size", pngDeclaring(8000, 8000), "declared size 8000 x 8000, over the cap"},
-        {"a size the decoder itself refuses", pngDeclaring(100000, 100000), "unreadable picture header"},
+        {"a size past any decoder's own limit", pngDeclaring(100000, 100000), "declared size 100000 x 100000, over the cap of 4194304 pixels"},
         {"zero size", pngDeclaring(0, 10), "unreadable picture header"},
         {"over the pixel cap", good, "declared size 64 x 32, over the cap of 1000 pixels", nullptr, "1000"},
         {"over the byte cap", good, "bytes, over the cap of 64", "64"},
@@ -176,6 +179,72 @@ TEST(ImageDialog, BrokenPicturesLeaveItHiddenWithOneLine) {
         EXPECT_EQ(consoleLines("dialog picture \"http://img.test/dialog.png\" not shown: "), 1) << Log::joined();
         EXPECT_EQ(consoleLines(c.reason), 1) << Log::joined();
     }
+}
+
+TEST(ImageDialog, HostilePicturesAreRefusedWithOneLineEach) {
+    for (const testing::HostilePicture& c : testing::kHostilePictures) {
+        SCOPED_TRACE(c.file);
+        DialogWorld f;
+        f.showWith(testing::hostilePicture(c.file));
+        EXPECT_FALSE(f.shown());
+        EXPECT_EQ(f.picture(), nullptr);
+        EXPECT_EQ(consoleLines("dialog picture"), 1) << Log::joined();
+        EXPECT_EQ(consoleLines(std::string("dialog picture \"http://img.test/dialog.png\" not shown: ") + c.reason), 1) << Log::joined();
+    }
+}
+
+// Frames back to back in real time, as in play, until the dialog settles; the longest one.
+struct Timed {
+    double longest = 0;
+    int frames = 0;
+};
+Timed framesUntilSettled(DialogWorld& f, const std::string& bytes) {
+    f.platform.pictures().setFrameExact(false);
+    f.http.script(kPicture, testing::text(bytes));
+    f.manager().urlGAMBAR = kPicture;
+    f.manager().startRoutine("SHOW_DIALOG_GAMBAR_1", f.manager().SHOW_DIALOG_GAMBAR_1());
+    Timed t;
+    const auto start = std::chrono::steady_clock::now();
+    while (!f.shown() && consoleLines("dialog picture") == 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f.frames(1);
+        t.longest = std::max(t.longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        ++t.frames;
+    }
+    return t;
+}
+
+TEST(ImageDialog, FramesKeepComingWhilePicturesDecode) {
+    for (const testing::HostilePicture& c : testing::kHostilePictures) {
+        SCOPED_TRACE(c.file);
+        DialogWorld f;
+        const Timed t = framesUntilSettled(f, testing::hostilePicture(c.file));
+        EXPECT_LT(t.longest, 0.05);
+        EXPECT_EQ(consoleLines(std::string("not shown: ") + c.reason), 1) << Log::joined();
+        std::printf("%-24s %6d frames while it decoded, the longest %.2f ms\n", c.file, t.frames, t.longest * 1000);
+    }
+    // A sound picture of the largest size arrives the same way.
+    DialogWorld f;
+    const Timed t = framesUntilSettled(f, pngOf(2048, 2048));
+    EXPECT_LT(t.longest, 0.05);
+    EXPECT_GT(t.frames, 1);  // the decode took more than the frame that asked for it
+    ASSERT_TRUE(f.shown()) << Log::joined();
+    EXPECT_EQ(f.picture()->width, 2048);
+    std::printf("%-24s %6d frames while it decoded, the longest %.2f ms\n", "2048 x 2048 PNG", t.frames, t.longest * 1000);
+}
+
+TEST(ImageDialog, AWorldGoingAwayWaitsForNoDecode) {
+    auto f = std::make_unique<DialogWorld>();
+    f->platform.pictures().setFrameExact(false);
+    f->http.script(kPicture, testing::text(testing::hostilePicture("many_scans.jpg")));
+    f->manager().urlGAMBAR = kPicture;
+    f->manager().startRoutine("SHOW_DIALOG_GAMBAR_1", f->manager().SHOW_DIALOG_GAMBAR_1());
+    f->frames(2);
+    ASSERT_EQ(consoleLines("dialog picture"), 0);  // still decoding
+    const auto t0 = std::chrono::steady_clock::now();
+    f.reset();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.05);
 }
 
 TEST(ImageDialog, AChoiceWhosePictureFailsHidesTheDialogOfAnEarlierOne) {
