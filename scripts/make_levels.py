@@ -258,8 +258,13 @@ def hud(scene):
         ], active=False),
         panel("WinCamera", [], active=False),
         panel("WinPanel", [
-            obj("Title", components=[rect([0.5, 0.5], [0, 120], [500, 80]), text("FINISH!", 56)]),
-            obj("Best", components=[rect([0.5, 0.5], [0, 40], [500, 50]), text("", 32), comp("UItext", saveHIGHSCOREtimer=True)]),
+            # A plate under the title and the time, so they read over the arch and the posts.
+            obj("Plate", components=[rect([0.5, 0.5], [0, 85], [540, 170]),
+                                     comp("Image", color=[0.1, 0.15, 0.3, 0.88], raycastTarget=False)]),
+            obj("Title", components=[rect([0.5, 0.5], [0, 120], [500, 80]),
+                                     comp("Text", text="FINISH!", fontSize=56, color=[1, 0.85, 0.1, 1])]),
+            obj("Best", components=[rect([0.5, 0.5], [0, 40], [500, 50]), comp("Text", text="", fontSize=32, color=[1, 1, 1, 1]),
+                                    comp("UItext", saveHIGHSCOREtimer=True)]),
             button("Again", [0.5, 0.5], [-120, -80], "AGAIN", [call("Player", "PlayerControlFps.PLAYERrestartgame"),
                                                                call("Canvas/WinPanel", "mainmenu.RESTART_SCENE")]),
             # Leaving a finished level clears its finish state as AGAIN does, or the next level
