@@ -70,7 +70,7 @@ def hud():
         obj("TargetsLabel", components=[rect([0.5, 1], [-60, -40], [220, 50]), text("TARGETS", 32)]),
         obj("TargetsLeft", components=[rect([0.5, 1], [90, -40], [80, 50]), text("0", 36), comp("UItext", iniJUMLAHMUSUH=True)]),
         obj("Keys", components=[rect([0, 1], [250, -25], [480, 30]),
-                                text("WASD walk  J K Space L attack  Esc pause", 18)]),
+                                text("WASD walk  J K Space L attack  Esc pause", 18), comp("keyHint")]),
         touch_pad(MOVE_STICK, "ControlAnalogmove", 100),
         touch_pad(LOOK_STICK, "ControlAnalog", 80),
         touch_pad(SWIPE_PAD, "ControlSwipe", 60),
