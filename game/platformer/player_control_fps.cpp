@@ -128,8 +128,9 @@ void PlayerControlFps::onFrame() {
     Input& in = w.input();
     PlayerSave::Record& save = PlayerSave::shared;
 
-    // Enemies cleared, then the countdown.
-    if (save.jumlahMUSUH <= 0 && !shared.PLAYERSUDAHFINISH) {
+    // Enemies cleared, then the countdown. A runner down on the game-over panel wins once
+    // it is back up, so the win panel never shares the screen with that panel.
+    if (save.jumlahMUSUH <= 0 && !shared.PLAYERSUDAHFINISH && !animmatisekali) {
         save.timerGAMEOVER = 999;
         finishCommon();
         setActive(PANELWIN, true);
