@@ -1,21 +1,31 @@
-# The two set-up commands: `make play` and `make test`. Both install what is missing first.
+# The two set-up commands: `make play` and `make test`. Each installs what it is missing
+# first (scripts/deps.sh: play, test, bench or fuzz). JOBS=N picks the parallel compile
+# jobs (default: every core).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build build-asan play test test-fast bench fuzz fuzz-smoke clean
+.PHONY: deps build build-asan game play test test-fast bench fuzz fuzz-smoke clean
 
 deps:
 	@./scripts/deps.sh
 
-build: deps
+# The game alone: no tests compiled (a build folder that has them keeps them configured).
+game:
+	@./scripts/deps.sh play
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build --target lompat -j $(JOBS)
+
+build:
+	@./scripts/deps.sh test
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOMPAT_TESTS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build -j $(JOBS)
 
-build-asan: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLOMPAT_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+build-asan:
+	@./scripts/deps.sh test
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLOMPAT_SANITIZE=ON -DLOMPAT_TESTS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
-play: build
+play: game
 	./build/lompat play
 
 # Every test, in a normal build and again under AddressSanitizer and UBSan.
@@ -27,7 +37,8 @@ test: build build-asan
 test-fast: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	@./scripts/deps.sh bench
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLOMPAT_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@# The render benchmark draws on a display (a virtual one when xvfb-run is installed).
@@ -39,7 +50,8 @@ bench: deps
 # so the fuzzer sees inside them (scripts/fuzz_decoders.sh).
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
 DECODERS = $(CURDIR)/build-fuzz/decoders/prefix
-fuzz: deps
+fuzz:
+	@./scripts/deps.sh fuzz
 	@JOBS=$(JOBS) ./scripts/fuzz_decoders.sh build-fuzz/decoders "$(FUZZ_FLAGS)"
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DLOMPAT_FUZZ=ON \

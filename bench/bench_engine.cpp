@@ -140,6 +140,7 @@ struct WaitingWorld {
 // The same 1,000 wake-ups a frame with 10,000 and with 100,000 routines waiting, side by
 // side in one run: the cost of a frame must not grow with the routines that only wait.
 // Each world runs a block of 100 frames (every routine of both wakes once) in turn.
+// Goal: `ratio` (100,000 over 10,000) at most 1.2.
 void BM_RoutinesWaitingSideBySide(benchmark::State& state) {
     WaitingWorld small(10000), large(100000);
     using Clock = std::chrono::steady_clock;

@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
-# As root it runs apt-get; otherwise it prints the one command to run.
+# Installs the Debian packages a task needs, when any is missing:
+#   deps.sh [play|test|bench|fuzz]...   (no set named: all of them)
+# play is the game alone; the others add their own tools to it. As root it runs apt-get;
+# otherwise it prints the one command to run.
 set -euo pipefail
-packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
-          libglm-dev nlohmann-json3-dev libcli11-dev libbullet-dev
-          libcurl4-openssl-dev libcpp-httplib-dev pkg-config
-          libsdl2-dev libepoxy-dev libgl-dev libstb-dev fonts-dejavu-core
-          libpng-dev libjpeg62-turbo-dev python3
-          clang libclang-rt-dev dpkg-dev)  # clang, its libFuzzer runtime and apt-get source, for make fuzz
+play=(cmake make g++ pkg-config libglm-dev nlohmann-json3-dev libcli11-dev libbullet-dev
+      libcurl4-openssl-dev libsdl2-dev libepoxy-dev libgl-dev libstb-dev fonts-dejavu-core
+      libpng-dev libjpeg62-turbo-dev)
+test=(libgtest-dev libgmock-dev libcpp-httplib-dev python3)  # GoogleTest, the tests' local HTTP server, the test pictures' script
+bench=(libbenchmark-dev)
+fuzz=(clang libclang-rt-dev dpkg-dev)  # clang, its libFuzzer runtime and apt-get source for the decoders
+sets=("$@")
+[ ${#sets[@]} -eq 0 ] && sets=(test bench fuzz)
+packages=("${play[@]}")
+for s in "${sets[@]}"; do
+  case "$s" in
+    play) ;;
+    test) packages+=("${test[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    *) echo "deps.sh: unknown set '$s' (play, test, bench, fuzz)" >&2; exit 64 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

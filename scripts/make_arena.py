@@ -30,6 +30,9 @@ RING = 7               # targets stand this far from the centre, every 60 degree
 TARGET_ANGLES = [0, 60, 120, 180, 240, 300]
 WALKERS = [(-12, 17), (-4, 18), (4, 18), (12, 17)]
 WALKER_SIGHT = 2.5
+# The player's body is on a collider layer of its own, the only one a walker's sight looks
+# at: a sight in the pile then tests no other walker, target or wall.
+PLAYER_LAYER = 8
 PAD = [1, 1, 1, 0.18]
 KNOB = [1, 1, 1, 0.6]
 RED, ORANGE, PURPLE, BLUE = [0.9, 0.3, 0.25, 1], [0.95, 0.6, 0.2, 1], [0.6, 0.4, 0.85, 1], [0.35, 0.6, 0.95, 1]
@@ -90,7 +93,7 @@ def player():
     camera = obj("Camera", "MainCamera", [0, 2.6, -5.5], rotation=[16, 0, 0], components=[comp("Camera", fieldOfView=65)])
     return obj("Player", "PLAYER", PLAYER_START, components=[
         comp("Rigidbody", mass=1, freezeRotation=True),
-        comp("CapsuleCollider", radius=0.4, height=1.8),
+        comp("CapsuleCollider", radius=0.4, height=1.8, layer=PLAYER_LAYER),
         comp("Animator", controller="fighter"),
         comp("PlayerControl", PANELGAMEOVER="ArenaGameOver", PANELWIN="ArenaWin"),
         # SHOOT fires a level shot: its body hurts walkers, its blast targets.
@@ -105,7 +108,7 @@ def walker(name, x, z):
         comp("Rigidbody", mass=8, freezeRotation=True),
         # Spheres: their contacts with each other and with the floor are the cheap ones.
         comp("SphereCollider", radius=0.9),
-        comp("SphereCollider", isTrigger=True, radius=WALKER_SIGHT),
+        comp("SphereCollider", isTrigger=True, radius=WALKER_SIGHT, contactLayers=1 << PLAYER_LAYER),
         comp("Animator", controller="walker"),
         comp("Enemy", darah=3),
         comp("EnemyAnimator", level2=True),

@@ -1,6 +1,7 @@
 // Component: behaviour attached to an object. The world calls only the callbacks a
 // component type overrides; each overridden callback puts the component on that list.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -46,6 +47,10 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    // Components come from a block pool of their own (main thread only): the routines that
+    // wake reach into their owners at random, which huge pages make cheap to reach.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     // Override these as public members.
     virtual void onCreate() {}

@@ -14,6 +14,11 @@ public:
     // Watched: the physics backend rebuilds a shape only after a watched field changed.
     Watched<Vec3> center{Vec3(0, 0, 0)};
     Watched<bool> isTrigger{false};
+    // Contact filtering: the collider's layer (0 to 31) and the layers it touches or sees,
+    // a bit each (all by default). Two colliders meet only when each one's layers hold the
+    // other's layer, so a trigger that looks for one kind of object tests no others.
+    Watched<int> layer{0};
+    Watched<int> contactLayers{-1};
 
     const std::string& tag() const { return object().tag(); }
     bool compareTag(std::string_view t) const { return object().compareTag(t); }

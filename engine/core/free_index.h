@@ -7,8 +7,8 @@
 namespace lompat {
 
 // An index of `pool` that is free: a released one, or a new element at the end.
-template <class T>
-std::uint32_t takeFree(std::vector<T>& pool, std::vector<std::uint32_t>& released) {
+template <class T, class A>
+std::uint32_t takeFree(std::vector<T, A>& pool, std::vector<std::uint32_t>& released) {
     if (!released.empty()) {
         std::uint32_t index = released.back();
         released.pop_back();

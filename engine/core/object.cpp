@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/large_blocks.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -152,6 +153,13 @@ void Component::setEnabled(bool on) {
     enabled_ = on;
     world().refresh(*this);
 }
+
+namespace {
+BlockPool componentPool;
+}  // namespace
+
+void* Component::operator new(std::size_t size) { return componentPool.allocate(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept { componentPool.release(p, size); }
 
 bool Component::startRoutine(RoutineName name, Routine routine) {
     if (!live_) {

@@ -2,7 +2,6 @@
 #include "engine/core/routine.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -14,50 +13,8 @@
 namespace lompat {
 namespace {
 
-// Size classes of 64 B to 4 KiB; larger frames go to the heap. Routines live on the main
-// thread only, so the pool needs no lock. Under AddressSanitizer the pool steps aside so
-// that a use after free of a routine frame is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPool = false;
-#else
-constexpr bool kPool = true;
-#endif
-constexpr std::size_t kClasses = 7;
-constexpr std::size_t classSize(std::size_t c) { return std::size_t{64} << c; }
-constexpr std::size_t kLine = 64;
-struct FreeNode {
-    FreeNode* next;
-};
-// Frames are carved from slabs aligned to cache lines, so a frame of n lines spans
-// exactly n lines and the scheduler's look-ahead can fetch all of them.
-struct SizeClass {
-    FreeNode* free = nullptr;
-    std::size_t freeCount = 0;
-};
-std::array<SizeClass, kClasses> pool{};
-
-int classOf(std::size_t size) {
-    for (std::size_t c = 0; c < kClasses; ++c)
-        if (size <= classSize(c)) return static_cast<int>(c);
-    return -1;
-}
-
-// Adds `frames` frames to class c. Slabs are kept for the whole process: their frames
-// go back to the free list, never to the heap.
-void grow(std::size_t c, std::size_t frames) {
-    const std::size_t size = classSize(c);
-    auto* raw = static_cast<char*>(::operator new(size * frames + kLine));
-    char* first = raw + (kLine - reinterpret_cast<std::uintptr_t>(raw) % kLine) % kLine;
-    for (std::size_t i = frames; i-- > 0;) {
-        auto* n = reinterpret_cast<FreeNode*>(first + i * size);
-        n->next = pool[c].free;
-        pool[c].free = n;
-    }
-    pool[c].freeCount += frames;
-}
-
-// A slab of at least 16 KiB, and at least 8 frames.
-std::size_t slabFrames(std::size_t c) { return std::max<std::size_t>(8, 16384 / classSize(c)); }
+// Coroutine frames; routines live on the main thread only.
+BlockPool framePool;
 
 bool before(const auto& a, const auto& b) {
     // True when b wakes first: the std heap functions keep the "largest" on top.
@@ -66,7 +23,8 @@ bool before(const auto& a, const auto& b) {
 
 constexpr double kTimeEpsilon = 1e-9;
 // How far ahead of the routine it resumes the scheduler fetches the next ones.
-constexpr std::size_t kAhead = 16;
+constexpr std::size_t kAhead = 32;
+constexpr std::size_t kLine = 64;
 
 // Names are string literals: the same literal is usually the same pointer.
 bool sameName(std::string_view a, std::string_view b) { return (a.data() == b.data() && a.size() == b.size()) || a == b; }
@@ -74,35 +32,12 @@ bool sameName(std::string_view a, std::string_view b) { return (a.data() == b.da
 
 void* Routine::promise_type::operator new(std::size_t size) {
     lastFrameBytes = static_cast<std::uint32_t>(size);
-    int c = kPool ? classOf(size) : -1;
-    if (c < 0) return ::operator new(size);
-    SizeClass& k = pool[static_cast<std::size_t>(c)];
-    if (!k.free) grow(static_cast<std::size_t>(c), slabFrames(static_cast<std::size_t>(c)));
-    FreeNode* n = k.free;
-    k.free = n->next;
-    --k.freeCount;
-    return n;
+    return framePool.allocate(size);
 }
 
-void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
-    int c = kPool ? classOf(size) : -1;
-    if (c < 0) {
-        ::operator delete(p);
-        return;
-    }
-    SizeClass& k = pool[static_cast<std::size_t>(c)];
-    auto* n = static_cast<FreeNode*>(p);
-    n->next = k.free;
-    k.free = n;
-    ++k.freeCount;
-}
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept { framePool.release(p, size); }
 
-void Routine::reserveFrames(std::size_t frameBytes, std::size_t count) {
-    int c = kPool ? classOf(frameBytes) : -1;
-    if (c < 0) return;
-    SizeClass& k = pool[static_cast<std::size_t>(c)];
-    if (k.freeCount < count) grow(static_cast<std::size_t>(c), count - k.freeCount);
-}
+void Routine::reserveFrames(std::size_t frameBytes, std::size_t count) { framePool.reserve(frameBytes, count); }
 
 void Routine::promise_type::unhandled_exception() noexcept {
     const char* what = "unknown error";

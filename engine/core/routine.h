@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/large_blocks.h"
+
 namespace lompat {
 
 class Component;
@@ -185,12 +187,13 @@ private:
         Wake waits[kChunkWaits];
     };
 
-    std::vector<Slot> slots_;
+    // Slots and chunks are read at random by the routines that wake: large blocks.
+    std::vector<Slot, LargeAllocator<Slot>> slots_;
     std::vector<std::uint32_t> freeSlots_;
     // Bucket b % kBuckets: the first chunk of the waits that end in [b, b+1) / 128 s.
     std::vector<std::uint32_t> wheel_;
     std::vector<std::uint32_t> wheelTail_;  // its last chunk, where new waits go
-    std::vector<Chunk> chunks_;
+    std::vector<Chunk, LargeAllocator<Chunk>> chunks_;
     std::vector<std::uint32_t> freeChunks_;
     std::uint64_t cursor_ = 0;              // first bucket not yet emptied
     std::vector<Wake> far_;                 // min-heap of waits beyond the wheel

@@ -56,6 +56,8 @@ struct ColliderRec {
     Vec3 center{0, 0, 0};
     Vec3 size{0, 0, 0};
     float radius = 0, height = 0;
+    std::uint32_t layer = 1;               // its layer's bit
+    std::uint32_t contactLayers = ~0u;     // the layers it meets
     std::uint64_t seq = 0;  // the collider's creation sequence: the stable id of pairs
     Body* body = nullptr;
     std::string mesh;
@@ -96,6 +98,9 @@ struct Body final : RigidbodyLink {
     std::uint32_t manifolds = kNone;
     std::uint32_t pairs = kNone;
     Object* owner = nullptr;  // object of the Rigidbody the body moves with, if any
+    // Its colliders' layer bits and the layers they meet, each joined over the colliders:
+    // the broadphase leaves out a pair of bodies none of whose colliders meet.
+    std::uint32_t layers = 1, contactLayers = ~0u;
     bool moved = false;       // a static body whose transform moved: it stays kinematic
     bool carries = false;     // other bodies follow its object (its triggers, kinematic children)
     std::uint64_t seq = 0;    // creation order, for every walk that must keep it

@@ -4,17 +4,25 @@
 #include "engine/scene_io/registry.h"
 
 namespace lompat {
+namespace {
+// The fields every collider has, after which its shape's own come.
+template <class T>
+TypeBuilder<T> collider(Registry& r, const char* name) {
+    TypeBuilder<T> b = r.component<T>(name);
+    b.LOMPAT_FIELD(Collider, isTrigger).LOMPAT_FIELD(Collider, layer).LOMPAT_FIELD(Collider, contactLayers);
+    return b;
+}
+}  // namespace
 
 void registerColliders(Registry& r) {
-    r.component<BoxCollider>("BoxCollider").LOMPAT_FIELD(Collider, isTrigger).LOMPAT_FIELD(Collider, center).LOMPAT_FIELD(BoxCollider, size);
-    r.component<SphereCollider>("SphereCollider").LOMPAT_FIELD(Collider, isTrigger).LOMPAT_FIELD(Collider, center).LOMPAT_FIELD(SphereCollider, radius);
-    r.component<CapsuleCollider>("CapsuleCollider")
-        .LOMPAT_FIELD(Collider, isTrigger)
+    collider<BoxCollider>(r, "BoxCollider").LOMPAT_FIELD(Collider, center).LOMPAT_FIELD(BoxCollider, size);
+    collider<SphereCollider>(r, "SphereCollider").LOMPAT_FIELD(Collider, center).LOMPAT_FIELD(SphereCollider, radius);
+    collider<CapsuleCollider>(r, "CapsuleCollider")
         .LOMPAT_FIELD(Collider, center)
         .LOMPAT_FIELD(CapsuleCollider, radius)
         .LOMPAT_FIELD(CapsuleCollider, height)
         .LOMPAT_FIELD(CapsuleCollider, direction);
-    r.component<MeshCollider>("MeshCollider").LOMPAT_FIELD(Collider, isTrigger).LOMPAT_FIELD(MeshCollider, mesh).LOMPAT_FIELD(MeshCollider, convex);
+    collider<MeshCollider>(r, "MeshCollider").LOMPAT_FIELD(MeshCollider, mesh).LOMPAT_FIELD(MeshCollider, convex);
 }
 
 }  // namespace lompat

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include "engine/core/free_index.h"
 #include "engine/core/world.h"
 #include "engine/physics/bullet_world.h"
@@ -14,8 +17,8 @@ namespace {
 // Shapes closer than this touch (the usual default contact offset).
 constexpr float kContactOffset = 0.01f;
 
-// Broadphase filter: the usual group and mask test, and never two objects of one body
-// (a Rigidbody's trigger colliders do not touch its own solid shape).
+// Broadphase filter: the usual group and mask test, the colliders' layers, and never two
+// objects of one body (a Rigidbody's trigger colliders do not touch its own solid shape).
 struct OverlapFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
@@ -23,10 +26,20 @@ struct OverlapFilter : btOverlapFilterCallback {
             return false;
         auto* b0 = static_cast<Body*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
         auto* b1 = static_cast<Body*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
-        return !(b0 && b1 && b0->owner && b0->owner == b1->owner);
+        if (!b0 || !b1) return true;
+        if (!(b0->layers & b1->contactLayers) || !(b1->layers & b0->contactLayers)) return false;
+        return !(b0->owner && b0->owner == b1->owner);
     }
 };
 OverlapFilter filter;  // holds nothing: one serves every bridge
+
+// The parts of a compound body meet another shape only when their layers let them (the
+// broadphase looked at the bodies' joined layers). Shapes carry their collider record.
+bool partsMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
+    const auto* r0 = static_cast<const ColliderRec*>(s0->getUserPointer());
+    const auto* r1 = static_cast<const ColliderRec*>(s1->getUserPointer());
+    return !r0 || !r1 || ((r0->layer & r1->contactLayers) && (r1->layer & r0->contactLayers));
+}
 
 // Every manifold that holds contact points is listed on both its bodies, so the contact
 // scan looks only at the manifolds of bodies that were awake.
@@ -101,6 +114,8 @@ ContactPairs::ContactPairs(BulletWorld& bullet) : bullet_(bullet) {
     gContactStartedCallback = onManifoldStarted;
     gContactEndedCallback = onManifoldEnded;
     bullet_.world->getPairCache()->setOverlapFilterCallback(&filter);
+    gCompoundChildShapePairCallback = partsMeet;
+    gCompoundCompoundChildShapePairCallback = partsMeet;
     bullet_.dispatcher->setNearCallback(nearCallback);
     makeRoom(256);
 }

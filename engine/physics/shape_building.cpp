@@ -18,9 +18,13 @@ constexpr float kMinMass = 1e-4f;
 // Half thickness of the boxes that stand in for the flat built-in meshes.
 constexpr float kSheet = 0.01f;
 
+std::uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
 void captureShape(ColliderRec& r) {
     const Collider& c = *r.collider;
     r.center = c.center;
+    r.layer = layerBit(c.layer);
+    r.contactLayers = static_cast<std::uint32_t>(c.contactLayers.get());
     switch (r.kind) {
         case Kind::Box: r.size = static_cast<const BoxCollider&>(c).size; break;
         case Kind::Sphere: r.radius = static_cast<const SphereCollider&>(c).radius; break;
@@ -119,6 +123,7 @@ Mode modeOf(const Body& b) {
 bool ShapeBuilder::shapeChanged(const ColliderRec& r) {
     const Collider& c = *r.collider;
     if (c.isTrigger != r.trigger || c.center.get() != r.center) return true;
+    if (layerBit(c.layer) != r.layer || static_cast<std::uint32_t>(c.contactLayers.get()) != r.contactLayers) return true;
     switch (r.kind) {
         case Kind::Box: return static_cast<const BoxCollider&>(c).size.get() != r.size;
         case Kind::Sphere: return static_cast<const SphereCollider&>(c).radius != r.radius;
@@ -156,7 +161,13 @@ void ShapeBuilder::build(Body& b) {
     std::sort(b.colliders.begin(), b.colliders.end(),
               [](const ColliderRec* x, const ColliderRec* y) { return x->seq < y->seq; });
     b.built = b.colliders;
-    for (ColliderRec* r : b.colliders) captureShape(*r);
+    b.layers = 0;
+    b.contactLayers = 0;
+    for (ColliderRec* r : b.colliders) {
+        captureShape(*r);
+        b.layers |= r->layer;
+        b.contactLayers |= r->contactLayers;
+    }
     b.compound = false;
     b.single = nullptr;
     b.singleSeq = 0;
@@ -169,6 +180,7 @@ void ShapeBuilder::build(Body& b) {
         b.singleSeq = r.seq;
         Vec3 shift;
         b.shape = makeShape(r, b.scale, shift);
+        b.shape->setUserPointer(&r);
         b.offset = r.center * b.scale + shift;
     } else {
         auto compound = std::make_unique<btCompoundShape>(b.colliders.size() > 8, static_cast<int>(b.colliders.size()));
@@ -179,6 +191,7 @@ void ShapeBuilder::build(Body& b) {
             Quat cr = ct.rotation();
             Vec3 shift;
             auto part = makeShape(*r, cs, shift);
+            part->setUserPointer(r);  // for the parts' own layer test
             Vec3 at = ct.position() + rotate(cr, r->center * cs + shift);
             compound->addChildShape(btTransform(toBt(inv * cr), toBt(rotate(inv, at - pos))), part.get());
             b.parts.push_back(std::move(part));

@@ -116,8 +116,8 @@ while IFS='|' read -r code text args; do
     expect_run "$code" "$text" -- types $args
 done <<'TABLE'
 0|component types ('lompat types TYPE'|
-0|  CapsuleCollider         5 fields   0 operations|
-0|CapsuleCollider: 5 fields, 0 operations|CapsuleCollider
+0|  CapsuleCollider         7 fields   0 operations|
+0|CapsuleCollider: 7 fields, 0 operations|CapsuleCollider
 0|  useGravity      a boolean  true|Rigidbody
 0|  MULAIAKTIFPLAYERPREF  none|PlayerSave
 0|  duit                    a whole number      0                duit|PlayerSave

@@ -356,6 +356,60 @@ TEST_F(PhysicsTest, TwoStaticTriggersDoNotReportEachOther) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(PhysicsTest, ATriggerThatLooksForOneLayerSeesOnlyColliderOnItAndFollowsLayerChanges) {
+    Object& sight = zone("Sight", {0, 5, 0});
+    sight.get<BoxCollider>()->contactLayers = 1 << 8;
+    Object& player = floatingBox("Player", {-1.2f, 5, 0});
+    player.get<BoxCollider>()->layer = 8;
+    Object& other = floatingBox("Other", {1, 5, 0});
+    floatingBox("Far", {1, 5, 0.5f});
+    steps(2);
+    // Only the player's pair; the two boxes on layer 0 still touch each other.
+    EXPECT_EQ(events, (std::vector<std::string>{"Sight enter Player", "Player enter Sight", "Other hit Far", "Far hit Other"}));
+    events.clear();
+    other.get<BoxCollider>()->layer = 8;  // now it is seen
+    player.get<BoxCollider>()->layer = 3;  // and the player is not
+    steps(2);
+    EXPECT_EQ(count("Sight exit Player"), 1);
+    EXPECT_EQ(count("Sight enter Other"), 1);
+    EXPECT_EQ(count("Sight enter Far"), 0);
+}
+
+TEST_F(PhysicsTest, SolidCollidersWhoseLayersDoNotMeetPassThroughEachOther) {
+    Object& g = ground(false);
+    g.get<BoxCollider>()->contactLayers = ~(1 << 6);
+    Object& ghost = fallingBox("Ghost", {-3, 2, 0});
+    ghost.get<BoxCollider>()->contactLayers = 1 << 5;  // leaves out the ground's layer 0
+    Object& shade = fallingBox("Shade", {0, 2, 0});
+    shade.get<BoxCollider>()->layer = 6;  // left out by the ground
+    Object& box = fallingBox("Box", {3, 2, 0});
+    steps(60);
+    EXPECT_LT(ghost.transform().position().y, -2);
+    EXPECT_LT(shade.transform().position().y, -2);
+    EXPECT_NEAR(box.transform().position().y, 0.5f, 1e-3);
+    EXPECT_EQ(events, (std::vector<std::string>{"Ground hit Box", "Box hit Ground"}));
+}
+
+TEST_F(PhysicsTest, APartOfACompoundBodyOnALayerTheOtherLeavesOutDoesNotTouchIt) {
+    Object& g = ground(false);
+    g.get<BoxCollider>()->contactLayers = ~(1 << 2);
+    Object& body = make("Body", {0, 3, 0});
+    body.add<Rigidbody>().freezeRotation = true;
+    Object& foot = make("Foot", {0, 0, 0}, &body);
+    box(foot, {1, 1, 1});
+    foot.transform().setLocalPosition({1, -1, 0});
+    Object& ghost = make("Ghost", {0, 0, 0}, &body);
+    box(ghost, {1, 1, 1}).layer = 2;  // hangs a unit lower than the foot
+    ghost.transform().setLocalPosition({-1, -2, 0});
+    steps(150);
+    // The body rests on its foot; the lower part is sunk in the ground, untouched.
+    EXPECT_NEAR(foot.transform().position().y, 0.5f, 1e-3);
+    EXPECT_NEAR(ghost.transform().position().y, -0.5f, 1e-3);
+    EXPECT_EQ(count("Foot hit Ground"), 1);
+    EXPECT_EQ(count("Ghost hit Ground"), 0);
+    EXPECT_EQ(count("Ground hit Ghost"), 0);
+}
+
 TEST_F(PhysicsTest, ExitsComeBeforeEntriesBeforeCollisionsAndEachKindInCreationOrder) {
     ground(false);
     zone("ZoneA", {-10, 5, 0}, 2);
