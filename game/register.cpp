@@ -77,6 +77,7 @@ void registerGame(Registry& r) {
     DontDestroyAudio::registerType(r);
     DontDestroyMUSIC::registerType(r);
     BTNSummon::registerType(r);
+    SoundEffect::registerType(r);
     animreset::registerType(r);
     resetanim::registerType(r);
     backbutton::registerType(r);

@@ -22,7 +22,8 @@ import math
 
 from level_hazards import launcher, missile
 from make_levels import pause_panel
-from scene_kit import ROOT, button, call, comp, full_canvas, obj, panel, rect, sound_keepers, text, time_holder, write
+from scene_kit import (ROOT, button, call, comp, full_canvas, obj, one_shot, panel, rect, sound_keepers, text, time_holder,
+                       write)
 
 FLOOR = 44
 PLAYER_START = [0, 1.4, -16]
@@ -198,7 +199,7 @@ TEMPLATES = {
         comp("Rigidbody", mass=0.2), comp("SphereCollider", radius=0.2),
         comp("MeshRenderer", mesh="coin"), comp("deaktive", berapadetik=2.5, destroysaja=True)]),
     **shot(),
-    "ArenaHitSound": obj("ArenaHitSound", components=[comp("AudioSource", clip="hit", destroyAfter=1)]),
+    "ArenaHitSound": obj("ArenaHitSound", components=one_shot("hit", 1)),
     "ArenaWin": panel_template("ArenaWin", "ARENA CLEARED!", [1, 0.85, 0.2, 1], round_buttons("AGAIN")),
     "ArenaGameOver": panel_template("ArenaGameOver", "GAME OVER", [1, 0.35, 0.3, 1], round_buttons("TRY AGAIN")),
 }

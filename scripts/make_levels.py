@@ -6,8 +6,8 @@ commit both the script and the scenes it wrote.
 Courses run along +z. Ground tops sit at y = 0.5; the runner stands at y = 1.4.
 """
 from ad_placements import level_banners
-from scene_kit import (ROOT, button, call, coin_text, comp, full_canvas, modal_panel, obj, panel, rect, sound_keepers, text,
-                       time_holder, write)
+from scene_kit import (ROOT, button, call, coin_text, comp, full_canvas, modal_panel, obj, one_shot, panel, rect, sound_keepers,
+                       text, time_holder, write)
 import level_hazards
 
 # Each piece: (kind, z_start, z_end, extra). Kinds: ground, mover, checkpoint, timer,
@@ -382,7 +382,7 @@ TEMPLATES = {
             button("Close", [1, 1], [-30, -30], "X", [call(".", "mainmenu.KLIK_DESTROY_THIS")], (44, 44)),
         ]),
     ], order=5),
-    "SoundHealth": obj("SoundHealth", components=[comp("AudioSource", clip="coin", destroyAfter=1.5)]),
+    "SoundHealth": obj("SoundHealth", components=one_shot("coin", 1.5)),
     # Summoned by the skills: a bridge ahead of the runner (stock 1), ten more seconds on
     # the countdown (stock 2), and a step to stand on after the little hop of skill 5.
     "SkillBridge": obj("SkillBridge", components=[comp("deaktive", berapadetik=6, destroysaja=True)], children=[
@@ -398,10 +398,10 @@ TEMPLATES = {
             comp("BoxCollider", size=[1.6, 0.3, 1.6]),
             comp("BoxCollider", isTrigger=True, center=[0, 0.2, 0], size=[1.4, 0.3, 1.4]),
             comp("MeshRenderer", mesh="cube", color=[0.3, 0.8, 0.9])])]),
-    "CheckpointEffect": obj("CheckpointEffect", components=[comp("AudioSource", clip="sparkle", destroyAfter=1.5)]),
-    "SoundCoin": obj("SoundCoin", components=[comp("AudioSource", clip="coin", destroyAfter=1.5)]),
-    "SoundThanks": obj("SoundThanks", components=[comp("AudioSource", clip="thanks", destroyAfter=2)]),
-    "SoundTungTung": obj("SoundTungTung", components=[comp("AudioSource", clip="tungtungtung", destroyAfter=3)]),
+    "CheckpointEffect": obj("CheckpointEffect", components=one_shot("sparkle", 1.5)),
+    "SoundCoin": obj("SoundCoin", components=one_shot("coin", 1.5)),
+    "SoundThanks": obj("SoundThanks", components=one_shot("thanks", 2)),
+    "SoundTungTung": obj("SoundTungTung", components=one_shot("tungtungtung", 3)),
 }
 
 # mainmenu components of the panels sit on their canvas roots.

@@ -20,7 +20,7 @@ the camera at their place, over the 3D view and under the HUD; an Image beside t
 is its plate. They carry the seat numbers and the customers' orders and countdowns.
 """
 from ad_placements import banner_toggle
-from scene_kit import ROOT, back_key_panel, button, call, coin_text, comp, full_canvas, obj, panel, rect, text, write
+from scene_kit import ROOT, back_key_panel, button, call, coin_text, comp, full_canvas, obj, one_shot, panel, rect, text, write
 from scene_kit import sound_keepers
 
 SEAT_X = [-3, 3, -5.5, 5.5, -8, 8, -10.5, 10.5]  # nearest the counter first: the first free seat is taken
@@ -109,7 +109,7 @@ def passer_by(index):
 def notice(name, message, clip):
     return obj(name, components=[
         comp("Canvas", sortOrder=30), comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-        comp("AudioSource", clip=clip, destroyAfter=1.5)], children=[
+        *one_shot(clip, 1.5)], children=[
         obj("Message", components=[rect([0.5, 0.5], [0, 200], [600, 80]), text(message, 36)])])
 
 
@@ -117,7 +117,7 @@ TEMPLATES = {f"Pembeli{i + 1}": buyer(i) for i in range(5)}
 TEMPLATES.update({f"Pejalan{i + 1}": passer_by(i) for i in range(5)})
 TEMPLATES["BowlBakso"] = obj("BowlBakso", "bakso", components=[
     comp("SphereCollider", isTrigger=True, radius=0.4), comp("MeshRenderer", mesh="bowl", color=[0.95, 0.95, 0.9])])
-TEMPLATES["SoundWrongOrder"] = obj("SoundWrongOrder", components=[comp("AudioSource", clip="wrong_order", destroyAfter=1.0)])
+TEMPLATES["SoundWrongOrder"] = obj("SoundWrongOrder", components=one_shot("wrong_order", 1.0))
 TEMPLATES["NoticeBought"] = notice("NoticeBought", "Berhasil dibeli!", "purchase")
 TEMPLATES["NoticeNoMoney"] = notice("NoticeNoMoney", "Uang tidak cukup", "refused")
 TEMPLATES["NoticeNoStock"] = notice("NoticeNoStock", "Stok habis", "refused")

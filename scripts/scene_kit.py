@@ -112,6 +112,11 @@ def back_key_panel(name, question, yes_ops, canvas="Canvas"):
     return panel_obj, key
 
 
+def one_shot(clip, seconds):
+    """A sound that plays once and removes itself; silent while SOUND OFF is set."""
+    return [comp("AudioSource", clip=clip, destroyAfter=seconds), comp("SoundEffect")]
+
+
 def sound_keepers():
     """The sound keeper (a chime) and the music keeper (a looping tune), as the main menu has
     them: a scene entered first brings its own, and a copy in a later scene removes itself."""

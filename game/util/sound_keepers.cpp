@@ -53,6 +53,20 @@ template class SoundKeeper<DontDestroyMUSIC>;
 void DontDestroyAudio::registerType(Registry& r) { registerKeeper(r, "DontDestroyAudio"); }
 void DontDestroyMUSIC::registerType(Registry& r) { registerKeeper(r, "DontDestroyMUSIC"); }
 
+void SoundEffect::onActivate() {
+    if (!audio_) {
+        audio_ = object().get<AudioSource>();
+        if (audio_) loudness_ = audio_->volume;
+    }
+    onFrame();
+}
+
+void SoundEffect::onFrame() {
+    if (audio_) audio_->volume = DontDestroyAudio::shared.MUTE_SOUND_VOLUME ? 0.f : loudness_;
+}
+
+void SoundEffect::registerType(Registry& r) { r.component<SoundEffect>("SoundEffect"); }
+
 void BTNSummon::onStart() {
     if (!ini_muteAudio && !ini_unmuteAudio) return;
     img = object().getInChildren<Image>();

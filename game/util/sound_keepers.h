@@ -50,6 +50,20 @@ public:
 extern template class SoundKeeper<DontDestroyAudio>;
 extern template class SoundKeeper<DontDestroyMUSIC>;
 
+// On a one-shot sound (a coin, a thump, a notice): silent while the sound keeper's flag
+// (SOUND OFF) is set, so switching sound off silences the game's effects too, not only
+// the keeper's own chime. It plays on at no volume, so it still removes itself.
+class SoundEffect : public Component {
+public:
+    void onActivate() override;
+    void onFrame() override;
+    static void registerType(Registry& registry);
+
+private:
+    AudioSource* audio_ = nullptr;
+    float loudness_ = 1.f;
+};
+
 class BTNSummon : public Component {
 public:
     const Template* targetSUMMON = nullptr;
