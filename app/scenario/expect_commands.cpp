@@ -96,7 +96,7 @@ bool until(CommandWords& w, Action& run) {
             if (known && compare(found, x.op, x.expected)) return true;
             if (r.world().time().time - start >= limit - 1e-9)
                 return r.failExpectation("expected within " + written + " s: " + x.text() + "\n  found:    " + (known ? found.show() : error));
-            if (!r.timedFrame(idle)) return r.fail("game time does not pass (time scale 0?)");
+            if (!r.timedFrame(idle)) return r.fail(r.timeStandsStill());
         }
     };
     return true;

@@ -150,11 +150,21 @@ bool ScenarioRunner::timedFrame(int& idleFrames) {
     return app_.world().time().time > before || ++idleFrames <= 100000;
 }
 
+std::string ScenarioRunner::timeStandsStill() {
+    const World& w = world();
+    if (w.prompts().holdsTime()) {
+        const Object* shown = w.prompts().shown();
+        return "game time does not pass: " + (shown ? "the prompt " + shown->name() : std::string("a full-screen ad")) +
+               " holds this scene's round (answer or close it first)";
+    }
+    return "game time does not pass (time scale 0?)";
+}
+
 bool ScenarioRunner::runFor(double seconds) {
     const double start = world().time().time;
     int idle = 0;
     while (app_.world().time().time - start < seconds - 1e-9)
-        if (!timedFrame(idle)) return fail("game time does not pass (time scale 0?)");
+        if (!timedFrame(idle)) return fail(timeStandsStill());
     return true;
 }
 

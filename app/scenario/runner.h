@@ -54,6 +54,8 @@ public:
     void frame();
     // A frame of a timed command; false once too many frames in a row let no game time pass.
     bool timedFrame(int& idleFrames);
+    // Why game time stands still: the time scale, or a prompt over a course or the arena.
+    std::string timeStandsStill();
     // Runs frames until `seconds` of game time have passed; false (and fails) when time stands still.
     bool runFor(double seconds);
     void setFps(double fps) { fps_ = fps; }

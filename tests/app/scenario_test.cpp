@@ -384,6 +384,16 @@ TEST(ScenarioLines, ObjectsNestNoDeeperThanASceneFiles) {
     EXPECT_NE(r.err.str().find("objects nest at most 64 levels below their root"), std::string::npos) << r.err.str();
 }
 
+// A wait in a course under a prompt fails, naming the prompt that holds the round.
+TEST(ScenarioLines, AWaitUnderAPromptNamesThePrompt) {
+    ScenarioRun r;
+    ASSERT_TRUE(r.runner.parseText("http bundled\npref int npaValue 0\nseed 3\nscene level1\nstep 5\nexpect prompt == \"Panel_Dialog_Gambar\"\nwait 1\n"));
+    EXPECT_FALSE(r.runner.run());
+    EXPECT_NE(r.err.str().find("t.scn:7: wait 1\n  game time does not pass: the prompt Panel_Dialog_Gambar holds this scene's round"),
+              std::string::npos)
+        << r.err.str();
+}
+
 TEST(ScenarioLines, RuntimeErrorsFailTheRun) {
     const char* cases[] = {"click Nowhere", "expect text PlayerSave == \"\"", "contact enter PlayerSave Canvas", "expect Ghost:PlayerSave.countPlayTime == true",
                            "spawn NoSuchTemplate Player", "spawn HazardCoin Nowhere"};
