@@ -227,9 +227,9 @@ def hud(scene):
     top_left, top_right, top = [0, 1], [1, 1], [0.5, 1]
     control = panel("ControlPanel", [
         look_pad(),
-        # The runner's keys on a desktop (W down the course, S back, A and D steer), under the
-        # stick and clear of the banner at the bottom centre; a touch hides it.
-        obj("Keys", components=[rect([0, 0], [200, 24], [380, 30]), text("WASD walk  Space jump  Esc pause", 18),
+        # The runner's keys on a desktop (W down the course, S back, A and D steer), just above
+        # the stick, clear of the banner at the bottom centre; a touch hides it.
+        obj("Keys", components=[rect([0, 0], [200, 340], [380, 30]), text("WASD walk  Space jump  Esc pause", 18),
                                 comp("keyHint")]),
         obj("Joystick", components=[rect([0, 0], [200, 200], [240, 240]), comp("Image"),
                                     comp("Joystick", joystickType="Fixed", deadZone=0.1, handle="Canvas/ControlPanel/Joystick/Handle")],
