@@ -24,6 +24,7 @@ struct RenderStats {
     int uiDraws = 0;
     int instances = 0;     // mesh renderers drawn
     long long vertices = 0;  // vertices sent through the 3D passes
+    long long uiPixels = 0;  // window pixels the UI's quads cover, overlaps counted each time
 };
 
 class SceneRenderer {
