@@ -86,7 +86,8 @@ uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
-// Hard: one filtered look (the hardware compares four texels); soft: four of them.
+// Hard: one filtered look (the hardware compares four texels); soft: two of them half a
+// texel to either side across the diagonal, which blurs the edge over about three texels.
 float lightSeen() {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -94,9 +95,8 @@ float lightSeen() {
 #if SHADOWS == 1
     return texture(uShadowMap, p);
 #else
-    vec2 d = uShadowTexel * 0.75;
-    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z)));
+    vec2 d = uShadowTexel * vec2(0.75, 0.5);
+    return 0.5 * (texture(uShadowMap, vec3(p.xy - d, p.z)) + texture(uShadowMap, vec3(p.xy + d, p.z)));
 #endif
 }
 
