@@ -26,6 +26,7 @@ struct RenderStats {
     int instances = 0;     // mesh renderers drawn
     long long vertices = 0;  // vertices sent through the 3D passes
     long long uiPixels = 0;  // window pixels the UI's quads cover, overlaps counted each time
+    long long uiFieldPixels = 0;  // of those, pixels the rounded-edge distance field runs on
 };
 
 class SceneRenderer {

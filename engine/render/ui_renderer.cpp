@@ -498,8 +498,11 @@ void UiRenderer::flush(RenderStats& stats) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex)), ordered_.data());
     // Two triangles a quad, its corners first and third.
     const float area = mapping_.scale * mapping_.scale;
-    for (std::size_t i = 0; i + 2 < vertices_.size(); i += 6)
-        stats.uiPixels += static_cast<long long>(std::abs((vertices_[i + 2].x - vertices_[i].x) * (vertices_[i + 2].y - vertices_[i].y)) * area);
+    for (std::size_t i = 0; i + 2 < vertices_.size(); i += 6) {
+        const auto pixels = static_cast<long long>(std::abs((vertices_[i + 2].x - vertices_[i].x) * (vertices_[i + 2].y - vertices_[i].y)) * area);
+        stats.uiPixels += pixels;
+        if (batches_[quadBatch_[i / 6]].shader == kRoundShader) stats.uiFieldPixels += pixels;
+    }
     glActiveTexture(GL_TEXTURE0);
     int shader = -1;
     for (const Batch& b : batches_) {
