@@ -87,7 +87,8 @@ uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
-// Hard: one filtered look (the hardware compares four texels); soft: four of them.
+// Hard: one filtered look (the hardware compares four texels); soft: two of them half a
+// texel to either side across the diagonal, which blurs the edge over about three texels.
 float lightSeen() {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -95,9 +96,8 @@ float lightSeen() {
 #if SHADOWS == 1
     return texture(uShadowMap, p);
 #else
-    vec2 d = uShadowTexel * 0.75;
-    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z)));
+    vec2 d = uShadowTexel * vec2(0.75, 0.5);
+    return 0.5 * (texture(uShadowMap, vec3(p.xy - d, p.z)) + texture(uShadowMap, vec3(p.xy + d, p.z)));
 #endif
 }
 
@@ -210,7 +210,11 @@ bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
     auto rank = [&](std::size_t i) { return meshes_[i].data->unlit ? 2 : meshes_[i].data->fit == MeshFit::Box ? 1 : 0; };
     for (std::size_t i = 0; i < meshes_.size(); ++i) drawOrder_.push_back(i);
     std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
-    buckets_.resize(meshes_.size());
+    bucket_.resize(meshes_.size());
+    found_.reserve(kInstanceRoom);
+    sorted_.reserve(kInstanceRoom);
+    foundMesh_.reserve(kInstanceRoom);
+    upload_.reserve(2 * kInstanceRoom);
     viewRange_.resize(meshes_.size());
     shadowRange_.resize(meshes_.size());
     return initShadows(error);
@@ -264,7 +268,8 @@ void SceneRenderer::collect(Object& o, const glm::mat4& parent, bool inCanvas) {
                 if (auto* s = o.get<SphereCollider>()) model = glm::scale(glm::translate(world, s->center.get()), Vec3(s->radius * 2));
             }
             Vec4 hsv{mr->getFloat("_HueShift", 0.f), mr->getFloat("_Sat", 1.f), mr->getFloat("_Val", 1.f), 0.f};
-            buckets_[i].push_back(Instance{model, Vec4{mr->color.r, mr->color.g, mr->color.b, mr->color.a}, hsv});
+            found_.push_back(Instance{model, Vec4{mr->color.r, mr->color.g, mr->color.b, mr->color.a}, hsv});
+            foundMesh_.push_back(static_cast<std::uint32_t>(i));
         } else if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
             if (!camera_.camera || cam->depth > camera_.camera->depth) camera_ = CameraInfo{cam, world};
         } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
@@ -287,15 +292,32 @@ static bool flatSlab(const glm::mat4& model, Vec3 halfSize) {
     return across > 5.f && world.y * 10.f < across;
 }
 
+void SceneRenderer::sortBuckets() {
+    for (Range& r : bucket_) r = Range{};
+    for (std::uint32_t m : foundMesh_) ++bucket_[m].count;
+    std::size_t first = 0;
+    for (Range& r : bucket_) {
+        r.first = first;
+        first += r.count;
+        r.count = 0;
+    }
+    sorted_.resize(found_.size());
+    for (std::size_t k = 0; k < found_.size(); ++k) {
+        Range& r = bucket_[foundMesh_[k]];
+        sorted_[r.first + r.count++] = found_[k];
+    }
+}
+
 void SceneRenderer::cull(const glm::mat4& viewProj, std::vector<Range>& ranges, bool casters) {
     // The six planes of the view volume (rows of the matrix added and taken away).
     const glm::mat4 t = glm::transpose(viewProj);
     Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
     for (Vec4& p : planes) p /= glm::length(Vec3(p));
-    for (std::size_t i = 0; i < buckets_.size(); ++i) {
+    for (std::size_t i = 0; i < bucket_.size(); ++i) {
         ranges[i] = Range{upload_.size(), 0};
         const MeshData& m = *meshes_[i].data;
-        for (const Instance& inst : buckets_[i]) {
+        for (std::size_t k = bucket_[i].first; k < bucket_[i].first + bucket_[i].count; ++k) {
+            const Instance& inst = sorted_[k];
             if (casters && flatSlab(inst.model, m.halfSize)) continue;
             const Vec3 c(inst.model * Vec4(m.center, 1.f));
             const float r = m.radius * std::max({glm::length(Vec3(inst.model[0])), glm::length(Vec3(inst.model[1])), glm::length(Vec3(inst.model[2]))});
@@ -337,13 +359,15 @@ void SceneRenderer::drawBuckets(bool shadowPass, RenderStats& stats) {
 }
 
 void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats, GLuint target) {
-    for (auto& b : buckets_) b.clear();
+    found_.clear();
+    foundMesh_.clear();
     lights_.clear();
     camera_ = CameraInfo{};
     labels_.clear();
     const glm::mat4 identity(1.f);
     for (Object* root : world.sceneRoots()) collect(*root, identity, false);
     for (Object* root : world.keptRoots()) collect(*root, identity, false);
+    sortBuckets();
 
     const Color amb = world.environment().ambientLight;
     if (!camera_.camera) {

@@ -2,6 +2,7 @@
 // Light components and ambient light, with shadow maps where a light asks for them.
 // Identical meshes are drawn in one instanced call each. Reads component state only.
 #pragma once
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct RenderStats {
     int uiDraws = 0;
     int instances = 0;     // mesh renderers drawn
     long long vertices = 0;  // vertices sent through the 3D passes
+    long long uiPixels = 0;  // window pixels the UI's quads cover, overlaps counted each time
+    long long uiFieldPixels = 0;  // of those, pixels the rounded-edge distance field runs on
 };
 
 // A text placed in the 3D world (an object with a Text, no RectTransform, outside every
@@ -77,12 +80,18 @@ private:
 
     const MeshKit* kit_ = nullptr;
     std::vector<GpuMesh> meshes_;
-    std::vector<std::vector<Instance>> buckets_;
     std::vector<std::size_t> drawOrder_;
     std::vector<Instance> upload_;
     struct Range {
         std::size_t first = 0, count = 0;
     };
+    // The frame's mesh renderers as found, with their meshes, then by mesh: mesh i's are
+    // sorted_'s bucket_[i]. Room is made once for a large crowd, so frames do not allocate.
+    static constexpr std::size_t kInstanceRoom = 4096;
+    std::vector<Instance> found_, sorted_;
+    std::vector<std::uint32_t> foundMesh_;
+    std::vector<Range> bucket_;
+    void sortBuckets();
     // Each bucket's instances in view, and those that may cast a shadow into it.
     std::vector<Range> viewRange_, shadowRange_;
     void cull(const glm::mat4& viewProj, std::vector<Range>& ranges, bool casters);

@@ -45,13 +45,14 @@ void main() {
 }
 )";
 
-// One quad draws a whole element: a rounded rectangle with its rim and drop shadow, or a
-// glyph with its halo, or a picture.
-const char* kUiFragment = R"(#version 330 core
+// Built once per kind of quad (SHADER): flat colour, glyph with its halo, picture, and the
+// edge of a rounded rectangle with its rim and drop shadow. A software rasterizer runs
+// every branch of a shader for every pixel, so each quad pays only for what its kind needs.
+const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vLocal;   // position from the rectangle's centre, its half size
-in vec3 vShape;   // corner radius, shadow softness, mode
+in vec3 vShape;   // corner radius, shadow softness, unused
 in vec4 vRim;     // rim colour; a glyph's halo colour
 in vec3 vExtra;   // rim width, shadow drop, shadow alpha
 uniform sampler2D uTexture;
@@ -71,27 +72,27 @@ vec4 over(vec4 a, vec4 b) {
 }
 
 void main() {
-    int mode = int(vShape.z + 0.5);
-    if (mode == 1) {
-        float a = texture(uTexture, vUv).r;
-        float h = max(max(texture(uTexture, vUv + uTexel).r, texture(uTexture, vUv - uTexel).r),
-                      max(texture(uTexture, vUv + vec2(uTexel.x, -uTexel.y)).r, texture(uTexture, vUv + vec2(-uTexel.x, uTexel.y)).r));
-        fragColor = over(vec4(vColor.rgb, vColor.a * a), vec4(vRim.rgb, vRim.a * h));
-        return;
-    }
-    vec4 c = vColor;
-    if (mode == 2) c *= texture(uTexture, vUv);
+#if SHADER == 0
+    fragColor = vColor;
+#elif SHADER == 1
+    float a = texture(uTexture, vUv).r;
+    float h = max(max(texture(uTexture, vUv + uTexel).r, texture(uTexture, vUv - uTexel).r),
+                  max(texture(uTexture, vUv + vec2(uTexel.x, -uTexel.y)).r, texture(uTexture, vUv + vec2(-uTexel.x, uTexel.y)).r));
+    fragColor = over(vec4(vColor.rgb, vColor.a * a), vec4(vRim.rgb, vRim.a * h));
+#elif SHADER == 2
+    fragColor = vColor * texture(uTexture, vUv);
+#else
     // Signed distance in canvas units; edges smoothed over a pixel.
+    vec4 c = vColor;
     float d = box(vLocal.xy, vLocal.zw, vShape.x);
     float pixel = 1.0 / uScale;
-    if (vExtra.x > 0.0) c = mix(vRim, c, clamp(0.5 - (d + vExtra.x) / pixel, 0.0, 1.0));
+    c = mix(vRim, c, vExtra.x > 0.0 ? clamp(0.5 - (d + vExtra.x) / pixel, 0.0, 1.0) : 1.0);
     c.a *= clamp(0.5 - d / pixel, 0.0, 1.0);
-    if (vExtra.z > 0.0) {
-        float ds = box(vLocal.xy - vec2(0.0, -vExtra.y), vLocal.zw, vShape.x);
-        float shade = (1.0 - smoothstep(-vShape.y, vShape.y, ds)) * vExtra.z;
-        c = over(c, vec4(0.0, 0.0, 0.0, shade));
-    }
+    float ds = box(vLocal.xy - vec2(0.0, -vExtra.y), vLocal.zw, vShape.x);
+    float shade = (1.0 - smoothstep(-vShape.y, vShape.y, ds)) * vExtra.z;
+    c = over(c, vec4(0.0, 0.0, 0.0, shade));
     fragColor = c;
+#endif
 }
 )";
 
@@ -100,6 +101,12 @@ Color withAlpha(Color c, float a) { return Color{c.r, c.g, c.b, c.a * a}; }
 float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 bool isFullScreen(const Rect& r) { return r.width >= 1200 && r.height >= 680; }
+
+bool opaque(const Picture& pic) {
+    for (std::size_t i = 3; i < pic.rgba.size(); i += 4)
+        if (pic.rgba[i] != 255) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -113,7 +120,11 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile, std::string& error) {
     contentDir_ = contentDir;
-    if (!font_.load(fontFile, error) || !program_.build(kUiVertex, kUiFragment, error)) return false;
+    if (!font_.load(fontFile, error)) return false;
+    for (int k = 0; k < kShaders; ++k) {
+        const std::string fragment = "#version 330 core\n#define SHADER " + std::to_string(k) + "\n" + kUiFragment;
+        if (!programs_[k].build(kUiVertex, fragment.c_str(), error)) return false;
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -128,30 +139,106 @@ bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile
     return true;
 }
 
+bool UiRenderer::place(Shader shader, GLuint texture, float x0, float y0, float x1, float y1, bool opaque) {
+    // Window pixels: quads wholly off the window are not drawn, and one that covers it all
+    // with opaque pixels hides everything before it.
+    const float s = mapping_.scale, wx0 = mapping_.offsetX + x0 * s, wx1 = mapping_.offsetX + x1 * s;
+    const float wy0 = mapping_.offsetY + y0 * s, wy1 = mapping_.offsetY + y1 * s;
+    if (wx1 <= 0 || wy1 <= 0 || wx0 >= float(mapping_.width) || wy0 >= float(mapping_.height)) return false;
+    if (opaque && wx0 <= 0 && wy0 <= 0 && wx1 >= float(mapping_.width) && wy1 >= float(mapping_.height)) {
+        vertices_.clear();
+        quadBatch_.clear();
+        batches_.clear();
+    }
+    // The quad joins the latest batch of its shader and texture unless a later batch has a
+    // quad that may overlap it: quads apart from each other share a draw call whatever
+    // order they come in, and what overlaps keeps its order.
+    const Box box{x0, y0, x1, y1};
+    std::size_t b = batches_.size();
+    for (std::size_t k = batches_.size(); k-- > 0;) {
+        const Batch& batch = batches_[k];
+        if (batch.shader == shader && batch.texture == texture) {
+            b = k;
+            break;
+        }
+        if (batch.overlaps(box)) break;
+    }
+    if (b == batches_.size()) batches_.push_back(Batch{shader, texture});
+    batches_[b].add(box);
+    quadBatch_.push_back(static_cast<std::uint32_t>(b));
+    return true;
+}
+
+bool UiRenderer::Batch::overlaps(const Box& q) const {
+    for (int i = 0; i < boxCount; ++i)
+        if (q.x0 < boxes[i].x1 && boxes[i].x0 < q.x1 && q.y0 < boxes[i].y1 && boxes[i].y0 < q.y1) return true;
+    return false;
+}
+
+void UiRenderer::Batch::add(const Box& q) {
+    count += 6;
+    auto area = [](const Box& a) { return (a.x1 - a.x0) * (a.y1 - a.y0); };
+    auto join = [](const Box& a, const Box& b) { return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)}; };
+    // A few boxes round the batch's quads, each grown by the quads that touch it.
+    int best = -1;
+    float bestGrowth = 0;
+    for (int i = 0; i < boxCount; ++i) {
+        const Box& a = boxes[i];
+        const bool touches = q.x0 <= a.x1 && a.x0 <= q.x1 && q.y0 <= a.y1 && a.y0 <= q.y1;
+        const float growth = area(join(a, q)) - area(a);
+        if (touches || boxCount == kBoxes) {
+            if (best < 0 || growth < bestGrowth) best = i, bestGrowth = growth;
+        }
+    }
+    if (best < 0) boxes[boxCount++] = q;
+    else boxes[best] = join(boxes[best], q);
+}
+
+bool UiRenderer::opaqueTexture(GLuint texture) const { return std::find(opaque_.begin(), opaque_.end(), texture) != opaque_.end(); }
+
 void UiRenderer::rect(const Rect& r, Color c, float radius, const UiStyle& style, int mode, GLuint texture) {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0.001f) return;
-    GLuint tex = mode == kSolid ? font_.texture() : texture;
-    if (batches_.empty() || batches_.back().texture != tex) batches_.push_back(Batch{tex, vertices_.size(), 0});
-    // The quad reaches past the rectangle far enough for its shadow.
-    const float grow = style.shadowAlpha > 0 ? style.drop + style.soft + 1 : 1;
     const float hx = r.width * 0.5f, hy = r.height * 0.5f;
     const float cx = r.x + hx, cy = r.y + hy;
     radius = std::min({radius, hx, hy});
+    const bool shadow = style.shadowAlpha > 0;
+    // Pictures and plain rectangles need no distance field: their quad is the rectangle.
+    const bool flat = mode == kPicture || (radius <= 0 && style.rimWidth <= 0 && !shadow);
+    // Otherwise the quad reaches a unit past the rectangle for its smoothed edge, and as
+    // far as the shadow falls (down by its drop, spread by its softness).
+    const float edge = flat ? 0 : 1, side = shadow ? style.soft : 0;
+    const float below = shadow ? style.drop + style.soft : 0, above = shadow ? std::max(style.soft - style.drop, 0.f) : 0;
     const Color rim = style.rim;
-    auto v = [&](float sx, float sy) {
-        float px = cx + sx * (hx + grow), py = cy + sy * (hy + grow);
-        // Picture coordinates run over the rectangle itself, not the grown quad.
-        float u = 0.5f + (px - cx) / (2 * hx), w = 0.5f - (py - cy) / (2 * hy);
-        vertices_.push_back(Vertex{px, py, u, w, c.r, c.g, c.b, c.a, px - cx, py - cy, hx, hy, radius, style.soft, float(mode),
-                                   rim.r, rim.g, rim.b, rim.a, style.rimWidth, style.drop, style.shadowAlpha});
+    auto quad = [&](Shader shader, float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        const bool covers = c.a >= 1 && (shader == kFlatShader || (shader == kPictureShader && opaqueTexture(texture)));
+        if (!place(shader, shader == kPictureShader ? texture : 0, x0, y0, x1, y1, covers)) return;
+        auto v = [&](float px, float py) {
+            // Picture coordinates run over the rectangle itself, not the grown quad.
+            float u = 0.5f + (px - cx) / (2 * hx), w = 0.5f - (py - cy) / (2 * hy);
+            vertices_.push_back(Vertex{px, py, u, w, c.r, c.g, c.b, c.a, px - cx, py - cy, hx, hy, radius, style.soft, float(mode),
+                                       rim.r, rim.g, rim.b, rim.a, style.rimWidth, style.drop, style.shadowAlpha});
+        };
+        v(x0, y0);
+        v(x1, y0);
+        v(x1, y1);
+        v(x0, y0);
+        v(x1, y1);
+        v(x0, y1);
     };
-    v(-1, -1);
-    v(1, -1);
-    v(1, 1);
-    v(-1, -1);
-    v(1, 1);
-    v(-1, 1);
-    batches_.back().count += 6;
+    const float x0 = cx - hx - edge - side, x1 = cx + hx + edge + side, y0 = cy - hy - edge - below, y1 = cy + hy + edge + above;
+    if (flat) return quad(mode == kPicture ? kPictureShader : kFlatShader, x0, y0, x1, y1);
+    // Past the corners, the rim and a pixel of smoothing inside the edge the colour is flat
+    // (a drop shadow lies under it unseen when the colour is opaque): the distance field
+    // runs on the ring around that core only.
+    const float inset = std::max(radius, style.rimWidth) + 1.f / mapping_.scale;
+    const float ix0 = cx - hx + inset, ix1 = cx + hx - inset, iy0 = cy - hy + inset, iy1 = cy + hy - inset;
+    if ((shadow && c.a < 1) || ix1 <= ix0 || iy1 <= iy0) return quad(kRoundShader, x0, y0, x1, y1);
+    quad(kRoundShader, x0, y0, x1, iy0);
+    quad(kRoundShader, x0, iy1, x1, y1);
+    quad(kRoundShader, x0, iy0, ix0, iy1);
+    quad(kRoundShader, ix1, iy0, x1, iy1);
+    quad(kFlatShader, ix0, iy0, ix1, iy1);
 }
 
 void UiRenderer::text(const Text& t, const Rect& r) {
@@ -214,12 +301,12 @@ void UiRenderer::text(const Text& t, const Rect& r) {
             std::uint32_t cp = Font::nextCodepoint(s, i);
             GlyphQuad q = font_.glyph(px, cp, pen);
             if (q.x1 <= q.x0) continue;
-            if (batches_.empty() || batches_.back().texture != font_.texture()) batches_.push_back(Batch{font_.texture(), vertices_.size(), 0});
             // Glyph pixels to canvas units (glyph y runs down from the baseline), one pixel
             // wider all round for the halo, in the atlas's padding.
             const float g = 1.f, tu = g / Font::kAtlasSize;
             float gx0 = (x0 + q.x0 - g) / scale, gx1 = (x0 + q.x1 + g) / scale;
             float gy0 = (baseline - q.y1 - g) / scale, gy1 = (baseline - q.y0 + g) / scale;
+            if (!place(kGlyphShader, font_.texture(), gx0, gy0, gx1, gy1, false)) continue;
             const Color& c = t.color;
             auto v = [&](float x, float y, float u, float w) {
                 vertices_.push_back(Vertex{x, y, u, w, c.r, c.g, c.b, c.a, 0, 0, 1, 1, 0, 0, float(kGlyph), halo.r, halo.g, halo.b, halo.a, 0, 0, 0});
@@ -230,7 +317,6 @@ void UiRenderer::text(const Text& t, const Rect& r) {
             v(gx0, gy0, q.s0 - tu, q.t1 + tu);
             v(gx1, gy1, q.s1 + tu, q.t0 - tu);
             v(gx0, gy1, q.s0 - tu, q.t0 - tu);
-            batches_.back().count += 6;
         }
     }
 }
@@ -347,6 +433,7 @@ GLuint UiRenderer::picture(const std::string& name) {
         Log::line(error + "; drawing its colour");
     } else {
         tex = uploadPicture(pic);
+        if (opaque(pic)) opaque_.push_back(tex);
     }
     pictures_.emplace(name, tex);
     return tex;
@@ -357,13 +444,15 @@ GLuint UiRenderer::runtimePicture(const std::shared_ptr<const Picture>& pic) {
         if (t.source.lock() == pic) return t.texture;
     if (pic->width <= 0 || pic->height <= 0 || pic->rgba.size() < static_cast<std::size_t>(pic->width) * pic->height * 4) return 0;
     GLuint tex = uploadPicture(*pic);
+    if (opaque(*pic)) opaque_.push_back(tex);
     runtime_.push_back(RuntimeTexture{pic, tex});
     return tex;
 }
 
 void UiRenderer::dropReleasedPictures() {
-    std::erase_if(runtime_, [](RuntimeTexture& t) {
+    std::erase_if(runtime_, [this](RuntimeTexture& t) {
         if (!t.source.expired()) return false;
+        std::erase(opaque_, t.texture);
         glDeleteTextures(1, &t.texture);
         return true;
     });
@@ -428,25 +517,49 @@ void UiRenderer::collectCanvases(Object& o) {
 void UiRenderer::flush(RenderStats& stats) {
     if (vertices_.empty()) return;
     font_.upload();
+    // The quads in batch order, each batch's in the order they came.
+    std::size_t first = 0;
+    for (Batch& b : batches_) {
+        b.first = b.next = first;
+        first += b.count;
+    }
+    ordered_.resize(vertices_.size());
+    for (std::size_t q = 0; q < quadBatch_.size(); ++q) {
+        Batch& b = batches_[quadBatch_[q]];
+        std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(q * 6), 6, ordered_.begin() + static_cast<std::ptrdiff_t>(b.next));
+        b.next += 6;
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    glUniform2f(program_.uniform("uViewport"), float(mapping_.width), float(mapping_.height));
-    glUniform2f(program_.uniform("uOffset"), mapping_.offsetX, mapping_.offsetY);
-    glUniform1f(program_.uniform("uScale"), mapping_.scale);
-    glUniform1i(program_.uniform("uTexture"), 0);
-    glUniform2f(program_.uniform("uTexel"), 1.f / Font::kAtlasSize, 1.f / Font::kAtlasSize);
+    for (const GlProgram& p : programs_) {
+        p.use();
+        glUniform2f(p.uniform("uViewport"), float(mapping_.width), float(mapping_.height));
+        glUniform2f(p.uniform("uOffset"), mapping_.offsetX, mapping_.offsetY);
+        glUniform1f(p.uniform("uScale"), mapping_.scale);
+        glUniform1i(p.uniform("uTexture"), 0);
+        glUniform2f(p.uniform("uTexel"), 1.f / Font::kAtlasSize, 1.f / Font::kAtlasSize);
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    if (vertices_.size() > capacity_) {
-        capacity_ = vertices_.size() * 2;
+    if (ordered_.size() > capacity_) {
+        capacity_ = ordered_.size() * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex)), ordered_.data());
+    // Two triangles a quad, its corners first and third.
+    const float area = mapping_.scale * mapping_.scale;
+    for (std::size_t i = 0; i + 2 < vertices_.size(); i += 6) {
+        const auto pixels = static_cast<long long>(std::abs((vertices_[i + 2].x - vertices_[i].x) * (vertices_[i + 2].y - vertices_[i].y)) * area);
+        stats.uiPixels += pixels;
+        if (batches_[quadBatch_[i / 6]].shader == kRoundShader) stats.uiFieldPixels += pixels;
+    }
     glActiveTexture(GL_TEXTURE0);
+    int shader = -1;
     for (const Batch& b : batches_) {
+        if (b.shader != shader) programs_[b.shader].use();
+        shader = b.shader;
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++stats.drawCalls;
@@ -489,12 +602,15 @@ void UiRenderer::draw(World& world, const ScreenMapping& mapping, const SceneRen
     mapping_ = mapping;
     dropReleasedPictures();
     vertices_.clear();
+    quadBatch_.clear();
     batches_.clear();
     canvases_.clear();
     worldLabels(scene);
     for (Object* root : world.sceneRoots()) collectCanvases(*root);
     for (Object* root : world.keptRoots()) collectCanvases(*root);
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) { return a.sortOrder < b.sortOrder; });
+    // Ties keep the order found; a stable sort would take a buffer from the heap.
+    std::sort(canvases_.begin(), canvases_.end(),
+              [](const CanvasEntry& a, const CanvasEntry& b) { return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.order < b.order; });
     for (const CanvasEntry& c : canvases_) element(*c.object);
     ads(world);
     // Glyphs of sizes first seen this frame were packed on the way: upload, then draw.

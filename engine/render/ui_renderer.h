@@ -3,6 +3,7 @@
 // frame goes into one vertex stream, drawn in one call per texture. Reads component
 // state only.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,9 +50,15 @@ private:
     };
 
     enum Mode { kSolid = 0, kGlyph = 1, kPicture = 2 };
+    // The fragment shaders, one a kind of quad.
+    enum Shader { kFlatShader, kGlyphShader, kPictureShader, kRoundShader, kShaders };
 
     void collectCanvases(Object& o);
     void element(Object& o);
+    // Puts the next quad (canvas units) in a batch; false when it is off the window.
+    // An opaque quad over the whole window drops everything before it.
+    bool place(Shader shader, GLuint texture, float x0, float y0, float x1, float y1, bool opaque);
+    bool opaqueTexture(GLuint texture) const;
     void rect(const Rect& r, Color c, float radius, const UiStyle& style = {}, int mode = kSolid, GLuint texture = 0);
     void text(const Text& t, const Rect& r);
     // The unwrapped size of a text in canvas units: its widest line, its lines' height.
@@ -74,16 +81,28 @@ private:
 
     std::string contentDir_;
     Font font_;
-    GlProgram program_;
+    GlProgram programs_[kShaders];
     GLuint vao_ = 0, vbo_ = 0;
     std::size_t capacity_ = 0;
     ScreenMapping mapping_;
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex> vertices_, ordered_;  // six a quad: as they came, and by batch
+    std::vector<std::uint32_t> quadBatch_;    // each quad's batch
+    struct Box {
+        float x0, y0, x1, y1;  // canvas units
+    };
     struct Batch {
+        static constexpr int kBoxes = 32;
+        Shader shader;
         GLuint texture;
-        std::size_t first, count;
+        std::size_t count = 0, first = 0, next = 0;  // vertices
+        // Boxes that hold every quad of the batch.
+        Box boxes[kBoxes] = {};
+        int boxCount = 0;
+        bool overlaps(const Box& quad) const;
+        void add(const Box& quad);
     };
     std::vector<Batch> batches_;
+    std::vector<GLuint> opaque_;  // picture textures with no transparent pixel
     struct CanvasEntry {
         int sortOrder;
         std::size_t order;

@@ -148,7 +148,37 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
         if (auto* r = o.get<MeshRenderer>(); r && r->live()) kinds.insert(r->mesh);
     });
     EXPECT_LE(front_->stats().meshDraws, static_cast<int>(kinds.size()));
-    EXPECT_LE(front_->stats().uiDraws, 2);
+    // The HUD in a few calls: quads of one shader share one where nothing lies between.
+    EXPECT_LE(front_->stats().uiDraws, 12);
+}
+
+// A fresh install's first start: the consent question over the dimmed menu. The backdrop
+// picture and the dim are plain quads, the panels flat inside their rounded edges: the
+// distance field runs on a small share of the UI's pixels (it ran on all of them), and the
+// picture is as it was.
+TEST_F(WindowTest, TheMenuUnderTheConsentQuestionShadesRoundedEdgesOnly) {
+    app_->start("mainmenu");
+    frames(3);
+    Object* shown = app_->world().prompts().shown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->name(), "PanelGdpr");
+    Shot s = shoot("consent");
+    const RenderStats& st = front_->stats();
+    const long long window = 1280LL * 720;
+    EXPECT_GT(st.uiPixels, 2 * window);  // backdrop, dim, panel, buttons, letters
+    EXPECT_LT(st.uiFieldPixels * 6, st.uiPixels);
+    EXPECT_GT(st.uiFieldPixels, 0);
+    // Dimmed backdrop at the top left; the question's dark panel; its green YES button with
+    // rounded corners: the corner pixel shows the dimmed menu, a little inside is green.
+    Vec3 sky = s.mean({0, 0, 200, 30});
+    EXPECT_GT(sky.b, sky.r + 0.1f);
+    EXPECT_LT(sky.b, 0.75f);
+    Vec3 panel = s.mean({300, 360, 500, 400});
+    EXPECT_LT(panel.r + panel.g + panel.b, 0.8f);
+    auto green = [](Vec3 v) { return v.g > 0.7f && v.r < 0.5f && v.b < 0.55f; };
+    EXPECT_GT(s.count({340, 445, 500, 495}, green), 4000);
+    EXPECT_FALSE(green(s.at(321, 431)));
+    EXPECT_TRUE(green(s.at(330, 440)));
 }
 
 TEST_F(WindowTest, MainMenuShowsItsPictureAndButtons) {
