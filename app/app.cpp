@@ -7,7 +7,6 @@
 #include "engine/media/media.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/curl_http.h"
 #include "engine/ui/joystick.h"
 #include "game/register.h"
 

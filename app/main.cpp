@@ -171,12 +171,23 @@ int main(int argc, char** argv) {
         return usageError("--size expects WxH, each from 64 to 8192 (for example 1280x720)");
     if (*run && window) {
         if (scenarios.size() != 1) return usageError("run --window takes one SCENARIO file");
-        return lompat::runScenarioInWindow(scenarios[0], runPrefs, contentDir, transcript, width, height, std::cout, std::cerr);
+        std::string why;
+        const lompat::WindowPlay* windowed = lompat::loadWindowPlay(why);
+        if (!windowed) {
+            std::cerr << "cannot open a window: " << why << "\n";
+            return 2;
+        }
+        return windowed->runScenario(scenarios[0], runPrefs, contentDir, transcript, width, height, std::cout, std::cerr);
     }
     if (*run) return lompat::runScenarioFiles(scenarios, {runPrefs, contentDir, transcript, keepGoing}, std::cout, std::cerr);
 
     if (!headless && !fast && hasDisplay()) {
-        int code = lompat::playInWindow({contentDir, playPrefs, scene, seconds, width, height}, std::cout, std::cerr);
+        std::string why;
+        int code = -1;
+        if (const lompat::WindowPlay* windowed = lompat::loadWindowPlay(why))
+            code = windowed->play({contentDir, playPrefs, scene, seconds, width, height}, std::cout, std::cerr);
+        else
+            std::cerr << "cannot open a window: " << why << "\n";
         if (code >= 0) return code;
         std::cout << "no window can be opened; playing headless\n";
     }

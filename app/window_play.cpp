@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <thread>
 
@@ -13,12 +12,6 @@
 #include "engine/window/front_end.h"
 
 namespace lompat {
-
-bool parseSize(const std::string& text, int& width, int& height) {
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-    return width >= 64 && width <= 8192 && height >= 64 && height <= 8192;
-}
 
 int playInWindow(const WindowPlayOptions& o, std::ostream& out, std::ostream& err) {
     AppOptions options;
@@ -110,3 +103,8 @@ int runScenarioInWindow(const std::string& file, const std::string& prefsPath, c
 }
 
 }  // namespace lompat
+
+extern "C" const lompat::WindowPlay* lompat_window_play() {
+    static const lompat::WindowPlay entry{&lompat::playInWindow, &lompat::runScenarioInWindow};
+    return &entry;
+}

@@ -129,5 +129,26 @@ for type in $("$lompat" types | tail -n +2 | awk '{print $1}'); do
     "$lompat" types "$type" > /dev/null 2>&1 || fail "lompat types $type exited $?"
 done
 
+# The window and web libraries are the modules' own: the executable itself needs neither,
+# and without its modules it still plays headless and says why no window opens.
+needed=$(readelf -d "$lompat" | grep NEEDED)
+for lib in SDL2 epoxy curl GL X11; do
+    [[ "$needed" == *"lib$lib"* ]] && fail "lompat itself needs lib$lib: $needed"
+done
+mkdir -p "$work/alone"
+cp "$lompat" "$work/alone/lompat"
+content=$(cd "$(dirname "$0")/../../content" && pwd)
+printf 'step 1\n' > "$work/one.scn"
+alone="$lompat"
+lompat="$work/alone/lompat"
+expect_run 0 "played 0.1 s of game time" -- --content "$content" play --headless --scene level1 --seconds 0.1 --prefs "$work/alone.json"
+expect_run 2 "cannot open a window: $work/alone/lompat-window.so: cannot open shared object file" -- --content "$content" run --window "$work/one.scn"
+if command -v xvfb-run >/dev/null 2>&1; then
+    out=$(xvfb-run -a "$lompat" --content "$content" play --seconds 0.1 --prefs "$work/alone.json" 2>&1)
+    [[ "$out" == *"cannot open a window: "*"no window can be opened; playing headless"*"played 0.1 s of game time"* ]] ||
+        fail "play on a display without the window module: $out"
+fi
+lompat="$alone"
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))
