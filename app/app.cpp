@@ -30,11 +30,17 @@ void App::registerTypes(Registry& registry) {
     registerGame(registry);
 }
 
-bool App::load(std::vector<std::string>& errors) {
+bool App::load(std::vector<std::string>& errors, const std::string& first) {
     std::size_t before = errors.size();
     if (!platform_.prefs().refused().empty()) errors.push_back(platform_.prefs().refused());
     platform_.settings().load(options_.contentDir + "/settings.json", errors);
-    scenes_.load(options_.contentDir, errors);
+    if (!options_.lazyContent) {
+        scenes_.load(options_.contentDir, errors);
+    } else if (scenes_.open(options_.contentDir, errors)) {
+        // A name not in the build list is the caller's to report.
+        const std::string scene = first.empty() && scenes_.sceneCount() > 0 ? scenes_.sceneName(0) : first;
+        if (scenes_.sceneIndex(scene) >= 0) scenes_.prepare(scene, errors);
+    }
     return errors.size() == before;
 }
 

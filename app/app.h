@@ -23,6 +23,9 @@ struct AppOptions {
     std::string prefsPath;  // empty: a store in memory only
     // Real requests over the network (and the bundled pages) instead of the scripted table.
     bool realHttp = false;
+    // Read each scene (and the shared templates it names) when it is first loaded, instead
+    // of every one before the start: play starts sooner; scenario runs and tests check all.
+    bool lazyContent = false;
 };
 
 class App {
@@ -32,8 +35,9 @@ public:
     static void registerTypes(Registry& registry);
     ~App();  // quits: the store is saved
 
-    // Reads settings, the build list, every scene and template. False with the problems.
-    bool load(std::vector<std::string>& errors);
+    // Reads settings, the build list, every scene and template (with lazyContent, only the
+    // scene `first`, by default the first of the build list). False with the problems.
+    bool load(std::vector<std::string>& errors, const std::string& first = "");
     // Starts the app run in a scene (the first of the build list when empty).
     void start(const std::string& scene = "", bool empty = false);
     bool started() const { return world_ != nullptr; }

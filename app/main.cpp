@@ -31,11 +31,12 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     options.contentDir = contentDir;
     options.prefsPath = prefsPath.empty() ? lompat::PrefStore::defaultPath() : prefsPath;
     options.realHttp = true;
+    options.lazyContent = true;
     // From the first line on, so what the store says when it is opened (kept aside) is seen.
     lompat::Log::setEcho(true);
     lompat::App app(options);
     std::vector<std::string> errors;
-    if (!app.load(errors)) {
+    if (!app.load(errors, scene)) {
         for (auto& e : errors) std::cerr << e << "\n";
         return 2;
     }
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     check->add_option("PAGE", pageSource, "a page file, or an http, https or file://pages/ address")->required()->check(kNotEmpty);
     check->add_flag("--dialog", dialogPage, "read it as the dialog page (the default when the name says dialog)");
     check->add_flag("--main", mainPage, "read it as the main page; a base address gets the game's page name");
+    auto* checkContent = cli.add_subcommand("check", "read and check every scene and template (play reads each scene when first loaded)");
     auto* types = cli.add_subcommand("types", "list the component types, or one type's fields and operations");
     std::string typeName;
     types->add_option("TYPE", typeName, "a component type")->check(kNotEmpty);
@@ -161,6 +163,18 @@ int main(int argc, char** argv) {
         return lompat::pageCheck(pageSource, kind, contentDir, std::cout, std::cerr);
     }
     if (*types) return lompat::typesCommand(typeName, std::cout, std::cerr);
+    if (*checkContent) {
+        lompat::AppOptions options;
+        options.contentDir = contentDir;
+        lompat::App app(options);
+        std::vector<std::string> errors;
+        if (!app.load(errors)) {
+            for (auto& e : errors) std::cerr << e << "\n";
+            return 2;
+        }
+        std::cout << "content of " << contentDir << ": " << app.scenes().sceneCount() << " scenes, every file sound\n";
+        return 0;
+    }
     if (*run && listCommands) {
         std::cout << lompat::commandList();
         return 0;

@@ -18,11 +18,12 @@ int playInWindow(const WindowPlayOptions& o, std::ostream& out, std::ostream& er
     options.contentDir = o.contentDir;
     options.prefsPath = o.prefsPath.empty() ? PrefStore::defaultPath() : o.prefsPath;
     options.realHttp = true;
+    options.lazyContent = true;
     // From the first line on, so what the store says when it is opened (in use, kept aside) is seen.
     Log::setEcho(true);
     App app(options);
     std::vector<std::string> errors;
-    if (!app.load(errors)) {
+    if (!app.load(errors, o.scene)) {
         for (auto& e : errors) err << e << "\n";
         return 2;
     }

@@ -353,11 +353,11 @@ struct RefChecker : FileProblems {
 
     void checkTemplate(const std::string& name, const std::string& ptr) {
         // A template whose own file was refused has been reported there, once.
-        if (lib.findTemplate(name, scene) || lib.refusedTemplates_.count(name)) return;
+        if (lib.localTemplate(name, scene) || lib.sharedTemplate(name, &errors) || lib.refusedTemplates_.count(name)) return;
         NearestName near(name);
         if (suggestions > 0) {
             --suggestions;
-            for (const auto& [shared, t] : lib.templates_) near.offer(shared);
+            for (const auto& shared : lib.templateFiles_) near.offer(shared);
             if (scene)
                 for (const auto& [local, t] : lib.scenes_.at(*scene).templates) near.offer(local);
         }
@@ -417,18 +417,22 @@ struct RefChecker : FileProblems {
     }
 };
 
-bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>& errors) {
+bool SceneLibrary::open(const std::string& contentDir, std::vector<std::string>& errors) {
     std::size_t before = errors.size();
+    contentDir_ = contentDir;
     buildList_.clear();
     scenes_.clear();
+    refusedScenes_.clear();
     templates_.clear();
+    templateFiles_.clear();
     refusedTemplates_.clear();
 
-    std::map<std::string, json> docs;
+    // Only the names: a template file is read when something first needs it.
     std::string tdir = contentDir + "/templates";
-    if (fs::is_directory(tdir)) {
+    std::error_code ec;
+    if (fs::is_directory(tdir, ec)) {
         std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(tdir))
+        for (const auto& e : fs::directory_iterator(tdir, ec))
             if (e.path().extension() == ".json") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         for (const auto& p : files) {
@@ -436,18 +440,8 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
                 errors.push_back(p.string() + ": /: expected a template file named " + kPlainName + ".json");
                 continue;
             }
-            json& j = docs[p.stem().string()];
-            ObjectDesc d;
-            if (readJsonFile(p.string(), j, errors) && FileReader(registry_, p.string(), errors, j, true).readObject(j, "", d))
-                templates_[p.stem().string()] = std::make_unique<SceneTemplate>(*this, p.stem().string(), std::move(d), nullptr);
-            else
-                refusedTemplates_.insert(p.stem().string());
+            templateFiles_.insert(p.stem().string());
         }
-    }
-    // Shared templates name only their own objects and other shared templates.
-    for (const auto& [name, t] : templates_) {
-        RefChecker c{{tdir + "/" + name + ".json", errors, &docs[name], true}, *this, nullptr, RefScope{nullptr, &t->desc()}};
-        c.check(t->desc());
     }
 
     std::string buildPath = contentDir + "/build.json";
@@ -475,8 +469,66 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
             }
         if (buildList_.empty() && errors.size() == before) errors.push_back(buildPath + ": /scenes: expected at least one scene");
     }
-    for (const auto& name : std::vector<std::string>(buildList_)) loadSceneFile(name, contentDir + "/scenes/" + name + ".json", errors);
     return errors.size() == before;
+}
+
+bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
+    open(contentDir, errors);
+    for (const auto& name : std::set<std::string, std::less<>>(templateFiles_)) sharedTemplate(name, &errors);
+    for (const auto& name : std::vector<std::string>(buildList_)) prepare(name, errors);
+    return errors.size() == before;
+}
+
+bool SceneLibrary::prepare(const std::string& name, std::vector<std::string>& errors) {
+    if (scenes_.count(name)) return true;
+    if (refusedScenes_.count(name) || sceneIndex(name) < 0 || contentDir_.empty()) return false;
+    if (loadSceneFile(name, contentDir_ + "/scenes/" + name + ".json", errors)) return true;
+    refusedScenes_.insert(name);
+    return false;
+}
+
+bool SceneLibrary::prepareScene(const std::string& name) {
+    std::vector<std::string> errors;
+    if (prepare(name, errors)) return true;
+    // One line, whatever the count: the rest is for `lompat check`.
+    std::string line = "scene '" + name + "' cannot be loaded: " + (errors.empty() ? "it was refused before" : errors.front());
+    if (errors.size() > 1) line += " (and " + std::to_string(errors.size() - 1) + " more problems)";
+    Log::line(line);
+    return false;
+}
+
+bool SceneLibrary::hasScene(std::string_view name) const {
+    return scenes_.count(std::string(name)) > 0 ||
+           (!contentDir_.empty() && sceneIndex(name) >= 0 && !refusedScenes_.count(std::string(name)));
+}
+
+const SceneTemplate* SceneLibrary::sharedTemplate(std::string_view name, std::vector<std::string>* errors) const {
+    if (auto t = templates_.find(name); t != templates_.end()) return t->second.get();
+    if (!templateFiles_.count(name) || refusedTemplates_.count(name)) return nullptr;
+    const std::string key(name);
+    const std::string path = contentDir_ + "/templates/" + key + ".json";
+    std::vector<std::string> logged;
+    std::vector<std::string>& out = errors ? *errors : logged;
+    std::size_t before = out.size();
+    json j;
+    ObjectDesc d;
+    if (!readJsonFile(path, j, out) || !FileReader(registry_, path, out, j, true).readObject(j, "", d)) {
+        refusedTemplates_.insert(key);
+    } else {
+        // In the table before its references are checked, so templates may name each other.
+        auto& stored = templates_[key];
+        stored = std::make_unique<SceneTemplate>(*this, key, std::move(d), nullptr);
+        // Shared templates name only their own objects and other shared templates.
+        RefChecker c{{path, out, &j, true}, *this, nullptr, RefScope{nullptr, &stored->desc()}};
+        c.check(stored->desc());
+    }
+    for (std::size_t i = before; !errors && i < out.size(); ++i) Log::line(out[i]);
+    if (out.size() != before) {
+        templates_.erase(key);
+        refusedTemplates_.insert(key);
+    }
+    return sharedTemplate(name, nullptr);
 }
 
 bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
@@ -559,16 +611,17 @@ int SceneLibrary::sceneIndex(std::string_view name) const {
     return -1;
 }
 
+const Template* SceneLibrary::localTemplate(std::string_view name, const std::string* scene) const {
+    if (!scene) return nullptr;
+    auto s = scenes_.find(*scene);
+    if (s == scenes_.end()) return nullptr;
+    auto t = s->second.templates.find(name);
+    return t == s->second.templates.end() ? nullptr : t->second.get();
+}
+
 const Template* SceneLibrary::findTemplate(std::string_view name, const std::string* scene) const {
-    if (scene) {
-        auto s = scenes_.find(*scene);
-        if (s != scenes_.end()) {
-            auto t = s->second.templates.find(name);
-            if (t != s->second.templates.end()) return t->second.get();
-        }
-    }
-    auto t = templates_.find(name);
-    return t == templates_.end() ? nullptr : t->second.get();
+    if (const Template* local = localTemplate(name, scene)) return local;
+    return sharedTemplate(name, nullptr);
 }
 
 namespace {
@@ -683,8 +736,9 @@ Object& SceneTemplate::build(World& world) const { return library_.buildTree(wor
 
 void SceneLibrary::buildScene(World& world, const std::string& name) {
     auto it = scenes_.find(name);
+    if (it == scenes_.end() && sceneIndex(name) >= 0 && prepareScene(name)) it = scenes_.find(name);
     if (it == scenes_.end()) {
-        Log::line("scene '" + name + "' has no scene file");
+        if (sceneIndex(name) < 0) Log::line("scene '" + name + "' has no scene file");
         return;
     }
     const std::string* key = &it->first;

@@ -150,5 +150,15 @@ if command -v xvfb-run >/dev/null 2>&1; then
 fi
 lompat="$alone"
 
+# Play reads a scene when it is first loaded, so a broken scene elsewhere does not stop it;
+# scenario runs and `lompat check` read everything first and refuse it.
+cp -r "$content" "$work/onebroken"
+printf '{"objects": [{"name": 5}]}' > "$work/onebroken/scenes/level2.json"
+expect_run 0 "played 0.1 s of game time" -- --content "$work/onebroken" play --headless --seconds 0.1 --prefs "$work/lazy.json"
+expect_run 2 "scenes/level2.json: /objects/0/name: expected a non-empty name, found the number 5" -- --content "$work/onebroken" check
+expect_run 2 "scenes/level2.json: /objects/0/name" -- --content "$work/onebroken" run "$work/one.scn"
+expect_run 2 "scenes/level2.json: /objects/0/name" -- --content "$work/onebroken" play --headless --scene level2 --seconds 0.1 --prefs "$work/lazy.json"
+expect_run 0 "scenes, every file sound" -- --content "$content" check
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))
