@@ -1,11 +1,14 @@
 // Reading, checking and building scene files and templates.
 #include "engine/scene_io/scene_file.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <limits>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/scene_io/field_kinds.h"
@@ -475,9 +478,40 @@ bool SceneLibrary::open(const std::string& contentDir, std::vector<std::string>&
 bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>& errors) {
     std::size_t before = errors.size();
     open(contentDir, errors);
+    std::vector<std::string> paths;
+    for (const auto& name : templateFiles_) paths.push_back(contentDir + "/templates/" + name + ".json");
+    for (const auto& name : buildList_) paths.push_back(contentDir + "/scenes/" + name + ".json");
+    readAhead(paths);
     for (const auto& name : std::set<std::string, std::less<>>(templateFiles_)) sharedTemplate(name, &errors);
     for (const auto& name : std::vector<std::string>(buildList_)) prepare(name, errors);
+    readAhead_.clear();
     return errors.size() == before;
+}
+
+void SceneLibrary::readAhead(const std::vector<std::string>& paths) {
+    // Most of the time of reading every file is the JSON parser's, and the files do not
+    // depend on each other: they are parsed side by side, then checked in order as before.
+    std::vector<ReadAhead> read(paths.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < paths.size();) read[i].ok = readJsonFile(paths[i], read[i].doc, read[i].errors);
+    };
+    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 7);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::min(helpers, paths.size() / 4); ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (std::size_t i = 0; i < paths.size(); ++i) readAhead_[paths[i]] = std::move(read[i]);
+}
+
+bool SceneLibrary::readFile(const std::string& path, json& doc, std::vector<std::string>& errors) const {
+    auto it = readAhead_.find(path);
+    if (it == readAhead_.end()) return readJsonFile(path, doc, errors);
+    errors.insert(errors.end(), it->second.errors.begin(), it->second.errors.end());
+    doc = std::move(it->second.doc);
+    const bool ok = it->second.ok;
+    readAhead_.erase(it);
+    return ok;
 }
 
 bool SceneLibrary::prepare(const std::string& name, std::vector<std::string>& errors) {
@@ -513,7 +547,7 @@ const SceneTemplate* SceneLibrary::sharedTemplate(std::string_view name, std::ve
     std::size_t before = out.size();
     json j;
     ObjectDesc d;
-    if (!readJsonFile(path, j, out) || !FileReader(registry_, path, out, j, true).readObject(j, "", d)) {
+    if (!readFile(path, j, out) || !FileReader(registry_, path, out, j, true).readObject(j, "", d)) {
         refusedTemplates_.insert(key);
     } else {
         // In the table before its references are checked, so templates may name each other.
@@ -533,7 +567,7 @@ const SceneTemplate* SceneLibrary::sharedTemplate(std::string_view name, std::ve
 
 bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
     json j;
-    return readJsonFile(path, j, errors) && loadSceneJson(name, path, j, errors);
+    return readFile(path, j, errors) && loadSceneJson(name, path, j, errors);
 }
 
 bool SceneLibrary::loadSceneText(const std::string& name, const std::string& path, const std::string& text,

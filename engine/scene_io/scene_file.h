@@ -110,6 +110,10 @@ private:
     // A shared template, read and checked the first time; its problems go to `errors`, or
     // to the console when that is null.
     const SceneTemplate* sharedTemplate(std::string_view name, std::vector<std::string>* errors) const;
+    // Reads the files of `paths` at once (side by side) for the reads that follow.
+    void readAhead(const std::vector<std::string>& paths);
+    // A file's JSON, from the read-ahead when it is there.
+    bool readFile(const std::string& path, nlohmann::json& doc, std::vector<std::string>& errors) const;
     bool loadSceneJson(const std::string& name, const std::string& path, const nlohmann::json& j, std::vector<std::string>& errors);
 
     struct Scene {
@@ -126,6 +130,12 @@ private:
     std::set<std::string, std::less<>> templateFiles_;
     // Shared template files that were refused: reported there, not again where they are used.
     mutable std::set<std::string, std::less<>> refusedTemplates_;
+    struct ReadAhead {
+        nlohmann::json doc;
+        std::vector<std::string> errors;
+        bool ok = false;
+    };
+    mutable std::map<std::string, ReadAhead, std::less<>> readAhead_;  // during load() only
     friend struct RefChecker;
 };
 
