@@ -478,9 +478,9 @@ bool SceneLibrary::open(const std::string& contentDir, std::vector<std::string>&
 bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>& errors) {
     std::size_t before = errors.size();
     open(contentDir, errors);
-    std::vector<std::string> paths;
-    for (const auto& name : templateFiles_) paths.push_back(contentDir + "/templates/" + name + ".json");
-    for (const auto& name : buildList_) paths.push_back(contentDir + "/scenes/" + name + ".json");
+    std::vector<std::pair<std::string, bool>> paths;
+    for (const auto& name : templateFiles_) paths.emplace_back(contentDir + "/templates/" + name + ".json", true);
+    for (const auto& name : buildList_) paths.emplace_back(contentDir + "/scenes/" + name + ".json", false);
     readAhead(paths);
     for (const auto& name : std::set<std::string, std::less<>>(templateFiles_)) sharedTemplate(name, &errors);
     for (const auto& name : std::vector<std::string>(buildList_)) prepare(name, errors);
@@ -488,30 +488,38 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
     return errors.size() == before;
 }
 
-void SceneLibrary::readAhead(const std::vector<std::string>& paths) {
-    // Most of the time of reading every file is the JSON parser's, and the files do not
-    // depend on each other: they are parsed side by side, then checked in order as before.
+void SceneLibrary::readAhead(const std::vector<std::pair<std::string, bool>>& paths) {
+    // Most of the time of reading every file is the JSON parser's and the reading of each
+    // file's objects, and the files do not depend on each other: they are read side by side,
+    // then their references are checked in order as before.
     std::vector<ReadAhead> read(paths.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < paths.size();) read[i].ok = readJsonFile(paths[i], read[i].doc, read[i].errors);
+        for (std::size_t i; (i = next.fetch_add(1)) < paths.size();) {
+            ReadAhead& r = read[i];
+            const auto& [path, isTemplate] = paths[i];
+            r.isTemplate = isTemplate;
+            r.parsed = readJsonFile(path, r.doc, r.errors);
+            if (r.parsed)
+                r.read = isTemplate ? FileReader(registry_, path, r.errors, r.doc, true).readObject(r.doc, "", r.desc)
+                                    : readScene(path, r.doc, r.scene, r.errors);
+        }
     };
     const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 7);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < std::min(helpers, paths.size() / 4); ++i) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
-    for (std::size_t i = 0; i < paths.size(); ++i) readAhead_[paths[i]] = std::move(read[i]);
+    for (std::size_t i = 0; i < paths.size(); ++i) readAhead_[paths[i].first] = std::move(read[i]);
 }
 
-bool SceneLibrary::readFile(const std::string& path, json& doc, std::vector<std::string>& errors) const {
+std::optional<SceneLibrary::ReadAhead> SceneLibrary::takeReadAhead(const std::string& path, std::vector<std::string>& errors) const {
     auto it = readAhead_.find(path);
-    if (it == readAhead_.end()) return readJsonFile(path, doc, errors);
-    errors.insert(errors.end(), it->second.errors.begin(), it->second.errors.end());
-    doc = std::move(it->second.doc);
-    const bool ok = it->second.ok;
+    if (it == readAhead_.end()) return std::nullopt;
+    ReadAhead r = std::move(it->second);
     readAhead_.erase(it);
-    return ok;
+    errors.insert(errors.end(), r.errors.begin(), r.errors.end());
+    return r;
 }
 
 bool SceneLibrary::prepare(const std::string& name, std::vector<std::string>& errors) {
@@ -547,7 +555,15 @@ const SceneTemplate* SceneLibrary::sharedTemplate(std::string_view name, std::ve
     std::size_t before = out.size();
     json j;
     ObjectDesc d;
-    if (!readFile(path, j, out) || !FileReader(registry_, path, out, j, true).readObject(j, "", d)) {
+    bool read = false;
+    if (auto ahead = takeReadAhead(path, out)) {
+        j = std::move(ahead->doc);
+        d = std::move(ahead->desc);
+        read = ahead->parsed && ahead->read;
+    } else {
+        read = readJsonFile(path, j, out) && FileReader(registry_, path, out, j, true).readObject(j, "", d);
+    }
+    if (!read) {
         refusedTemplates_.insert(key);
     } else {
         // In the table before its references are checked, so templates may name each other.
@@ -566,8 +582,10 @@ const SceneTemplate* SceneLibrary::sharedTemplate(std::string_view name, std::ve
 }
 
 bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
+    if (auto ahead = takeReadAhead(path, errors))
+        return ahead->parsed && ahead->read && storeScene(name, path, ahead->doc, std::move(ahead->scene), errors);
     json j;
-    return readFile(path, j, errors) && loadSceneJson(name, path, j, errors);
+    return readJsonFile(path, j, errors) && loadSceneJson(name, path, j, errors);
 }
 
 bool SceneLibrary::loadSceneText(const std::string& name, const std::string& path, const std::string& text,
@@ -580,6 +598,11 @@ bool SceneLibrary::loadSceneText(const std::string& name, const std::string& pat
 }
 
 bool SceneLibrary::loadSceneJson(const std::string& name, const std::string& path, const json& j, std::vector<std::string>& errors) {
+    Scene scene;
+    return readScene(path, j, scene, errors) && storeScene(name, path, j, std::move(scene), errors);
+}
+
+bool SceneLibrary::readScene(const std::string& path, const json& j, Scene& scene, std::vector<std::string>& errors) const {
     std::size_t before = errors.size();
     FileReader r(registry_, path, errors, j, false);
     if (!j.is_object()) {
@@ -588,7 +611,6 @@ bool SceneLibrary::loadSceneJson(const std::string& name, const std::string& pat
     }
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "objects" && it.key() != "templates") r.fail("/" + escapePointer(it.key()), "unknown key (expected objects or templates)");
-    Scene scene;
     if (j.contains("objects")) {
         if (!j["objects"].is_array()) r.fail("/objects", "expected a list of objects, found " + found(j["objects"]));
         else
@@ -617,12 +639,17 @@ bool SceneLibrary::loadSceneJson(const std::string& name, const std::string& pat
                 scene.templates[tname] = std::make_unique<SceneTemplate>(*this, tname, std::move(d), nullptr);
             }
     }
-    if (errors.size() != before) return false;
+    return errors.size() == before;
+}
+
+bool SceneLibrary::storeScene(const std::string& name, const std::string& path, const json& j, Scene scene,
+                              std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
     auto& stored = scenes_[name];
     stored = std::move(scene);
     const std::string* key = &scenes_.find(name)->first;
     // Scene-local templates know their scene, for template-name lookups.
-    for (auto& [tname, t] : stored.templates) t = std::make_unique<SceneTemplate>(*this, tname, ObjectDesc(t->desc()), key);
+    for (auto& [tname, t] : stored.templates) t = std::make_unique<SceneTemplate>(*this, tname, std::move(*t).takeDesc(), key);
 
     for (const auto& o : stored.objects) {
         RefChecker c{{path, errors, &j, false}, *this, key, RefScope{&stored.objects, nullptr}};

@@ -16,6 +16,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ public:
     const std::string& name() const override { return name_; }
     Object& build(World& world) const override;
     const ObjectDesc& desc() const { return desc_; }
+    ObjectDesc takeDesc() && { return std::move(desc_); }
 
 private:
     const SceneLibrary& library_;
@@ -110,10 +112,6 @@ private:
     // A shared template, read and checked the first time; its problems go to `errors`, or
     // to the console when that is null.
     const SceneTemplate* sharedTemplate(std::string_view name, std::vector<std::string>* errors) const;
-    // Reads the files of `paths` at once (side by side) for the reads that follow.
-    void readAhead(const std::vector<std::string>& paths);
-    // A file's JSON, from the read-ahead when it is there.
-    bool readFile(const std::string& path, nlohmann::json& doc, std::vector<std::string>& errors) const;
     bool loadSceneJson(const std::string& name, const std::string& path, const nlohmann::json& j, std::vector<std::string>& errors);
 
     struct Scene {
@@ -130,12 +128,24 @@ private:
     std::set<std::string, std::less<>> templateFiles_;
     // Shared template files that were refused: reported there, not again where they are used.
     mutable std::set<std::string, std::less<>> refusedTemplates_;
+    // A file read (and its objects read) ahead of its turn, on any thread.
     struct ReadAhead {
+        bool isTemplate = false, parsed = false, read = false;
         nlohmann::json doc;
         std::vector<std::string> errors;
-        bool ok = false;
+        ObjectDesc desc;  // a template file's
+        Scene scene;      // a scene file's, its references not yet checked
     };
     mutable std::map<std::string, ReadAhead, std::less<>> readAhead_;  // during load() only
+    // Reads the files of `paths` (each flagged when a template) side by side.
+    void readAhead(const std::vector<std::pair<std::string, bool>>& paths);
+    // The read-ahead of a file, its problems added to `errors`; none when not read ahead.
+    std::optional<ReadAhead> takeReadAhead(const std::string& path, std::vector<std::string>& errors) const;
+    // A scene file's objects and templates, each read on its own (any thread)...
+    bool readScene(const std::string& path, const nlohmann::json& j, Scene& scene, std::vector<std::string>& errors) const;
+    // ...then kept, once their references are checked.
+    bool storeScene(const std::string& name, const std::string& path, const nlohmann::json& j, Scene scene,
+                    std::vector<std::string>& errors);
     friend struct RefChecker;
 };
 
