@@ -149,6 +149,14 @@ if command -v xvfb-run >/dev/null 2>&1; then
         fail "play on a display without the window module: $out"
 fi
 lompat="$alone"
+# With its module beside it, a windowed run loads every symbol the module takes from the
+# executable, and draws.
+if command -v xvfb-run >/dev/null 2>&1; then
+    printf 'scene mainmenu\nstep 2\nscreenshot %s\n' "$work/menu.png" > "$work/shot.scn"
+    out=$(SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 xvfb-run -a "$lompat" run --window --size 320x180 "$work/shot.scn" 2>&1) ||
+        fail "run --window with the window module: $out"
+    [ -s "$work/menu.png" ] || fail "run --window wrote no screenshot: $out"
+fi
 
 # Play reads a scene when it is first loaded, so a broken scene elsewhere does not stop it;
 # scenario runs and `lompat check` read everything first and refuse it.
