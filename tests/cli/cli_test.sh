@@ -153,7 +153,10 @@ lompat="$alone"
 # executable, and draws.
 if command -v xvfb-run >/dev/null 2>&1; then
     printf 'scene mainmenu\nstep 2\nscreenshot %s\n' "$work/menu.png" > "$work/shot.scn"
-    out=$(SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 xvfb-run -a "$lompat" run --window --size 320x180 "$work/shot.scn" 2>&1) ||
+    # The GL drivers are unloaded at exit, so under the leak checker what they keep for good
+    # cannot be named; the window tests check the windowed code for leaks.
+    out=$(ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
+          xvfb-run -a "$lompat" run --window --size 320x180 "$work/shot.scn" 2>&1) ||
         fail "run --window with the window module: $out"
     [ -s "$work/menu.png" ] || fail "run --window wrote no screenshot: $out"
 fi
