@@ -420,6 +420,24 @@ struct RefChecker : FileProblems {
     }
 };
 
+namespace {
+
+// work(0) to work(count - 1), on this thread and up to 7 more, in no set order.
+template <class Work>
+void sideBySide(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto drain = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
+    };
+    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 7);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::min(helpers, count / 4); ++i) threads.emplace_back(drain);
+    drain();
+    for (auto& t : threads) t.join();
+}
+
+}  // namespace
+
 bool SceneLibrary::open(const std::string& contentDir, std::vector<std::string>& errors) {
     std::size_t before = errors.size();
     contentDir_ = contentDir;
@@ -484,7 +502,7 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
     readAhead(paths);
     for (const auto& name : std::set<std::string, std::less<>>(templateFiles_)) sharedTemplate(name, &errors);
     for (const auto& name : std::vector<std::string>(buildList_)) prepare(name, errors);
-    readAhead_.clear();
+    dropReadAhead();
     return errors.size() == before;
 }
 
@@ -493,33 +511,32 @@ void SceneLibrary::readAhead(const std::vector<std::pair<std::string, bool>>& pa
     // file's objects, and the files do not depend on each other: they are read side by side,
     // then their references are checked in order as before.
     std::vector<ReadAhead> read(paths.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < paths.size();) {
-            ReadAhead& r = read[i];
-            const auto& [path, isTemplate] = paths[i];
-            r.isTemplate = isTemplate;
-            r.parsed = readJsonFile(path, r.doc, r.errors);
-            if (r.parsed)
-                r.read = isTemplate ? FileReader(registry_, path, r.errors, r.doc, true).readObject(r.doc, "", r.desc)
-                                    : readScene(path, r.doc, r.scene, r.errors);
-        }
-    };
-    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 7);
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < std::min(helpers, paths.size() / 4); ++i) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
+    sideBySide(paths.size(), [&](std::size_t i) {
+        ReadAhead& r = read[i];
+        const auto& [path, isTemplate] = paths[i];
+        r.parsed = readJsonFile(path, r.doc, r.errors);
+        if (r.parsed)
+            r.read = isTemplate ? FileReader(registry_, path, r.errors, r.doc, true).readObject(r.doc, "", r.desc)
+                                : readScene(path, r.doc, r.scene, r.errors);
+    });
     for (std::size_t i = 0; i < paths.size(); ++i) readAhead_[paths[i].first] = std::move(read[i]);
 }
 
-std::optional<SceneLibrary::ReadAhead> SceneLibrary::takeReadAhead(const std::string& path, std::vector<std::string>& errors) const {
+SceneLibrary::ReadAhead* SceneLibrary::takeReadAhead(const std::string& path, std::vector<std::string>& errors) const {
     auto it = readAhead_.find(path);
-    if (it == readAhead_.end()) return std::nullopt;
-    ReadAhead r = std::move(it->second);
-    readAhead_.erase(it);
-    errors.insert(errors.end(), r.errors.begin(), r.errors.end());
-    return r;
+    if (it == readAhead_.end() || it->second.taken) return nullptr;
+    it->second.taken = true;
+    errors.insert(errors.end(), it->second.errors.begin(), it->second.errors.end());
+    return &it->second;
+}
+
+void SceneLibrary::dropReadAhead() {
+    // Freeing the parsed documents is a good part of reading them: side by side too.
+    std::vector<ReadAhead> spent;
+    spent.reserve(readAhead_.size());
+    for (auto& [path, r] : readAhead_) spent.push_back(std::move(r));
+    readAhead_.clear();
+    sideBySide(spent.size(), [&](std::size_t i) { spent[i] = ReadAhead{}; });
 }
 
 bool SceneLibrary::prepare(const std::string& name, std::vector<std::string>& errors) {
@@ -553,16 +570,18 @@ const SceneTemplate* SceneLibrary::sharedTemplate(std::string_view name, std::ve
     std::vector<std::string> logged;
     std::vector<std::string>& out = errors ? *errors : logged;
     std::size_t before = out.size();
-    json j;
+    json own;
+    const json* doc = &own;
     ObjectDesc d;
     bool read = false;
-    if (auto ahead = takeReadAhead(path, out)) {
-        j = std::move(ahead->doc);
+    if (ReadAhead* ahead = takeReadAhead(path, out)) {
+        doc = &ahead->doc;
         d = std::move(ahead->desc);
         read = ahead->parsed && ahead->read;
     } else {
-        read = readJsonFile(path, j, out) && FileReader(registry_, path, out, j, true).readObject(j, "", d);
+        read = readJsonFile(path, own, out) && FileReader(registry_, path, out, own, true).readObject(own, "", d);
     }
+    const json& j = *doc;
     if (!read) {
         refusedTemplates_.insert(key);
     } else {
@@ -578,11 +597,12 @@ const SceneTemplate* SceneLibrary::sharedTemplate(std::string_view name, std::ve
         templates_.erase(key);
         refusedTemplates_.insert(key);
     }
-    return sharedTemplate(name, nullptr);
+    auto t = templates_.find(name);
+    return t == templates_.end() ? nullptr : t->second.get();
 }
 
 bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
-    if (auto ahead = takeReadAhead(path, errors))
+    if (ReadAhead* ahead = takeReadAhead(path, errors))
         return ahead->parsed && ahead->read && storeScene(name, path, ahead->doc, std::move(ahead->scene), errors);
     json j;
     return readJsonFile(path, j, errors) && loadSceneJson(name, path, j, errors);

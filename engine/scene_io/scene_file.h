@@ -16,7 +16,6 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,7 +129,7 @@ private:
     mutable std::set<std::string, std::less<>> refusedTemplates_;
     // A file read (and its objects read) ahead of its turn, on any thread.
     struct ReadAhead {
-        bool isTemplate = false, parsed = false, read = false;
+        bool parsed = false, read = false, taken = false;
         nlohmann::json doc;
         std::vector<std::string> errors;
         ObjectDesc desc;  // a template file's
@@ -139,8 +138,10 @@ private:
     mutable std::map<std::string, ReadAhead, std::less<>> readAhead_;  // during load() only
     // Reads the files of `paths` (each flagged when a template) side by side.
     void readAhead(const std::vector<std::pair<std::string, bool>>& paths);
-    // The read-ahead of a file, its problems added to `errors`; none when not read ahead.
-    std::optional<ReadAhead> takeReadAhead(const std::string& path, std::vector<std::string>& errors) const;
+    // The read-ahead of a file, its problems added to `errors`; null when not read ahead (or
+    // taken before). It stays until dropReadAhead(), with the document messages point into.
+    ReadAhead* takeReadAhead(const std::string& path, std::vector<std::string>& errors) const;
+    void dropReadAhead();
     // A scene file's objects and templates, each read on its own (any thread)...
     bool readScene(const std::string& path, const nlohmann::json& j, Scene& scene, std::vector<std::string>& errors) const;
     // ...then kept, once their references are checked.
