@@ -32,6 +32,8 @@ void App::registerTypes(Registry& registry) {
 
 bool App::load(std::vector<std::string>& errors, const std::string& first) {
     std::size_t before = errors.size();
+    if (!world_ && !physicsAhead_.valid())
+        physicsAhead_ = std::async(std::launch::async, [] { return std::make_unique<PhysicsWorld>(); });
     if (!platform_.prefs().refused().empty()) errors.push_back(platform_.prefs().refused());
     platform_.settings().load(options_.contentDir + "/settings.json", errors);
     if (!options_.lazyContent) {
@@ -55,7 +57,7 @@ void App::start(const std::string& scene, bool empty) {
     world_->setSceneProvider(&scenes_);
     world_->setPointerRouter(&router_);
     world_->prompts().setFullScreenAdProbe([&ads = platform_.ads()] { return ads.showing() != nullptr; });
-    physics_ = std::make_unique<PhysicsWorld>();
+    physics_ = physicsAhead_.valid() ? physicsAhead_.get() : std::make_unique<PhysicsWorld>();
     world_->setPhysics(physics_.get());
     std::string first = scene;
     if (first.empty() && scenes_.sceneCount() > 0) first = scenes_.sceneName(0);

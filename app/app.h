@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,9 @@ private:
     PlatformServices platform_;
     UiRouter router_;
     std::unique_ptr<PhysicsWorld> physics_;  // outlives the world, which detaches it
+    // The physics world of the first start, made while the content is read: its pools are
+    // megabytes of memory to touch, a fifth of the time to the first frame of play.
+    std::future<std::unique_ptr<PhysicsWorld>> physicsAhead_;
     std::unique_ptr<World> world_;
     std::function<void(App&)> frameEnd_;
     const std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
