@@ -7,7 +7,6 @@
 #include "engine/media/media.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/curl_http.h"
 #include "engine/ui/joystick.h"
 #include "game/register.h"
 
@@ -31,11 +30,19 @@ void App::registerTypes(Registry& registry) {
     registerGame(registry);
 }
 
-bool App::load(std::vector<std::string>& errors) {
+bool App::load(std::vector<std::string>& errors, const std::string& first) {
     std::size_t before = errors.size();
+    if (!world_ && !physicsAhead_.valid())
+        physicsAhead_ = std::async(std::launch::async, [] { return std::make_unique<PhysicsWorld>(); });
     if (!platform_.prefs().refused().empty()) errors.push_back(platform_.prefs().refused());
     platform_.settings().load(options_.contentDir + "/settings.json", errors);
-    scenes_.load(options_.contentDir, errors);
+    if (!options_.lazyContent) {
+        scenes_.load(options_.contentDir, errors);
+    } else if (scenes_.open(options_.contentDir, errors)) {
+        // A name not in the build list is the caller's to report.
+        const std::string scene = first.empty() && scenes_.sceneCount() > 0 ? scenes_.sceneName(0) : first;
+        if (scenes_.sceneIndex(scene) >= 0) scenes_.prepare(scene, errors);
+    }
     return errors.size() == before;
 }
 
@@ -50,7 +57,7 @@ void App::start(const std::string& scene, bool empty) {
     world_->setSceneProvider(&scenes_);
     world_->setPointerRouter(&router_);
     world_->prompts().setFullScreenAdProbe([&ads = platform_.ads()] { return ads.showing() != nullptr; });
-    physics_ = std::make_unique<PhysicsWorld>();
+    physics_ = physicsAhead_.valid() ? physicsAhead_.get() : std::make_unique<PhysicsWorld>();
     world_->setPhysics(physics_.get());
     std::string first = scene;
     if (first.empty() && scenes_.sceneCount() > 0) first = scenes_.sceneName(0);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct AppOptions {
     std::string prefsPath;  // empty: a store in memory only
     // Real requests over the network (and the bundled pages) instead of the scripted table.
     bool realHttp = false;
+    // Read each scene (and the shared templates it names) when it is first loaded, instead
+    // of every one before the start: play starts sooner; scenario runs and tests check all.
+    bool lazyContent = false;
 };
 
 class App {
@@ -32,8 +36,9 @@ public:
     static void registerTypes(Registry& registry);
     ~App();  // quits: the store is saved
 
-    // Reads settings, the build list, every scene and template. False with the problems.
-    bool load(std::vector<std::string>& errors);
+    // Reads settings, the build list, every scene and template (with lazyContent, only the
+    // scene `first`, by default the first of the build list). False with the problems.
+    bool load(std::vector<std::string>& errors, const std::string& first = "");
     // Starts the app run in a scene (the first of the build list when empty).
     void start(const std::string& scene = "", bool empty = false);
     bool started() const { return world_ != nullptr; }
@@ -68,6 +73,9 @@ private:
     PlatformServices platform_;
     UiRouter router_;
     std::unique_ptr<PhysicsWorld> physics_;  // outlives the world, which detaches it
+    // The physics world of the first start, made while the content is read: its pools are
+    // megabytes of memory to touch, a fifth of the time to the first frame of play.
+    std::future<std::unique_ptr<PhysicsWorld>> physicsAhead_;
     std::unique_ptr<World> world_;
     std::function<void(App&)> frameEnd_;
     const std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();

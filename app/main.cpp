@@ -31,11 +31,12 @@ int playScene(const std::string& contentDir, const std::string& prefsPath, const
     options.contentDir = contentDir;
     options.prefsPath = prefsPath.empty() ? lompat::PrefStore::defaultPath() : prefsPath;
     options.realHttp = true;
+    options.lazyContent = true;
     // From the first line on, so what the store says when it is opened (kept aside) is seen.
     lompat::Log::setEcho(true);
     lompat::App app(options);
     std::vector<std::string> errors;
-    if (!app.load(errors)) {
+    if (!app.load(errors, scene)) {
         for (auto& e : errors) std::cerr << e << "\n";
         return 2;
     }
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     check->add_option("PAGE", pageSource, "a page file, or an http, https or file://pages/ address")->required()->check(kNotEmpty);
     check->add_flag("--dialog", dialogPage, "read it as the dialog page (the default when the name says dialog)");
     check->add_flag("--main", mainPage, "read it as the main page; a base address gets the game's page name");
+    auto* checkContent = cli.add_subcommand("check", "read and check every scene and template (play reads each scene when first loaded)");
     auto* types = cli.add_subcommand("types", "list the component types, or one type's fields and operations");
     std::string typeName;
     types->add_option("TYPE", typeName, "a component type")->check(kNotEmpty);
@@ -161,6 +163,18 @@ int main(int argc, char** argv) {
         return lompat::pageCheck(pageSource, kind, contentDir, std::cout, std::cerr);
     }
     if (*types) return lompat::typesCommand(typeName, std::cout, std::cerr);
+    if (*checkContent) {
+        lompat::AppOptions options;
+        options.contentDir = contentDir;
+        lompat::App app(options);
+        std::vector<std::string> errors;
+        if (!app.load(errors)) {
+            for (auto& e : errors) std::cerr << e << "\n";
+            return 2;
+        }
+        std::cout << "content of " << contentDir << ": " << app.scenes().sceneCount() << " scenes, every file sound\n";
+        return 0;
+    }
     if (*run && listCommands) {
         std::cout << lompat::commandList();
         return 0;
@@ -171,12 +185,23 @@ int main(int argc, char** argv) {
         return usageError("--size expects WxH, each from 64 to 8192 (for example 1280x720)");
     if (*run && window) {
         if (scenarios.size() != 1) return usageError("run --window takes one SCENARIO file");
-        return lompat::runScenarioInWindow(scenarios[0], runPrefs, contentDir, transcript, width, height, std::cout, std::cerr);
+        std::string why;
+        const lompat::WindowPlay* windowed = lompat::loadWindowPlay(why);
+        if (!windowed) {
+            std::cerr << "cannot open a window: " << why << "\n";
+            return 2;
+        }
+        return windowed->runScenario(scenarios[0], runPrefs, contentDir, transcript, width, height, std::cout, std::cerr);
     }
     if (*run) return lompat::runScenarioFiles(scenarios, {runPrefs, contentDir, transcript, keepGoing}, std::cout, std::cerr);
 
     if (!headless && !fast && hasDisplay()) {
-        int code = lompat::playInWindow({contentDir, playPrefs, scene, seconds, width, height}, std::cout, std::cerr);
+        std::string why;
+        int code = -1;
+        if (const lompat::WindowPlay* windowed = lompat::loadWindowPlay(why))
+            code = windowed->play({contentDir, playPrefs, scene, seconds, width, height}, std::cout, std::cerr);
+        else
+            std::cerr << "cannot open a window: " << why << "\n";
         if (code >= 0) return code;
         std::cout << "no window can be opened; playing headless\n";
     }

@@ -18,7 +18,7 @@
 #include "app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/curl_http.h"
+#include "engine/platform/network_http.h"
 #include "engine/platform/os.h"
 #include "engine/platform/pref_store.h"
 #include "engine/platform/services.h"
@@ -126,7 +126,7 @@ bool fetch(std::string& source, PageKind kind, const Settings& settings, const s
     // A main page base address gets its page name the way the game builds it first.
     if (kind == PageKind::Main && !source.ends_with(".html"))
         source = MainPageAddresses::of(settings.get("packageIdentifier")).first(source);
-    CurlHttp http(limits, contentDir + "/pages");
+    NetworkHttp http(limits, contentDir + "/pages");
     auto request = http.get(source);
     while (!request->done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (request->error()) return error = source + ": " + *request->error(), false;

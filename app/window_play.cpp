@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <thread>
 
@@ -14,22 +13,17 @@
 
 namespace lompat {
 
-bool parseSize(const std::string& text, int& width, int& height) {
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-    return width >= 64 && width <= 8192 && height >= 64 && height <= 8192;
-}
-
 int playInWindow(const WindowPlayOptions& o, std::ostream& out, std::ostream& err) {
     AppOptions options;
     options.contentDir = o.contentDir;
     options.prefsPath = o.prefsPath.empty() ? PrefStore::defaultPath() : o.prefsPath;
     options.realHttp = true;
+    options.lazyContent = true;
     // From the first line on, so what the store says when it is opened (in use, kept aside) is seen.
     Log::setEcho(true);
     App app(options);
     std::vector<std::string> errors;
-    if (!app.load(errors)) {
+    if (!app.load(errors, o.scene)) {
         for (auto& e : errors) err << e << "\n";
         return 2;
     }
@@ -110,3 +104,8 @@ int runScenarioInWindow(const std::string& file, const std::string& prefsPath, c
 }
 
 }  // namespace lompat
+
+extern "C" const lompat::WindowPlay* lompat_window_play() {
+    static const lompat::WindowPlay entry{&lompat::playInWindow, &lompat::runScenarioInWindow};
+    return &entry;
+}

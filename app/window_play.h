@@ -1,5 +1,7 @@
 // Windowed play and windowed scenario runs: the app's frames with the desktop front-end
-// around them. The game runs exactly as headless.
+// around them. The game runs exactly as headless. They live in the module lompat-window.so
+// with the front-end, the renderer, SDL and OpenGL; the game reaches them through
+// loadWindowPlay() when it opens a window (the window tests and benchmarks link them).
 #pragma once
 #include <iosfwd>
 #include <string>
@@ -25,4 +27,16 @@ int runScenarioInWindow(const std::string& file, const std::string& prefsPath, c
 // "WxH" to a size; false unless both are whole numbers from 64 to 8192.
 bool parseSize(const std::string& text, int& width, int& height);
 
+// What the window module hands out.
+struct WindowPlay {
+    int (*play)(const WindowPlayOptions& options, std::ostream& out, std::ostream& err);
+    int (*runScenario)(const std::string& file, const std::string& prefsPath, const std::string& contentDir, bool transcript,
+                       int width, int height, std::ostream& out, std::ostream& err);
+};
+
+// Loads the window module; null with the reason when it is missing or does not load.
+const WindowPlay* loadWindowPlay(std::string& error);
+
 }  // namespace lompat
+
+extern "C" const lompat::WindowPlay* lompat_window_play();

@@ -386,6 +386,7 @@ void World::loadSceneNow(std::string_view name, bool empty) {
 }
 
 void World::performSceneLoad(const PendingScene& p) {
+    if (!p.empty && scenes_ && !scenes_->prepareScene(p.name)) return;
     while (!sceneRoots_.empty()) destroyNow(*sceneRoots_.front());
     ++sceneLoads_;
     environment_ = Environment{};

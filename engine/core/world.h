@@ -51,6 +51,9 @@ public:
     virtual std::string sceneName(int buildIndex) const = 0;
     virtual int sceneIndex(std::string_view name) const = 0;  // -1 when absent
     virtual void buildScene(World& world, const std::string& name) = 0;
+    // Readies a scene before the current one goes; false keeps the world in the current
+    // scene (the provider says why on the console).
+    virtual bool prepareScene(const std::string&) { return true; }
 };
 
 class Template {

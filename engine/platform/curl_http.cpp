@@ -63,12 +63,16 @@ CurlHttp::~CurlHttp() {
 std::shared_ptr<HttpRequest> CurlHttp::get(const std::string& url) {
     record(url);
     auto request = std::make_shared<HttpRequest>(url);
+    submit(request);
+    return request;
+}
+
+void CurlHttp::submit(std::shared_ptr<HttpRequest> request) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(request);
+        queue_.push_back(std::move(request));
     }
     wake_.notify_one();
-    return request;
 }
 
 void CurlHttp::run() {
@@ -167,3 +171,7 @@ void CurlHttp::perform(HttpRequest& request) {
 }
 
 }  // namespace lompat
+
+extern "C" lompat::WebTransfers* lompat_web_transfers(const lompat::HttpLimits* limits) {
+    return new lompat::CurlHttp(*limits);
+}

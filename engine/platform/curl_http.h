@@ -4,6 +4,8 @@
 // away never waits for a server that does not answer. "file://pages/NAME" reads a bundled page with the same cap, so the
 // game runs with no network. Only http, https and bundled pages are served: no other
 // scheme, and redirects only to http or https.
+// It is built into the module lompat-http.so (and linked directly by the tests): the game
+// loads it with the first web request (see NetworkHttp).
 #pragma once
 #include <atomic>
 #include <condition_variable>
@@ -17,7 +19,7 @@
 
 namespace lompat {
 
-class CurlHttp : public HttpClient {
+class CurlHttp : public HttpClient, public WebTransfers {
 public:
     // pagesDir: the folder of the bundled pages (content/pages); empty serves none.
     explicit CurlHttp(HttpLimits limits = {}, std::string pagesDir = {});
@@ -28,6 +30,8 @@ public:
     CurlHttp& operator=(const CurlHttp&) = delete;
 
     std::shared_ptr<HttpRequest> get(const std::string& url) override;
+    // Queues a request made elsewhere; not recorded here.
+    void submit(std::shared_ptr<HttpRequest> request) override;
 
 private:
     void run();
@@ -44,3 +48,6 @@ private:
 };
 
 }  // namespace lompat
+
+// The module's entry: a client with these limits that serves web addresses only.
+extern "C" lompat::WebTransfers* lompat_web_transfers(const lompat::HttpLimits* limits);

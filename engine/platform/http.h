@@ -52,6 +52,13 @@ private:
     std::vector<std::string> requested_;
 };
 
+// What takes over requests made elsewhere: the libcurl client as its module hands it out.
+class WebTransfers {
+public:
+    virtual ~WebTransfers() = default;
+    virtual void submit(std::shared_ptr<HttpRequest> request) = 0;
+};
+
 // True when the address matches a pattern as fetches() reads it.
 bool urlMatches(std::string_view pattern, std::string_view url);
 

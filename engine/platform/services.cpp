@@ -1,7 +1,7 @@
 // The platform services of an app.
 #include "engine/platform/services.h"
 
-#include "engine/platform/curl_http.h"
+#include "engine/platform/network_http.h"
 
 namespace lompat {
 
@@ -14,7 +14,7 @@ Services PlatformServices::services() {
 }
 
 void PlatformServices::useRealHttp(const HttpLimits& limits, const std::string& pagesDir) {
-    if (!real_) real_ = std::make_unique<CurlHttp>(limits, pagesDir);
+    if (!real_) real_ = std::make_unique<NetworkHttp>(limits, pagesDir);
     // Real answers come in real time; so do pictures, which no frame waits for.
     pictures_.setFrameExact(false);
 }

@@ -32,7 +32,8 @@ public:
     void setPrefs(std::unique_ptr<PrefStore> store) { prefs_ = std::move(store); }
     // The scripted backend; the one in use unless real requests are on.
     ScriptedHttp& scriptedHttp() { return scripted_; }
-    // Real requests over libcurl from now on, and the bundled pages from `pagesDir`.
+    // Real requests from now on (libcurl, loaded with the first web request), and the
+    // bundled pages from `pagesDir`.
     void useRealHttp(const HttpLimits& limits, const std::string& pagesDir);
     HttpClient& http();
     Os& os() { return os_; }

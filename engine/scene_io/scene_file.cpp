@@ -1,11 +1,14 @@
 // Reading, checking and building scene files and templates.
 #include "engine/scene_io/scene_file.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <limits>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/scene_io/field_kinds.h"
@@ -353,11 +356,11 @@ struct RefChecker : FileProblems {
 
     void checkTemplate(const std::string& name, const std::string& ptr) {
         // A template whose own file was refused has been reported there, once.
-        if (lib.findTemplate(name, scene) || lib.refusedTemplates_.count(name)) return;
+        if (lib.localTemplate(name, scene) || lib.sharedTemplate(name, &errors) || lib.refusedTemplates_.count(name)) return;
         NearestName near(name);
         if (suggestions > 0) {
             --suggestions;
-            for (const auto& [shared, t] : lib.templates_) near.offer(shared);
+            for (const auto& shared : lib.templateFiles_) near.offer(shared);
             if (scene)
                 for (const auto& [local, t] : lib.scenes_.at(*scene).templates) near.offer(local);
         }
@@ -417,18 +420,40 @@ struct RefChecker : FileProblems {
     }
 };
 
-bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>& errors) {
+namespace {
+
+// work(0) to work(count - 1), on this thread and up to 7 more, in no set order.
+template <class Work>
+void sideBySide(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto drain = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
+    };
+    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 7);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::min(helpers, count / 4); ++i) threads.emplace_back(drain);
+    drain();
+    for (auto& t : threads) t.join();
+}
+
+}  // namespace
+
+bool SceneLibrary::open(const std::string& contentDir, std::vector<std::string>& errors) {
     std::size_t before = errors.size();
+    contentDir_ = contentDir;
     buildList_.clear();
     scenes_.clear();
+    refusedScenes_.clear();
     templates_.clear();
+    templateFiles_.clear();
     refusedTemplates_.clear();
 
-    std::map<std::string, json> docs;
+    // Only the names: a template file is read when something first needs it.
     std::string tdir = contentDir + "/templates";
-    if (fs::is_directory(tdir)) {
+    std::error_code ec;
+    if (fs::is_directory(tdir, ec)) {
         std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(tdir))
+        for (const auto& e : fs::directory_iterator(tdir, ec))
             if (e.path().extension() == ".json") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         for (const auto& p : files) {
@@ -436,18 +461,8 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
                 errors.push_back(p.string() + ": /: expected a template file named " + kPlainName + ".json");
                 continue;
             }
-            json& j = docs[p.stem().string()];
-            ObjectDesc d;
-            if (readJsonFile(p.string(), j, errors) && FileReader(registry_, p.string(), errors, j, true).readObject(j, "", d))
-                templates_[p.stem().string()] = std::make_unique<SceneTemplate>(*this, p.stem().string(), std::move(d), nullptr);
-            else
-                refusedTemplates_.insert(p.stem().string());
+            templateFiles_.insert(p.stem().string());
         }
-    }
-    // Shared templates name only their own objects and other shared templates.
-    for (const auto& [name, t] : templates_) {
-        RefChecker c{{tdir + "/" + name + ".json", errors, &docs[name], true}, *this, nullptr, RefScope{nullptr, &t->desc()}};
-        c.check(t->desc());
     }
 
     std::string buildPath = contentDir + "/build.json";
@@ -475,11 +490,120 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
             }
         if (buildList_.empty() && errors.size() == before) errors.push_back(buildPath + ": /scenes: expected at least one scene");
     }
-    for (const auto& name : std::vector<std::string>(buildList_)) loadSceneFile(name, contentDir + "/scenes/" + name + ".json", errors);
     return errors.size() == before;
 }
 
+bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
+    open(contentDir, errors);
+    std::vector<std::pair<std::string, bool>> paths;
+    for (const auto& name : templateFiles_) paths.emplace_back(contentDir + "/templates/" + name + ".json", true);
+    for (const auto& name : buildList_) paths.emplace_back(contentDir + "/scenes/" + name + ".json", false);
+    readAhead(paths);
+    for (const auto& name : std::set<std::string, std::less<>>(templateFiles_)) sharedTemplate(name, &errors);
+    for (const auto& name : std::vector<std::string>(buildList_)) prepare(name, errors);
+    dropReadAhead();
+    return errors.size() == before;
+}
+
+void SceneLibrary::readAhead(const std::vector<std::pair<std::string, bool>>& paths) {
+    // Most of the time of reading every file is the JSON parser's and the reading of each
+    // file's objects, and the files do not depend on each other: they are read side by side,
+    // then their references are checked in order as before.
+    std::vector<ReadAhead> read(paths.size());
+    sideBySide(paths.size(), [&](std::size_t i) {
+        ReadAhead& r = read[i];
+        const auto& [path, isTemplate] = paths[i];
+        r.parsed = readJsonFile(path, r.doc, r.errors);
+        if (r.parsed)
+            r.read = isTemplate ? FileReader(registry_, path, r.errors, r.doc, true).readObject(r.doc, "", r.desc)
+                                : readScene(path, r.doc, r.scene, r.errors);
+    });
+    for (std::size_t i = 0; i < paths.size(); ++i) readAhead_[paths[i].first] = std::move(read[i]);
+}
+
+SceneLibrary::ReadAhead* SceneLibrary::takeReadAhead(const std::string& path, std::vector<std::string>& errors) const {
+    auto it = readAhead_.find(path);
+    if (it == readAhead_.end() || it->second.taken) return nullptr;
+    it->second.taken = true;
+    errors.insert(errors.end(), it->second.errors.begin(), it->second.errors.end());
+    return &it->second;
+}
+
+void SceneLibrary::dropReadAhead() {
+    // Freeing the parsed documents is a good part of reading them: side by side too.
+    std::vector<ReadAhead> spent;
+    spent.reserve(readAhead_.size());
+    for (auto& [path, r] : readAhead_) spent.push_back(std::move(r));
+    readAhead_.clear();
+    sideBySide(spent.size(), [&](std::size_t i) { spent[i] = ReadAhead{}; });
+}
+
+bool SceneLibrary::prepare(const std::string& name, std::vector<std::string>& errors) {
+    if (scenes_.count(name)) return true;
+    if (refusedScenes_.count(name) || sceneIndex(name) < 0 || contentDir_.empty()) return false;
+    if (loadSceneFile(name, contentDir_ + "/scenes/" + name + ".json", errors)) return true;
+    refusedScenes_.insert(name);
+    return false;
+}
+
+bool SceneLibrary::prepareScene(const std::string& name) {
+    std::vector<std::string> errors;
+    if (prepare(name, errors)) return true;
+    // One line, whatever the count: the rest is for `lompat check`.
+    std::string line = "scene '" + name + "' cannot be loaded: " + (errors.empty() ? "it was refused before" : errors.front());
+    if (errors.size() > 1) line += " (and " + std::to_string(errors.size() - 1) + " more problems)";
+    Log::line(line);
+    return false;
+}
+
+bool SceneLibrary::hasScene(std::string_view name) const {
+    return scenes_.count(std::string(name)) > 0 ||
+           (!contentDir_.empty() && sceneIndex(name) >= 0 && !refusedScenes_.count(std::string(name)));
+}
+
+const SceneTemplate* SceneLibrary::sharedTemplate(std::string_view name, std::vector<std::string>* errors) const {
+    if (auto t = templates_.find(name); t != templates_.end()) return t->second.get();
+    if (!templateFiles_.count(name) || refusedTemplates_.count(name)) return nullptr;
+    const std::string key(name);
+    const std::string path = contentDir_ + "/templates/" + key + ".json";
+    std::vector<std::string> logged;
+    std::vector<std::string>& out = errors ? *errors : logged;
+    std::size_t before = out.size();
+    json own;
+    const json* doc = &own;
+    ObjectDesc d;
+    bool read = false;
+    if (ReadAhead* ahead = takeReadAhead(path, out)) {
+        doc = &ahead->doc;
+        d = std::move(ahead->desc);
+        read = ahead->parsed && ahead->read;
+    } else {
+        read = readJsonFile(path, own, out) && FileReader(registry_, path, out, own, true).readObject(own, "", d);
+    }
+    const json& j = *doc;
+    if (!read) {
+        refusedTemplates_.insert(key);
+    } else {
+        // In the table before its references are checked, so templates may name each other.
+        auto& stored = templates_[key];
+        stored = std::make_unique<SceneTemplate>(*this, key, std::move(d), nullptr);
+        // Shared templates name only their own objects and other shared templates.
+        RefChecker c{{path, out, &j, true}, *this, nullptr, RefScope{nullptr, &stored->desc()}};
+        c.check(stored->desc());
+    }
+    for (std::size_t i = before; !errors && i < out.size(); ++i) Log::line(out[i]);
+    if (out.size() != before) {
+        templates_.erase(key);
+        refusedTemplates_.insert(key);
+    }
+    auto t = templates_.find(name);
+    return t == templates_.end() ? nullptr : t->second.get();
+}
+
 bool SceneLibrary::loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors) {
+    if (ReadAhead* ahead = takeReadAhead(path, errors))
+        return ahead->parsed && ahead->read && storeScene(name, path, ahead->doc, std::move(ahead->scene), errors);
     json j;
     return readJsonFile(path, j, errors) && loadSceneJson(name, path, j, errors);
 }
@@ -494,6 +618,11 @@ bool SceneLibrary::loadSceneText(const std::string& name, const std::string& pat
 }
 
 bool SceneLibrary::loadSceneJson(const std::string& name, const std::string& path, const json& j, std::vector<std::string>& errors) {
+    Scene scene;
+    return readScene(path, j, scene, errors) && storeScene(name, path, j, std::move(scene), errors);
+}
+
+bool SceneLibrary::readScene(const std::string& path, const json& j, Scene& scene, std::vector<std::string>& errors) const {
     std::size_t before = errors.size();
     FileReader r(registry_, path, errors, j, false);
     if (!j.is_object()) {
@@ -502,7 +631,6 @@ bool SceneLibrary::loadSceneJson(const std::string& name, const std::string& pat
     }
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "objects" && it.key() != "templates") r.fail("/" + escapePointer(it.key()), "unknown key (expected objects or templates)");
-    Scene scene;
     if (j.contains("objects")) {
         if (!j["objects"].is_array()) r.fail("/objects", "expected a list of objects, found " + found(j["objects"]));
         else
@@ -531,12 +659,17 @@ bool SceneLibrary::loadSceneJson(const std::string& name, const std::string& pat
                 scene.templates[tname] = std::make_unique<SceneTemplate>(*this, tname, std::move(d), nullptr);
             }
     }
-    if (errors.size() != before) return false;
+    return errors.size() == before;
+}
+
+bool SceneLibrary::storeScene(const std::string& name, const std::string& path, const json& j, Scene scene,
+                              std::vector<std::string>& errors) {
+    std::size_t before = errors.size();
     auto& stored = scenes_[name];
     stored = std::move(scene);
     const std::string* key = &scenes_.find(name)->first;
     // Scene-local templates know their scene, for template-name lookups.
-    for (auto& [tname, t] : stored.templates) t = std::make_unique<SceneTemplate>(*this, tname, ObjectDesc(t->desc()), key);
+    for (auto& [tname, t] : stored.templates) t = std::make_unique<SceneTemplate>(*this, tname, std::move(*t).takeDesc(), key);
 
     for (const auto& o : stored.objects) {
         RefChecker c{{path, errors, &j, false}, *this, key, RefScope{&stored.objects, nullptr}};
@@ -559,16 +692,17 @@ int SceneLibrary::sceneIndex(std::string_view name) const {
     return -1;
 }
 
+const Template* SceneLibrary::localTemplate(std::string_view name, const std::string* scene) const {
+    if (!scene) return nullptr;
+    auto s = scenes_.find(*scene);
+    if (s == scenes_.end()) return nullptr;
+    auto t = s->second.templates.find(name);
+    return t == s->second.templates.end() ? nullptr : t->second.get();
+}
+
 const Template* SceneLibrary::findTemplate(std::string_view name, const std::string* scene) const {
-    if (scene) {
-        auto s = scenes_.find(*scene);
-        if (s != scenes_.end()) {
-            auto t = s->second.templates.find(name);
-            if (t != s->second.templates.end()) return t->second.get();
-        }
-    }
-    auto t = templates_.find(name);
-    return t == templates_.end() ? nullptr : t->second.get();
+    if (const Template* local = localTemplate(name, scene)) return local;
+    return sharedTemplate(name, nullptr);
 }
 
 namespace {
@@ -683,8 +817,9 @@ Object& SceneTemplate::build(World& world) const { return library_.buildTree(wor
 
 void SceneLibrary::buildScene(World& world, const std::string& name) {
     auto it = scenes_.find(name);
+    if (it == scenes_.end() && sceneIndex(name) >= 0 && prepareScene(name)) it = scenes_.find(name);
     if (it == scenes_.end()) {
-        Log::line("scene '" + name + "' has no scene file");
+        if (sceneIndex(name) < 0) Log::line("scene '" + name + "' has no scene file");
         return;
     }
     const std::string* key = &it->first;

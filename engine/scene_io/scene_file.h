@@ -1,5 +1,8 @@
-// Scene files and templates: JSON under content/, read and checked in full at start,
-// so a broken file is refused before anything runs and a scene load never fails halfway.
+// Scene files and templates: JSON under content/. load() reads and checks every one at
+// once, so a broken file is refused before anything runs (scenario runs, tests, `lompat
+// check`); open() reads only the build list, and each scene is read and checked in full,
+// with the shared templates it names, when it is first loaded (play), so a scene load
+// never fails halfway: a refused scene is not entered.
 //
 //   content/build.json         {"scenes": ["mainmenu", "level1", ...]}
 //   content/scenes/NAME.json   {"objects": [...], "templates": [...]}
@@ -56,6 +59,7 @@ public:
     const std::string& name() const override { return name_; }
     Object& build(World& world) const override;
     const ObjectDesc& desc() const { return desc_; }
+    ObjectDesc takeDesc() && { return std::move(desc_); }
 
 private:
     const SceneLibrary& library_;
@@ -73,6 +77,14 @@ public:
     // with the nearest registered name for a misspelt one). A refused template file is
     // reported there only, not again by each scene that uses it.
     bool load(const std::string& contentDir, std::vector<std::string>& errors);
+    // Reads the build list and the names of the shared template files only; the rest is
+    // read when first needed. False with the problems of those.
+    bool open(const std::string& contentDir, std::vector<std::string>& errors);
+    // Reads and checks a scene of the build list, and the shared templates it names, unless
+    // done before. False with the problems (or at once for a scene refused before).
+    bool prepare(const std::string& name, std::vector<std::string>& errors);
+    // The same for a scene load during play: one console line when it is refused.
+    bool prepareScene(const std::string& name) override;
     // Reads one scene file that is not in the build list (tests, tools).
     bool loadSceneFile(const std::string& name, const std::string& path, std::vector<std::string>& errors);
     // The same from the file's text; `path` names it in messages.
@@ -82,9 +94,11 @@ public:
     std::string sceneName(int buildIndex) const override { return buildList_.at(static_cast<std::size_t>(buildIndex)); }
     int sceneIndex(std::string_view name) const override;
     void buildScene(World& world, const std::string& name) override;
-    bool hasScene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
+    // Read and accepted, or in the build list and not yet read.
+    bool hasScene(std::string_view name) const;
 
-    // Scene-local templates first, then the shared ones.
+    // Scene-local templates first, then the shared ones (a shared one not yet read is read
+    // now; its problems, if any, are console lines and it is not found).
     const Template* findTemplate(std::string_view name, const std::string* scene) const;
     const Registry& registry() const { return registry_; }
 
@@ -93,6 +107,10 @@ public:
     Object& buildTree(World& world, const ObjectDesc& desc, const std::string* scene, bool isTemplate) const;
 
 private:
+    const Template* localTemplate(std::string_view name, const std::string* scene) const;
+    // A shared template, read and checked the first time; its problems go to `errors`, or
+    // to the console when that is null.
+    const SceneTemplate* sharedTemplate(std::string_view name, std::vector<std::string>* errors) const;
     bool loadSceneJson(const std::string& name, const std::string& path, const nlohmann::json& j, std::vector<std::string>& errors);
 
     struct Scene {
@@ -100,11 +118,35 @@ private:
         std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates;
     };
     const Registry& registry_;
+    std::string contentDir_;  // empty until opened
     std::vector<std::string> buildList_;
     std::map<std::string, Scene, std::less<>> scenes_;
-    std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates_;
+    std::set<std::string, std::less<>> refusedScenes_;
+    // Shared templates are read on demand, from lookups that change nothing else.
+    mutable std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates_;
+    std::set<std::string, std::less<>> templateFiles_;
     // Shared template files that were refused: reported there, not again where they are used.
-    std::set<std::string, std::less<>> refusedTemplates_;
+    mutable std::set<std::string, std::less<>> refusedTemplates_;
+    // A file read (and its objects read) ahead of its turn, on any thread.
+    struct ReadAhead {
+        bool parsed = false, read = false, taken = false;
+        nlohmann::json doc;
+        std::vector<std::string> errors;
+        ObjectDesc desc;  // a template file's
+        Scene scene;      // a scene file's, its references not yet checked
+    };
+    mutable std::map<std::string, ReadAhead, std::less<>> readAhead_;  // during load() only
+    // Reads the files of `paths` (each flagged when a template) side by side.
+    void readAhead(const std::vector<std::pair<std::string, bool>>& paths);
+    // The read-ahead of a file, its problems added to `errors`; null when not read ahead (or
+    // taken before). It stays until dropReadAhead(), with the document messages point into.
+    ReadAhead* takeReadAhead(const std::string& path, std::vector<std::string>& errors) const;
+    void dropReadAhead();
+    // A scene file's objects and templates, each read on its own (any thread)...
+    bool readScene(const std::string& path, const nlohmann::json& j, Scene& scene, std::vector<std::string>& errors) const;
+    // ...then kept, once their references are checked.
+    bool storeScene(const std::string& name, const std::string& path, const nlohmann::json& j, Scene scene,
+                    std::vector<std::string>& errors);
     friend struct RefChecker;
 };
 

@@ -129,5 +129,47 @@ for type in $("$lompat" types | tail -n +2 | awk '{print $1}'); do
     "$lompat" types "$type" > /dev/null 2>&1 || fail "lompat types $type exited $?"
 done
 
+# The window and web libraries are the modules' own: the executable itself needs neither,
+# and without its modules it still plays headless and says why no window opens.
+needed=$(readelf -d "$lompat" | grep NEEDED)
+for lib in SDL2 epoxy curl GL X11; do
+    [[ "$needed" == *"lib$lib"* ]] && fail "lompat itself needs lib$lib: $needed"
+done
+mkdir -p "$work/alone"
+cp "$lompat" "$work/alone/lompat"
+content=$(cd "$(dirname "$0")/../../content" && pwd)
+printf 'step 1\n' > "$work/one.scn"
+alone="$lompat"
+lompat="$work/alone/lompat"
+expect_run 0 "played 0.1 s of game time" -- --content "$content" play --headless --scene level1 --seconds 0.1 --prefs "$work/alone.json"
+expect_run 2 "cannot open a window: $work/alone/lompat-window.so: cannot open shared object file" -- --content "$content" run --window "$work/one.scn"
+if command -v xvfb-run >/dev/null 2>&1; then
+    out=$(xvfb-run -a "$lompat" --content "$content" play --seconds 0.1 --prefs "$work/alone.json" 2>&1)
+    [[ "$out" == *"cannot open a window: "*"no window can be opened; playing headless"*"played 0.1 s of game time"* ]] ||
+        fail "play on a display without the window module: $out"
+fi
+lompat="$alone"
+# With its module beside it, a windowed run loads every symbol the module takes from the
+# executable, and draws.
+if command -v xvfb-run >/dev/null 2>&1; then
+    printf 'scene mainmenu\nstep 2\nscreenshot %s\n' "$work/menu.png" > "$work/shot.scn"
+    # The GL drivers are unloaded at exit, so under the leak checker what they keep for good
+    # cannot be named; the window tests check the windowed code for leaks.
+    out=$(ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
+          xvfb-run -a "$lompat" run --window --size 320x180 "$work/shot.scn" 2>&1) ||
+        fail "run --window with the window module: $out"
+    [ -s "$work/menu.png" ] || fail "run --window wrote no screenshot: $out"
+fi
+
+# Play reads a scene when it is first loaded, so a broken scene elsewhere does not stop it;
+# scenario runs and `lompat check` read everything first and refuse it.
+cp -r "$content" "$work/onebroken"
+printf '{"objects": [{"name": 5}]}' > "$work/onebroken/scenes/level2.json"
+expect_run 0 "played 0.1 s of game time" -- --content "$work/onebroken" play --headless --seconds 0.1 --prefs "$work/lazy.json"
+expect_run 2 "scenes/level2.json: /objects/0/name: expected a non-empty name, found the number 5" -- --content "$work/onebroken" check
+expect_run 2 "scenes/level2.json: /objects/0/name" -- --content "$work/onebroken" run "$work/one.scn"
+expect_run 2 "scenes/level2.json: /objects/0/name" -- --content "$work/onebroken" play --headless --scene level2 --seconds 0.1 --prefs "$work/lazy.json"
+expect_run 0 "scenes, every file sound" -- --content "$content" check
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))

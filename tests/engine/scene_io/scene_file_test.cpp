@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/scene_io/scene_file.h"
 
@@ -295,6 +296,98 @@ TEST(SceneFiles, AGoodSceneBuildsWithEveryReferenceResolved) {
     Object& coin = world.spawn(*cp->prefab, Vec3{}, quatIdentity());
     EXPECT_EQ(coin.get<Probe>()->target.get(), &coin);
     EXPECT_EQ(coin.get<Probe>()->label, "shared");
+}
+
+}  // namespace
+}  // namespace lompat
+
+namespace lompat {
+namespace {
+
+// Play opens the content and reads a scene, with the shared templates it names, only when
+// it is first loaded; a file nothing has needed yet is not read at all.
+TEST(SceneFiles, OpenReadsOnlyWhatTheFirstSceneNeeds) {
+    Registry reg = makeRegistry();
+    Content content;
+    content.write("build.json", R"({"scenes": ["main", "second"]})");
+    content.write("templates/Coin.json", R"({"name": "Coin", "components": [{"type": "Probe", "prefab": "Shine"}]})");
+    content.write("templates/Shine.json", R"({"name": "Shine", "components": [{"type": "Probe", "label": "shine"}]})");
+    content.write("templates/Gem.json", R"({"name": "Gem", "components": [{"type": "Probe", "count": "many"}]})");
+    content.write("scenes/main.json", R"({"objects": [{"name": "Spawner", "components": [{"type": "Probe", "prefab": "Coin"}]}]})");
+    content.write("scenes/second.json", R"({"objects": [], "lights": []})");
+    SceneLibrary lib(reg);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(lib.open(content.dir.string(), errors));
+    ASSERT_TRUE(lib.prepare("main", errors)) << (errors.empty() ? "" : errors[0]);
+    EXPECT_TRUE(errors.empty()) << "the broken Gem and second are not read for main";
+    EXPECT_TRUE(lib.hasScene("second")) << "not read yet";
+
+    // Mended after the start: a later read sees the file as it is then.
+    content.write("templates/Gem.json", R"({"name": "Gem", "components": [{"type": "Probe", "count": 3}]})");
+    const Template* gem = lib.findTemplate("Gem", nullptr);
+    ASSERT_NE(gem, nullptr);
+    World world;
+    world.setSceneProvider(&lib);
+    world.loadSceneNow("main");
+    EXPECT_EQ(world.spawn(*gem, Vec3{}, quatIdentity()).get<Probe>()->count, 3);
+    // Templates named by the ones the scene names came with it.
+    const Template* coin = world.find("Spawner")->get<Probe>()->prefab;
+    ASSERT_NE(coin, nullptr);
+    Object& copy = world.spawn(*coin, Vec3{}, quatIdentity());
+    ASSERT_NE(copy.get<Probe>()->prefab, nullptr);
+    EXPECT_EQ(copy.get<Probe>()->prefab->name(), "Shine");
+
+    EXPECT_FALSE(lib.prepare("second", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], (content.dir / "scenes/second.json").string() + ": /lights: unknown key (expected objects or templates)");
+    EXPECT_FALSE(lib.hasScene("second"));
+
+    // The full check still reads everything at once.
+    errors.clear();
+    content.write("templates/Gem.json", R"({"name": "Gem", "components": [{"type": "Probe", "count": "many"}]})");
+    EXPECT_FALSE(lib.load(content.dir.string(), errors));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("templates/Gem.json: /components/0/count (Gem: Probe): expected"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("scenes/second.json: /lights"), std::string::npos) << errors[1];
+}
+
+// A scene refused when first loaded is one console line, and the world stays where it was;
+// a shared template refused when first spawned is its own lines, and no copy.
+TEST(SceneFiles, ASceneRefusedWhenFirstLoadedKeepsTheCurrentOne) {
+    Registry reg = makeRegistry();
+    Content content;
+    content.write("build.json", R"({"scenes": ["main", "second"]})");
+    content.write("templates/Gem.json", R"({"name": "Gem", "components": [{"type": "Probe", "count": "many"}]})");
+    content.write("scenes/main.json", R"({"objects": [{"name": "Spawner"}]})");
+    content.write("scenes/second.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": true, "speed": "x"}]}]})");
+    SceneLibrary lib(reg);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(lib.open(content.dir.string(), errors));
+    World world;
+    world.setSceneProvider(&lib);
+    world.loadSceneNow("main");
+    const auto loads = world.sceneLoads();
+    Log::clear();
+    world.loadScene("second");
+    world.frame(1.0 / 60);
+    EXPECT_EQ(world.activeScene().name, "main");
+    EXPECT_NE(world.find("Spawner"), nullptr);
+    EXPECT_EQ(world.sceneLoads(), loads);
+    ASSERT_EQ(Log::lines().size(), 1u) << Log::joined();
+    EXPECT_EQ(Log::lines()[0], "scene 'second' cannot be loaded: " + (content.dir / "scenes/second.json").string() +
+                                   ": /objects/0/components/0/count (A: Probe): expected a whole number, found a boolean (and 1 more problems)");
+    // Asked again, it is refused at once, with the same one line.
+    world.loadScene("second");
+    world.frame(1.0 / 60);
+    EXPECT_EQ(world.activeScene().name, "main");
+    EXPECT_EQ(Log::lines().size(), 2u);
+
+    Log::clear();
+    EXPECT_EQ(lib.findTemplate("Gem", nullptr), nullptr);
+    ASSERT_EQ(Log::lines().size(), 1u) << Log::joined();
+    EXPECT_NE(Log::lines()[0].find("templates/Gem.json: /components/0/count (Gem: Probe): expected"), std::string::npos) << Log::lines()[0];
+    EXPECT_EQ(lib.findTemplate("Gem", nullptr), nullptr);
+    EXPECT_EQ(Log::lines().size(), 1u) << "reported once";
 }
 
 }  // namespace

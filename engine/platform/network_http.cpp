@@ -1,0 +1,67 @@
+// Bundled pages here, web requests through the libcurl module.
+#include "engine/platform/network_http.h"
+
+#include "engine/platform/module_loader.h"
+
+namespace lompat {
+
+NetworkHttp::NetworkHttp(HttpLimits limits, std::string pagesDir) : limits_(limits), pagesDir_(std::move(pagesDir)) {}
+
+NetworkHttp::~NetworkHttp() {
+    std::deque<std::shared_ptr<HttpRequest>> left;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        left.swap(queue_);
+    }
+    wake_.notify_all();
+    // The worker is at most reading one page or loading the module; the web client's own
+    // requests, the one in flight included, are cancelled as it goes.
+    if (worker_.joinable()) worker_.join();
+    web_.reset();
+    for (auto& r : left) r->fail("cancelled");
+}
+
+std::shared_ptr<HttpRequest> NetworkHttp::get(const std::string& url) {
+    record(url);
+    auto request = std::make_shared<HttpRequest>(url);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(request);
+        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+    return request;
+}
+
+void NetworkHttp::run() {
+    for (;;) {
+        std::shared_ptr<HttpRequest> next;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            next = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        perform(std::move(next));
+    }
+}
+
+void NetworkHttp::perform(std::shared_ptr<HttpRequest> request) {
+    if (request->url().starts_with("file://")) {
+        if (pagesDir_.empty()) return request->fail("no bundled pages");
+        return readBundledPage(pagesDir_, request->url(), limits_.maxBody, *request);
+    }
+    if (!web_ && webMissing_.empty()) {
+        using Entry = WebTransfers* (*)(const HttpLimits*);
+        if (auto entry = reinterpret_cast<Entry>(moduleEntry("lompat-http.so", "lompat_web_transfers", webMissing_)))
+            web_.reset(entry(&limits_));
+        else if (webMissing_.empty())
+            webMissing_ = "the module did not start";
+    }
+    if (!web_) return request->fail("cannot make web requests: " + webMissing_);
+    web_->submit(std::move(request));
+}
+
+}  // namespace lompat

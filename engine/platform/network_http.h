@@ -1,0 +1,44 @@
+// The real HTTP client of the app: bundled pages ("file://pages/NAME") are read on its own
+// worker thread; the first web request loads the libcurl client from its module
+// (lompat-http.so beside the executable) on that thread, so no frame waits for the
+// library and a game that only reads bundled pages never loads it. When the module cannot
+// be loaded, each web request fails with "cannot make web requests: " and the reason.
+// Going away fails every request not yet done with "cancelled", as CurlHttp does.
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/platform/http.h"
+
+namespace lompat {
+
+class NetworkHttp : public HttpClient {
+public:
+    explicit NetworkHttp(HttpLimits limits = {}, std::string pagesDir = {});
+    ~NetworkHttp() override;
+    NetworkHttp(const NetworkHttp&) = delete;
+    NetworkHttp& operator=(const NetworkHttp&) = delete;
+
+    std::shared_ptr<HttpRequest> get(const std::string& url) override;
+
+private:
+    void run();
+    void perform(std::shared_ptr<HttpRequest> request);
+
+    HttpLimits limits_;
+    std::string pagesDir_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<HttpRequest>> queue_;
+    bool stopping_ = false;
+    // The worker's alone until it is joined.
+    std::unique_ptr<WebTransfers> web_;
+    std::string webMissing_;  // why the web client could not be loaded
+    std::thread worker_;      // started with the first request
+};
+
+}  // namespace lompat
