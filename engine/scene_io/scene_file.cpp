@@ -500,7 +500,7 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
     for (const auto& name : templateFiles_) paths.emplace_back(contentDir + "/templates/" + name + ".json", true);
     for (const auto& name : buildList_) paths.emplace_back(contentDir + "/scenes/" + name + ".json", false);
     readAhead(paths);
-    for (const auto& name : std::set<std::string, std::less<>>(templateFiles_)) sharedTemplate(name, &errors);
+    for (const auto& name : templateFiles_) sharedTemplate(name, &errors);
     for (const auto& name : std::vector<std::string>(buildList_)) prepare(name, errors);
     dropReadAhead();
     return errors.size() == before;
