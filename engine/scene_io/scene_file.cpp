@@ -500,7 +500,7 @@ bool SceneLibrary::load(const std::string& contentDir, std::vector<std::string>&
     for (const auto& name : templateFiles_) paths.emplace_back(contentDir + "/templates/" + name + ".json", true);
     for (const auto& name : buildList_) paths.emplace_back(contentDir + "/scenes/" + name + ".json", false);
     readAhead(paths);
-    for (const auto& name : std::set<std::string, std::less<>>(templateFiles_)) sharedTemplate(name, &errors);
+    for (const auto& name : templateFiles_) sharedTemplate(name, &errors);
     for (const auto& name : std::vector<std::string>(buildList_)) prepare(name, errors);
     dropReadAhead();
     return errors.size() == before;
@@ -541,17 +541,25 @@ void SceneLibrary::dropReadAhead() {
 
 bool SceneLibrary::prepare(const std::string& name, std::vector<std::string>& errors) {
     if (scenes_.count(name)) return true;
-    if (refusedScenes_.count(name) || sceneIndex(name) < 0 || contentDir_.empty()) return false;
-    if (loadSceneFile(name, contentDir_ + "/scenes/" + name + ".json", errors)) return true;
-    refusedScenes_.insert(name);
+    if (auto refused = refusedScenes_.find(name); refused != refusedScenes_.end()) {
+        errors.insert(errors.end(), refused->second.begin(), refused->second.end());
+        return false;
+    }
+    if (sceneIndex(name) < 0 || contentDir_.empty()) return false;
+    std::vector<std::string> problems;
+    if (loadSceneFile(name, contentDir_ + "/scenes/" + name + ".json", problems)) return true;
+    errors.insert(errors.end(), problems.begin(), problems.end());
+    refusedScenes_[name] = std::move(problems);
     return false;
 }
 
 bool SceneLibrary::prepareScene(const std::string& name) {
+    // A scene outside the build list (or with no content folder) is buildScene's to report.
+    if (scenes_.count(name) || sceneIndex(name) < 0 || contentDir_.empty()) return true;
     std::vector<std::string> errors;
     if (prepare(name, errors)) return true;
     // One line, whatever the count: the rest is for `lompat check`.
-    std::string line = "scene '" + name + "' cannot be loaded: " + (errors.empty() ? "it was refused before" : errors.front());
+    std::string line = "scene '" + name + "' cannot be loaded: " + (errors.empty() ? "its file was refused" : errors.front());
     if (errors.size() > 1) line += " (and " + std::to_string(errors.size() - 1) + " more problems)";
     Log::line(line);
     return false;

@@ -121,7 +121,7 @@ private:
     std::string contentDir_;  // empty until opened
     std::vector<std::string> buildList_;
     std::map<std::string, Scene, std::less<>> scenes_;
-    std::set<std::string, std::less<>> refusedScenes_;
+    std::map<std::string, std::vector<std::string>, std::less<>> refusedScenes_;  // with their problems
     // Shared templates are read on demand, from lookups that change nothing else.
     mutable std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates_;
     std::set<std::string, std::less<>> templateFiles_;

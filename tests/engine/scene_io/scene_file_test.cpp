@@ -380,7 +380,12 @@ TEST(SceneFiles, ASceneRefusedWhenFirstLoadedKeepsTheCurrentOne) {
     world.loadScene("second");
     world.frame(1.0 / 60);
     EXPECT_EQ(world.activeScene().name, "main");
-    EXPECT_EQ(Log::lines().size(), 2u);
+    ASSERT_EQ(Log::lines().size(), 2u);
+    EXPECT_EQ(Log::lines()[1], Log::lines()[0]);
+    // A name outside the build list is no scene file, as before: an empty scene and a line.
+    world.loadSceneNow("elsewhere");
+    EXPECT_EQ(world.activeScene().name, "elsewhere");
+    EXPECT_EQ(Log::lines().back(), "scene 'elsewhere' has no scene file");
 
     Log::clear();
     EXPECT_EQ(lib.findTemplate("Gem", nullptr), nullptr);
