@@ -21,22 +21,15 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/pref_store.h"
+#include "tests/engine/platform/file_bytes.h"
 
 namespace lompat {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
+using testing::readBytes;
+using testing::writeBytes;
 
 std::set<std::string> namesIn(const fs::path& dir) {
     std::set<std::string> names;
