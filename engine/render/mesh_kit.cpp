@@ -20,7 +20,7 @@ constexpr int kSegments = 8;  // around a round shape: low-poly, still reads as 
 constexpr int kRings = 6;     // pole to pole on a sphere
 // The shadow stand-in's: a shadow's outline, blurred over a few texels, needs less.
 constexpr int kCoarseSegments = 6;
-constexpr int kCoarseRings = 4;
+constexpr int kCoarseRings = 2;
 
 struct Sink {
     const glm::mat4& place;
