@@ -6,8 +6,9 @@
 // draw calls per frame and the pixels the UI shades. Needs a display: without one the
 // benchmarks are skipped.
 //
-// Goals: 60 frames a second (16.7 ms) in each case, the stall with its shadows on; a
-// steady frame allocates nothing (a hard rule: the benchmark fails when one does).
+// Goals: 60 frames a second (16.7 ms) at 1280 x 720 in each case, the stall with its soft
+// shadows on (BM_RenderStall/1) included; a steady frame allocates nothing (a hard rule:
+// the benchmark fails when one does).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,11 +32,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kGoalFps = 60;
 
-double processSeconds() {
+double clockSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+double processSeconds() { return clockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+// The calling thread's: the game, and what the driver does before handing work to its
+// rasterizer threads (llvmpipe shades every vertex here). A frame cannot be quicker.
+double mainThreadSeconds() { return clockSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 bool openWindow(lompat::FrontEnd& front, benchmark::State& state) {
     lompat::FrontEndOptions o;
@@ -79,10 +84,10 @@ void timeFrames(benchmark::State& state, lompat::App& app, lompat::FrontEnd& fro
     gameSeconds = drawSeconds = 0;
     drawCalls = uiPixels = gameAllocs = drawAllocs = 0;
     const long long warmFrames = frames;
-    const double cpuBefore = processSeconds();
+    const double cpuBefore = processSeconds(), mainBefore = mainThreadSeconds();
     for (auto _ : state) frame();
     const double n = static_cast<double>(std::max<long long>(frames - warmFrames, 1));
-    const double cpuSeconds = processSeconds() - cpuBefore;
+    const double cpuSeconds = processSeconds() - cpuBefore, mainSeconds = mainThreadSeconds() - mainBefore;
     state.counters["game_ms"] = gameSeconds / n * 1e3;
     state.counters["draw_ms"] = drawSeconds / n * 1e3;
     state.counters["fps"] = n / (gameSeconds + drawSeconds);
@@ -90,6 +95,7 @@ void timeFrames(benchmark::State& state, lompat::App& app, lompat::FrontEnd& fro
     state.counters["instances"] = front.stats().instances;
     state.counters["vertices"] = static_cast<double>(front.stats().vertices);
     state.counters["cpu_ms"] = cpuSeconds / n * 1e3;
+    state.counters["main_ms"] = mainSeconds / n * 1e3;
     state.counters["ui_screens"] = static_cast<double>(uiPixels) / n / (1280.0 * 720.0);
     state.counters["goal_fps"] = kGoalFps;
     state.counters["draw_allocs/frame"] = static_cast<double>(drawAllocs) / n;

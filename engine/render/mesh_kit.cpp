@@ -18,12 +18,16 @@ namespace {
 
 constexpr int kSegments = 8;  // around a round shape: low-poly, still reads as round
 constexpr int kRings = 6;     // pole to pole on a sphere
+// The shadow stand-in's: a shadow's outline, blurred over a few texels, needs less.
+constexpr int kCoarseSegments = 6;
+constexpr int kCoarseRings = 2;
 
 struct Sink {
     const glm::mat4& place;
     Vec3 color;
     float tinted;
     std::vector<MeshVertex>& out;
+    int segments = kSegments;
 
     void vertex(Vec3 p, Vec3 n) const {
         Vec3 wp = Vec3(place * glm::vec4(p, 1.f));
@@ -67,9 +71,9 @@ void ellipsoidBand(const Sink& s, Vec3 r, float lat0, float lat1, int rings, flo
     for (int i = 0; i < rings; ++i) {
         float a0 = lat0 + (lat1 - lat0) * float(i) / float(rings);
         float a1 = lat0 + (lat1 - lat0) * float(i + 1) / float(rings);
-        for (int j = 0; j < kSegments; ++j) {
-            float b0 = 2 * std::numbers::pi_v<float> * float(j) / kSegments;
-            float b1 = 2 * std::numbers::pi_v<float> * float(j + 1) / kSegments;
+        for (int j = 0; j < s.segments; ++j) {
+            float b0 = 2 * std::numbers::pi_v<float> * float(j) / s.segments;
+            float b1 = 2 * std::numbers::pi_v<float> * float(j + 1) / s.segments;
             Vec3 p00 = at(a0, b0), p01 = at(a0, b1), p10 = at(a1, b0), p11 = at(a1, b1);
             Vec3 up{0, shift, 0};
             auto n = [&](Vec3 p) { return ellipsoidNormal(p, r); };
@@ -80,9 +84,9 @@ void ellipsoidBand(const Sink& s, Vec3 r, float lat0, float lat1, int rings, flo
 }
 
 void tube(const Sink& s, Vec3 r, float y0, float y1) {
-    for (int j = 0; j < kSegments; ++j) {
-        float b0 = 2 * std::numbers::pi_v<float> * float(j) / kSegments;
-        float b1 = 2 * std::numbers::pi_v<float> * float(j + 1) / kSegments;
+    for (int j = 0; j < s.segments; ++j) {
+        float b0 = 2 * std::numbers::pi_v<float> * float(j) / s.segments;
+        float b1 = 2 * std::numbers::pi_v<float> * float(j + 1) / s.segments;
         Vec3 n0{std::cos(b0), 0, std::sin(b0)}, n1{std::cos(b1), 0, std::sin(b1)};
         Vec3 p0 = n0 * r, p1 = n1 * r;
         Vec3 m0 = glm::normalize(n0 / r), m1 = glm::normalize(n1 / r);
@@ -94,9 +98,9 @@ void tube(const Sink& s, Vec3 r, float y0, float y1) {
 
 void disc(const Sink& s, Vec3 r, float y, float facing) {
     Vec3 n{0, facing, 0};
-    for (int j = 0; j < kSegments; ++j) {
-        float b0 = 2 * std::numbers::pi_v<float> * float(j) / kSegments;
-        float b1 = 2 * std::numbers::pi_v<float> * float(j + 1) / kSegments;
+    for (int j = 0; j < s.segments; ++j) {
+        float b0 = 2 * std::numbers::pi_v<float> * float(j) / s.segments;
+        float b1 = 2 * std::numbers::pi_v<float> * float(j + 1) / s.segments;
         Vec3 p0 = Vec3{std::cos(b0), 0, std::sin(b0)} * r, p1 = Vec3{std::cos(b1), 0, std::sin(b1)} * r;
         s.triangle({0, y, 0}, {p0.x, y, p0.z}, {p1.x, y, p1.z}, n, n, n);
     }
@@ -104,9 +108,9 @@ void disc(const Sink& s, Vec3 r, float y, float facing) {
 
 void cone(const Sink& s, Vec3 h) {
     Vec3 r{h.x, 1, h.z};
-    for (int j = 0; j < kSegments; ++j) {
-        float b0 = 2 * std::numbers::pi_v<float> * float(j) / kSegments;
-        float b1 = 2 * std::numbers::pi_v<float> * float(j + 1) / kSegments;
+    for (int j = 0; j < s.segments; ++j) {
+        float b0 = 2 * std::numbers::pi_v<float> * float(j) / s.segments;
+        float b1 = 2 * std::numbers::pi_v<float> * float(j + 1) / s.segments;
         float bm = (b0 + b1) / 2;
         Vec3 p0 = Vec3{std::cos(b0), 0, std::sin(b0)} * r, p1 = Vec3{std::cos(b1), 0, std::sin(b1)} * r;
         p0.y = p1.y = -h.y;
@@ -134,12 +138,13 @@ bool shapeFromName(std::string_view name, Shape& out) {
     return false;
 }
 
-void appendShape(Shape shape, Vec3 size, const glm::mat4& place, Vec3 color, float tinted, std::vector<MeshVertex>& out) {
-    Sink s{place, color, tinted, out};
+void appendShape(Shape shape, Vec3 size, const glm::mat4& place, Vec3 color, float tinted, std::vector<MeshVertex>& out, bool coarse) {
+    Sink s{place, color, tinted, out, coarse ? kCoarseSegments : kSegments};
+    const int rings = coarse ? kCoarseRings : kRings;
     Vec3 h = size * 0.5f;
     switch (shape) {
         case Shape::Box: box(s, h); break;
-        case Shape::Sphere: ellipsoidBand(s, h, 0, std::numbers::pi_v<float>, kRings, 0); break;
+        case Shape::Sphere: ellipsoidBand(s, h, 0, std::numbers::pi_v<float>, rings, 0); break;
         case Shape::Cylinder:
             tube(s, h, -h.y, h.y);
             disc(s, h, h.y, 1);
@@ -150,8 +155,8 @@ void appendShape(Shape shape, Vec3 size, const glm::mat4& place, Vec3 color, flo
             float cap = std::min(std::min(h.x, h.z), h.y);
             Vec3 r{h.x, cap, h.z};
             float half = h.y - cap;
-            ellipsoidBand(s, r, 0, std::numbers::pi_v<float> / 2, kRings / 2, half);
-            ellipsoidBand(s, r, std::numbers::pi_v<float> / 2, std::numbers::pi_v<float>, kRings / 2, -half);
+            ellipsoidBand(s, r, 0, std::numbers::pi_v<float> / 2, rings / 2, half);
+            ellipsoidBand(s, r, std::numbers::pi_v<float> / 2, std::numbers::pi_v<float>, rings / 2, -half);
             if (half > 0) tube(s, h, -half, half);
             break;
         }
@@ -168,6 +173,7 @@ MeshKit::MeshKit() {
         m.name = name;
         m.fit = fit;
         appendShape(shape, size, id, Vec3{1, 1, 1}, 1.f, m.vertices);
+        appendShape(shape, size, id, Vec3{1, 1, 1}, 1.f, m.shadowVertices, true);
         put(std::move(m));
     };
     primitive("cube", Shape::Box, {1, 1, 1}, MeshFit::Box);
@@ -199,6 +205,15 @@ void share(MeshData& m) {
     m.halfSize = m.vertices.empty() ? Vec3(0) : (hi - lo) * 0.5f;
     m.radius = 0;
     for (const MeshVertex& v : m.unique) m.radius = std::max(m.radius, glm::length(v.position - m.center));
+    // The stand-in needs positions only, so it shares every vertex at one place.
+    std::map<std::array<float, 3>, std::uint32_t> at;
+    m.shadowPositions.clear();
+    m.shadowIndices.clear();
+    for (const MeshVertex& v : m.shadowVertices) {
+        auto [it, fresh] = at.try_emplace(std::array<float, 3>{v.position.x, v.position.y, v.position.z}, static_cast<std::uint32_t>(m.shadowPositions.size()));
+        if (fresh) m.shadowPositions.push_back(v.position);
+        m.shadowIndices.push_back(it->second);
+    }
 }
 
 }  // namespace
@@ -248,6 +263,12 @@ bool MeshKit::loadText(const std::string& text, const std::string& source, std::
         return true;
     };
     std::vector<MeshData> read;
+    struct Part {
+        Shape shape;
+        Vec3 size;
+        glm::mat4 place;
+    };
+    std::vector<Part> parts;
     for (auto& [name, def] : doc["meshes"].items()) {
         const std::string at = "/meshes/" + name;
         if (!def.is_object()) return bad(at, "an object");
@@ -291,7 +312,16 @@ bool MeshKit::loadText(const std::string& text, const std::string& source, std::
             }
             glm::mat4 place = glm::translate(glm::mat4(1.f), offset) * glm::mat4_cast(fromEuler(turn));
             appendShape(shape, size, place, color, tinted, m.vertices);
+            parts.push_back(Part{shape, size, place});
         }
+        // The shadow stand-in: every part but the specks (eyes, buttons), coarser.
+        Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        for (const MeshVertex& v : m.vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+        const Vec3 extent = hi - lo;
+        const float speck = 0.05f * std::max({extent.x, extent.y, extent.z});
+        for (const Part& part : parts)
+            if (std::max({part.size.x, part.size.y, part.size.z}) >= speck) appendShape(part.shape, part.size, part.place, Vec3(1), 1.f, m.shadowVertices, true);
+        parts.clear();
         read.push_back(std::move(m));
     }
     for (auto& m : read) put(std::move(m));

@@ -31,6 +31,11 @@ struct MeshData {
     // vertex between six triangles), and the bounding sphere, for culling.
     std::vector<MeshVertex> unique;
     std::vector<std::uint32_t> indices;
+    // What the shadow pass draws: the parts without their specks, coarser, positions only
+    // (a triangle list, then shared).
+    std::vector<MeshVertex> shadowVertices;
+    std::vector<Vec3> shadowPositions;
+    std::vector<std::uint32_t> shadowIndices;
     Vec3 center{0, 0, 0};
     Vec3 halfSize{0, 0, 0};  // of the bounding box around the centre
     float radius = 0;
@@ -61,6 +66,7 @@ private:
 // Primitives, each filling the box `size` centred on the origin (y up), appended to out.
 enum class Shape { Box, Sphere, Cylinder, Capsule, Cone, Plane, Quad };
 bool shapeFromName(std::string_view name, Shape& out);
-void appendShape(Shape shape, Vec3 size, const glm::mat4& place, Vec3 color, float tinted, std::vector<MeshVertex>& out);
+// Coarse: fewer segments around and rings across round shapes (a shadow stand-in).
+void appendShape(Shape shape, Vec3 size, const glm::mat4& place, Vec3 color, float tinted, std::vector<MeshVertex>& out, bool coarse = false);
 
 }  // namespace lompat

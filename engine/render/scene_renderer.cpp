@@ -71,8 +71,8 @@ void main() {
 }
 )";
 
-// Built three times: SHADOWS 0 (none), 1 (hard) and 2 (soft), so a scene pays only for
-// the shadows it has.
+// Built for SHADOWS 0 (none), 1 (hard) and 2 (soft; today drawn as hard), so a scene pays
+// only for the shadows it has.
 const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec3 vColor;
@@ -84,21 +84,15 @@ uniform vec3 uLightColor[4];
 uniform int uShadowLight;
 uniform int uUnlit;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
-// Hard: one filtered look (the hardware compares four texels); soft: two of them half a
-// texel to either side across the diagonal, which blurs the edge over about three texels.
+// One filtered look (the hardware compares four texels and blends them), for soft shadows
+// too: a second look per pixel cost a software rasterizer more than the whole shadow pass,
+// and a map of half the size, blurrier through one look, gained nothing and showed steps.
 float lightSeen() {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    p.z -= 0.0015;
-#if SHADOWS == 1
-    return texture(uShadowMap, p);
-#else
-    vec2 d = uShadowTexel * vec2(0.75, 0.5);
-    return 0.5 * (texture(uShadowMap, vec3(p.xy - d, p.z)) + texture(uShadowMap, vec3(p.xy + d, p.z)));
-#endif
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
 
 void main() {
@@ -169,6 +163,9 @@ SceneRenderer::~SceneRenderer() {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
+        glDeleteVertexArrays(1, &m.shadowVao);
+        glDeleteBuffers(1, &m.shadowVbo);
+        glDeleteBuffers(1, &m.shadowEbo);
     }
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
@@ -202,6 +199,20 @@ bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
             glEnableVertexAttribArray(loc);
             glVertexAttribDivisor(loc, 1);
         }
+        g.shadowCount = static_cast<GLsizei>(data.shadowIndices.size());
+        glGenVertexArrays(1, &g.shadowVao);
+        glGenBuffers(1, &g.shadowVbo);
+        glGenBuffers(1, &g.shadowEbo);
+        glBindVertexArray(g.shadowVao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.shadowVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.shadowPositions.size() * sizeof(Vec3)), data.shadowPositions.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.shadowEbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.shadowIndices.size() * sizeof(std::uint32_t)), data.shadowIndices.data(), GL_STATIC_DRAW);
+        floatAttribute(0, 3, sizeof(Vec3), 0);
+        for (GLuint loc = 3; loc <= 6; ++loc) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 1);
+        }
         meshes_.push_back(g);
     }
     glBindVertexArray(0);
@@ -214,6 +225,7 @@ bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
     found_.reserve(kInstanceRoom);
     sorted_.reserve(kInstanceRoom);
     foundMesh_.reserve(kInstanceRoom);
+    labels_.reserve(256);
     upload_.reserve(2 * kInstanceRoom);
     viewRange_.resize(meshes_.size());
     shadowRange_.resize(meshes_.size());
@@ -340,16 +352,18 @@ void SceneRenderer::drawBuckets(bool shadowPass, RenderStats& stats) {
         const Range& range = ranges[i];
         if (range.count == 0) continue;
         const GpuMesh& g = meshes_[i];
-        if (shadowPass && !g.data->castsShadow) continue;
+        if (shadowPass && (!g.data->castsShadow || g.shadowCount == 0)) continue;
         if (!shadowPass) glUniform1i(current_->uniform("uUnlit"), g.data->unlit ? 1 : 0);
-        glBindVertexArray(g.vao);
+        // The shadow pass draws the stand-in: the placement is all its shader reads.
+        glBindVertexArray(shadowPass ? g.shadowVao : g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         const std::size_t base = range.first * sizeof(Instance);
-        for (GLuint k = 0; k < 6; ++k)
+        for (GLuint k = 0; k < (shadowPass ? 4u : 6u); ++k)
             glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + k * sizeof(Vec4)));
         if (g.data->unlit) glDepthMask(GL_FALSE);
-        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(range.count));
-        stats.vertices += static_cast<long long>(g.data->unique.size()) * static_cast<long long>(range.count);
+        glDrawElementsInstanced(GL_TRIANGLES, shadowPass ? g.shadowCount : g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(range.count));
+        const std::size_t sent = shadowPass ? g.data->shadowPositions.size() : g.data->unique.size();
+        stats.vertices += static_cast<long long>(sent) * static_cast<long long>(range.count);
         if (g.data->unlit) glDepthMask(GL_TRUE);
         ++stats.drawCalls;
         ++stats.meshDraws;
@@ -477,7 +491,6 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
     glUniform3fv(lit.uniform("uLightDir"), kMaxLights, glm::value_ptr(dirs[0]));
     glUniform3fv(lit.uniform("uLightColor"), kMaxLights, glm::value_ptr(colors[0]));
     glUniform1i(lit.uniform("uShadowLight"), shadowLight);
-    glUniform2f(lit.uniform("uShadowTexel"), 1.f / kShadowSize, 1.f / kShadowSize);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glUniform1i(lit.uniform("uShadowMap"), 0);

@@ -56,6 +56,9 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei count = 0;
+        // The shadow stand-in, positions only.
+        GLuint shadowVao = 0, shadowVbo = 0, shadowEbo = 0;
+        GLsizei shadowCount = 0;
         const MeshData* data = nullptr;
     };
     struct Instance {

@@ -120,6 +120,7 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile, std::string& error) {
     contentDir_ = contentDir;
+    placed_.reserve(256);  // labels over a crowd, without growing mid-game
     if (!font_.load(fontFile, error)) return false;
     for (int k = 0; k < kShaders; ++k) {
         const std::string fragment = "#version 330 core\n#define SHADER " + std::to_string(k) + "\n" + kUiFragment;
@@ -350,9 +351,12 @@ void UiRenderer::worldLabels(const SceneRenderer& scene) {
         if (std::abs(ndc.x) > 1.5f || std::abs(ndc.y) > 1.5f || ndc.z > 1.f) continue;
         const Vec2 window{(ndc.x + 1.f) * 0.5f * float(mapping_.width), (ndc.y + 1.f) * 0.5f * float(mapping_.height)};
         const Vec2 at{(window.x - mapping_.offsetX) / mapping_.scale, (window.y - mapping_.offsetY) / mapping_.scale};
-        placed_.push_back(PlacedLabel{clip.w, at, l.object});
+        // Farthest first, ties in the order found: inserted in place, since a stable sort
+        // would take a buffer from the heap.
+        const PlacedLabel placed{clip.w, at, l.object};
+        placed_.insert(std::upper_bound(placed_.begin(), placed_.end(), placed, [](const PlacedLabel& a, const PlacedLabel& b) { return a.depth > b.depth; }),
+                       placed);
     }
-    std::stable_sort(placed_.begin(), placed_.end(), [](const PlacedLabel& a, const PlacedLabel& b) { return a.depth > b.depth; });
     for (const PlacedLabel& p : placed_) {
         const Text& t = *p.object->get<Text>();
         if (t.text.empty()) continue;

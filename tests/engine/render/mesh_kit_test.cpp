@@ -83,6 +83,50 @@ TEST(MeshKit, PartsTakeOffsetTurnColourAndTint) {
     ASSERT_NE(kit.find("cube"), nullptr);  // the primitives stay
 }
 
+// The shadow pass draws a stand-in: the same outline from coarser parts, specks (an eye)
+// left out, one vertex per place since it needs no normals or colours.
+TEST(MeshKit, ShadowStandInKeepsTheOutlineWithFewerVertices) {
+    MeshKit kit;
+    std::string error;
+    ASSERT_TRUE(kit.loadText(R"({"meshes": {"m": {"parts": [
+        {"shape": "capsule", "size": [0.2, 0.84, 0.22], "offset": [0, 0.42, 0]},
+        {"shape": "sphere", "size": [0.34, 0.36, 0.34], "offset": [0, 1.55, 0]},
+        {"shape": "box", "size": [0.05, 0.07, 0.03], "offset": [0, 1.57, 0.4], "color": [0, 0, 0]}]}}})", "k.json", error)) << error;
+    const MeshData* m = kit.find("m");
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(m->shadowIndices.empty());
+    EXPECT_EQ(m->shadowIndices.size() % 3, 0u);
+    for (std::uint32_t i : m->shadowIndices) ASSERT_LT(i, m->shadowPositions.size());
+    EXPECT_LT(m->shadowPositions.size() * 2, m->unique.size());
+    EXPECT_LT(m->shadowIndices.size(), m->indices.size());
+    Vec3 lo(1e9f), hi(-1e9f);
+    for (const Vec3& p : m->shadowPositions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    EXPECT_NEAR(lo.y, 0.f, 1e-4f);  // from the capsule's foot to the sphere's top
+    EXPECT_NEAR(hi.y, 1.73f, 1e-4f);
+    EXPECT_GT(hi.x, 0.17f * 0.85f);  // round parts stay round enough across
+    EXPECT_LT(hi.z, 0.2f);           // the eye, out in front, casts nothing
+    // A box shares its eight corners.
+    ASSERT_TRUE(kit.loadText(R"({"meshes": {"b": {"parts": [{"shape": "box", "size": [1, 2, 3]}]}}})", "k.json", error)) << error;
+    EXPECT_EQ(kit.find("b")->shadowPositions.size(), 8u);
+    EXPECT_EQ(kit.find("b")->shadowIndices.size(), 36u);
+    // The primitives have theirs.
+    EXPECT_EQ(kit.find("cube")->shadowPositions.size(), 8u);
+    EXPECT_FALSE(kit.find("sphere")->shadowIndices.empty());
+}
+
+// The crowd's people, most of the shadow pass, send less than half their vertices there.
+TEST(MeshKit, PeopleCastShadowsFromLighterStandIns) {
+    MeshKit kit;
+    std::string error;
+    ASSERT_TRUE(kit.load(std::string(LOMPAT_CONTENT_DIR) + "/meshes.json", error)) << error;
+    for (const char* name : {"person1", "person1_clothes", "gerobak"}) {
+        const MeshData* m = kit.find(name);
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_LT(m->shadowPositions.size() * 2, m->unique.size()) << name;
+        EXPECT_FALSE(m->shadowIndices.empty()) << name;
+    }
+}
+
 TEST(MeshKit, BrokenKitsAreRefusedWithWhereAndWhat) {
     struct Case {
         const char* text;
