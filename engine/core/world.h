@@ -98,6 +98,12 @@ public:
 // is walked: removals leave holes, additions wait until the walk ends.
 class CallbackList {
 public:
+    // Room for a crowd made once, so a scene whose population reaches a new high while it
+    // plays does not allocate in the frame that starts the newcomers.
+    CallbackList() {
+        items_.reserve(kRoom);
+        pending_.reserve(kRoom / 4);
+    }
     void add(Component* c);
     void remove(Component* c);
     template <class F>
@@ -115,6 +121,7 @@ private:
         std::uint64_t sequence;
         Component* component;
     };
+    static constexpr std::size_t kRoom = 2048;
     void insertSorted(Entry e);
     void settle();
     std::vector<Entry> items_, pending_;
