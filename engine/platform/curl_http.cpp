@@ -46,13 +46,7 @@ CurlHttp::CurlHttp(HttpLimits limits, std::string pagesDir) : limits_(limits), p
 }
 
 CurlHttp::~CurlHttp() {
-    std::deque<std::shared_ptr<HttpRequest>> left;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        left.swap(queue_);
-    }
-    wake_.notify_all();
+    auto left = queue_.stop();
     // Safe from any thread; a wake-up sent before the worker polls ends its next poll at once.
     if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
     worker_.join();
@@ -67,26 +61,10 @@ std::shared_ptr<HttpRequest> CurlHttp::get(const std::string& url) {
     return request;
 }
 
-void CurlHttp::submit(std::shared_ptr<HttpRequest> request) {
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(request));
-    }
-    wake_.notify_one();
-}
+void CurlHttp::submit(std::shared_ptr<HttpRequest> request) { queue_.push(std::move(request)); }
 
 void CurlHttp::run() {
-    for (;;) {
-        std::shared_ptr<HttpRequest> next;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            next = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        perform(*next);
-    }
+    while (auto next = queue_.next()) perform(*next);
 }
 
 void CurlHttp::perform(HttpRequest& request) {
@@ -128,7 +106,7 @@ void CurlHttp::perform(HttpRequest& request) {
         return request.fail("cannot start a request");
     }
     for (int running = 1;;) {
-        if (stopping_.load()) {
+        if (queue_.stopping()) {
             cancelled = true;
             break;
         }

@@ -7,15 +7,12 @@
 // It is built into the module lompat-http.so (and linked directly by the tests): the game
 // loads it with the first web request (see NetworkHttp).
 #pragma once
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/platform/http.h"
+#include "engine/platform/request_queue.h"
 
 namespace lompat {
 
@@ -39,10 +36,7 @@ private:
 
     HttpLimits limits_;
     std::string pagesDir_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<HttpRequest>> queue_;
-    std::atomic<bool> stopping_{false};
+    RequestQueue queue_;
     void* multi_ = nullptr;  // the worker's CURLM, woken from the owner's thread on the way out
     std::thread worker_;
 };

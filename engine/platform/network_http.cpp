@@ -8,13 +8,7 @@ namespace lompat {
 NetworkHttp::NetworkHttp(HttpLimits limits, std::string pagesDir) : limits_(limits), pagesDir_(std::move(pagesDir)) {}
 
 NetworkHttp::~NetworkHttp() {
-    std::deque<std::shared_ptr<HttpRequest>> left;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        left.swap(queue_);
-    }
-    wake_.notify_all();
+    auto left = queue_.stop();
     // The worker is at most reading one page or loading the module; the web client's own
     // requests, the one in flight included, are cancelled as it goes.
     if (worker_.joinable()) worker_.join();
@@ -26,26 +20,15 @@ std::shared_ptr<HttpRequest> NetworkHttp::get(const std::string& url) {
     record(url);
     auto request = std::make_shared<HttpRequest>(url);
     {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(request);
+        std::lock_guard lock(startMutex_);
         if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
     }
-    wake_.notify_one();
+    queue_.push(request);
     return request;
 }
 
 void NetworkHttp::run() {
-    for (;;) {
-        std::shared_ptr<HttpRequest> next;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            next = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        perform(std::move(next));
-    }
+    while (auto next = queue_.next()) perform(std::move(next));
 }
 
 void NetworkHttp::perform(std::shared_ptr<HttpRequest> request) {

@@ -5,14 +5,13 @@
 // be loaded, each web request fails with "cannot make web requests: " and the reason.
 // Going away fails every request not yet done with "cancelled", as CurlHttp does.
 #pragma once
-#include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/platform/http.h"
+#include "engine/platform/request_queue.h"
 
 namespace lompat {
 
@@ -31,10 +30,8 @@ private:
 
     HttpLimits limits_;
     std::string pagesDir_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<HttpRequest>> queue_;
-    bool stopping_ = false;
+    RequestQueue queue_;
+    std::mutex startMutex_;  // the worker starts with the first request
     // The worker's alone until it is joined.
     std::unique_ptr<WebTransfers> web_;
     std::string webMissing_;  // why the web client could not be loaded
