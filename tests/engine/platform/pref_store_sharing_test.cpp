@@ -59,12 +59,7 @@ class PrefStoreSharingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::clear();
-        static std::atomic<int> counter{0};
-        for (;;) {
-            dir_ = fs::temp_directory_path() /
-                   ("lompat-prefs-sharing-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            if (fs::create_directory(dir_)) break;
-        }
+        dir_ = testing::newFolder("lompat-prefs-sharing");
         path_ = (dir_ / "prefs.json").string();
     }
     void TearDown() override {

@@ -70,12 +70,7 @@ class PrefStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::clear();
-        static std::atomic<int> counter{0};
-        for (;;) {
-            dir_ = fs::temp_directory_path() /
-                   ("lompat-prefs-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            if (fs::create_directory(dir_)) break;
-        }
+        dir_ = testing::newFolder("lompat-prefs-test");
     }
     void TearDown() override {
         std::error_code ec;
