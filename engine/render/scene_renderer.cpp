@@ -156,6 +156,29 @@ glm::mat4 viewMatrix(const glm::mat4& world) {
     return v;
 }
 
+// A vertex array over new vertex and index buffers holding this geometry, left bound for
+// its attributes.
+void uploadGeometry(GLuint& vao, GLuint& vbo, GLuint& ebo, const void* vertices, std::size_t vertexBytes,
+                    const std::vector<std::uint32_t>& indices) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+// Attribute locations first..last step once an instance (they are set from the instance buffer per draw).
+void perInstance(GLuint first, GLuint last) {
+    for (GLuint loc = first; loc <= last; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -184,35 +207,16 @@ bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
         GpuMesh g;
         g.data = &data;
         g.count = static_cast<GLsizei>(data.indices.size());
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glGenBuffers(1, &g.ebo);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.unique.size() * sizeof(MeshVertex)), data.unique.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
+        uploadGeometry(g.vao, g.vbo, g.ebo, data.unique.data(), data.unique.size() * sizeof(MeshVertex), data.indices);
         floatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
         floatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
         floatAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
-        for (GLuint loc = 3; loc <= 8; ++loc) {
-            glEnableVertexAttribArray(loc);
-            glVertexAttribDivisor(loc, 1);
-        }
+        perInstance(3, 8);
         g.shadowCount = static_cast<GLsizei>(data.shadowIndices.size());
-        glGenVertexArrays(1, &g.shadowVao);
-        glGenBuffers(1, &g.shadowVbo);
-        glGenBuffers(1, &g.shadowEbo);
-        glBindVertexArray(g.shadowVao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.shadowVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.shadowPositions.size() * sizeof(Vec3)), data.shadowPositions.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.shadowEbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.shadowIndices.size() * sizeof(std::uint32_t)), data.shadowIndices.data(), GL_STATIC_DRAW);
+        uploadGeometry(g.shadowVao, g.shadowVbo, g.shadowEbo, data.shadowPositions.data(), data.shadowPositions.size() * sizeof(Vec3),
+                       data.shadowIndices);
         floatAttribute(0, 3, sizeof(Vec3), 0);
-        for (GLuint loc = 3; loc <= 6; ++loc) {
-            glEnableVertexAttribArray(loc);
-            glVertexAttribDivisor(loc, 1);
-        }
+        perInstance(3, 6);
         meshes_.push_back(g);
     }
     glBindVertexArray(0);
