@@ -15,12 +15,7 @@ namespace {
 using testing::LocalServer;
 using testing::SilentServer;
 
-// Waits (real time) until the request is done; false after the deadline.
-bool settle(const HttpRequest& r, double seconds = 10) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!r.done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return r.done();
-}
+using testing::settle;
 
 TEST(CurlHttp, AnswersOfTheServer) {
     LocalServer server;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/http.h"
+
 namespace lompat::testing {
 
 class LocalServer {
@@ -171,6 +173,13 @@ bool endsWithin(double seconds, End end, Unblock unblock) {
     if (!inTime) unblock();
     t.join();
     return inTime;
+}
+
+// Waits (real time) until the request is done; false after the deadline.
+inline bool settle(const HttpRequest& r, double seconds = 10) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!r.done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return r.done();
 }
 
 }  // namespace lompat::testing

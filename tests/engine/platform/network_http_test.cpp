@@ -18,11 +18,7 @@ namespace {
 using testing::LocalServer;
 using testing::SilentServer;
 
-bool settle(const HttpRequest& r, double seconds = 10) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!r.done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return r.done();
-}
+using testing::settle;
 
 // Whether the libcurl module is in this process (each test runs in a process of its own).
 bool webModuleLoaded() {
