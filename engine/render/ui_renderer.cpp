@@ -17,7 +17,7 @@ namespace lompat {
 
 namespace {
 
-const char* kUiVertex = R"(#version 330 core
+const char* kUiVertex = R"(
 layout(location = 0) in vec4 aPosUv;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec4 aLocal;
@@ -123,7 +123,7 @@ bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile
     placed_.reserve(256);  // labels over a crowd, without growing mid-game
     if (!font_.load(fontFile, error)) return false;
     for (int k = 0; k < kShaders; ++k) {
-        const std::string fragment = "#version 330 core\n#define SHADER " + std::to_string(k) + "\n" + kUiFragment;
+        const std::string fragment = "#define SHADER " + std::to_string(k) + "\n" + kUiFragment;
         if (!programs_[k].build(kUiVertex, fragment.c_str(), error)) return false;
     }
     glGenVertexArrays(1, &vao_);

@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/media/media.h"
 #include "engine/render/ad_overlay.h"
+#include "engine/render/gl_dialect.h"
 #include "engine/render/image_file.h"
 #include "engine/window/front_end.h"
 #include "game/hazards/hit_feedback.h"
@@ -72,10 +73,11 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { open(1280, 720); }
 
-    void open(int width, int height) {
+    void open(int width, int height, GlDialect dialect = preferredGlDialect()) {
+        app_.reset();
         front_ = std::make_unique<FrontEnd>(LOMPAT_CONTENT_DIR);
         FrontEndOptions o;
-        o.window = WindowOptions{width, height, false, false, "lompat window test"};
+        o.window = WindowOptions{width, height, false, false, "lompat window test", dialect};
         o.sound = false;
         std::string error;
         if (!front_->open(o, error)) {
@@ -156,6 +158,41 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
 // picture and the dim are plain quads, the panels flat inside their rounded edges: the
 // distance field runs on a small share of the UI's pixels (it ran on all of them), and the
 // picture is as it was.
+// The browser's dialect (OpenGL ES 3.0, as WebGL 2) on Mesa: every shader builds under its
+// version line and precisions, the shadow map's framebuffer is complete, and the menu and
+// level1 come out as the desktop dialect draws them.
+TEST_F(WindowTest, TheEsDialectDrawsTheMenuAndLevel1AsTheDesktopDialectDoes) {
+    std::vector<Shot> shots[2];
+    const GlDialect dialects[2] = {GlDialect::Core33, GlDialect::Es30};
+    for (int d = 0; d < 2; ++d) {
+        open(1280, 720, dialects[d]);
+        if (!front_) return;
+        ASSERT_EQ(glDialect(), dialects[d]);
+        const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        EXPECT_EQ(version.starts_with("OpenGL ES 3."), d == 1) << version;
+        app_->prefs().setInt("npaValue", 0);
+        app_->start("mainmenu");
+        frames(3);
+        closeDailyCalendar();
+        shots[d].push_back(shoot("menu-dialect"));
+        app_->start("level1");
+        frames(30);
+        shots[d].push_back(shoot("level1-dialect"));
+    }
+    for (std::size_t k = 0; k < shots[0].size(); ++k) {
+        const Picture &a = shots[0][k].pic, &b = shots[1][k].pic;
+        ASSERT_EQ(a.rgba.size(), b.rgba.size());
+        long long apart = 0, sum = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+            const int diff = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+            sum += diff;
+            apart += diff > 12 ? 1 : 0;
+        }
+        EXPECT_LT(double(apart) / double(a.rgba.size()), 0.002) << "scene " << k;
+        EXPECT_LT(double(sum) / double(a.rgba.size()), 0.5) << "scene " << k;
+    }
+}
+
 TEST_F(WindowTest, TheMenuUnderTheConsentQuestionShadesRoundedEdgesOnly) {
     app_->start("mainmenu");
     frames(3);
