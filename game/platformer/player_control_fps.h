@@ -5,7 +5,6 @@
 // Movement lives in player_control_fps.cpp, contacts, deaths, revive, finish and
 // restart in player_contacts.cpp, the skill buttons in player_skills.cpp.
 #pragma once
-#include <array>
 #include <string>
 #include <string_view>
 

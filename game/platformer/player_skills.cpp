@@ -1,6 +1,5 @@
 // The runner's skill buttons: jumps with a fixed upward speed, summons spawned next to
 // the runner, and the jump to the next checkpoint. Several buttons share one stock.
-#include <array>
 #include <string>
 
 #include "engine/core/world.h"
@@ -10,7 +9,6 @@
 #include "engine/scene_io/stored_field.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/state/player_save.h"
-#include "game/state/pref_keys.h"
 
 namespace lompat {
 

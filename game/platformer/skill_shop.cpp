@@ -3,6 +3,7 @@
 #include "game/platformer/skill_shop.h"
 
 #include "engine/core/world.h"
+#include "engine/math/number_text.h"
 #include "engine/media/media.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
@@ -11,7 +12,6 @@
 #include "game/common/text_line.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/stall/player_inventory.h"
-#include "game/state/pref_keys.h"
 
 namespace lompat {
 
