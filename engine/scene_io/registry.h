@@ -15,6 +15,7 @@
 #include "engine/core/ops.h"
 #include "engine/core/watched.h"
 #include "engine/core/world.h"
+#include "engine/scene_io/stored_field.h"
 
 namespace lompat {
 
@@ -78,8 +79,9 @@ template <class R> class RecordBuilder;
 //   r.component<Light>("Light").LOMPAT_FIELD(Light, intensity)
 //   r.record("PlayerSave", shared).LOMPAT_FIELD(Record, timer).LOMPAT_STORED(Record, duit)
 #define LOMPAT_FIELD(Type, member) field(#member, &Type::member)
-// A shared record's field kept in the store under its own name.
-#define LOMPAT_STORED(Type, member) stored(#member, &Type::member)
+// A shared record's field kept in the store under its own name; saves and loads take the
+// same key through LOMPAT_SAVE / LOMPAT_STORE_FIELD (stored_field.h).
+#define LOMPAT_STORED(Type, member) stored(LOMPAT_STORE_FIELD(Type, member))
 
 class Registry {
 public:
@@ -194,8 +196,8 @@ public:
         return *this;
     }
     template <class V>
-    RecordBuilder& stored(const std::string& name, V R::*member) {
-        registry_.stored(owner_, name, &(record_.*member));
+    RecordBuilder& stored(StoredField<R, V> field) {
+        registry_.stored(owner_, field.key(), &(record_.*field.member));
         return *this;
     }
 
