@@ -13,6 +13,7 @@ struct WindowOptions {
     bool vsync = true;
     bool resizable = true;
     std::string title = "Lompat";
+    // Es30 is a browser's WebGL 2; a desktop build takes it from LOMPAT_GL=es.
     GlDialect dialect = preferredGlDialect();
 };
 
