@@ -219,7 +219,8 @@ RecordBuilder<R> Registry::record(const std::string& owner, R& rec) {
 
 template <class T>
 TypeBuilder<T> Registry::component(std::string name) {
-    LOMPAT_ASSERT(!types_.contains(name), "a component type registered twice");
+    // A type registered again gets more fields and operations (one family of sources
+    // registers a component's fields, another its operations).
     TypeInfo& info = types_[name];
     info.name = name;
     info.callbacks = callbackMaskOf<T>();
