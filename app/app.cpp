@@ -48,12 +48,12 @@ bool App::load(std::vector<std::string>& errors, const std::string& first) {
 
 void App::start(const std::string& scene, bool empty) {
     if (world_) return;
-    // Every shared record starts from its app-start values in each run, stored values included.
-    registry_.resetRecords(platform_.prefs());
     Canvas::setScreenSize(1280, 720);
     platform_.os().packageIdentifier = platform_.settings().get("packageIdentifier");
     if (options_.realHttp) platform_.useRealHttp(httpLimitsFrom(platform_.settings()), pagesDir());
     world_ = std::make_unique<World>(platform_.services());
+    // The run's shared records start from their app-start values, stored values included.
+    registry_.resetRecords(world_->records(), platform_.prefs());
     world_->setSceneProvider(&scenes_);
     world_->setPointerRouter(&router_);
     world_->prompts().setFullScreenAdProbe([&ads = platform_.ads()] { return ads.showing() != nullptr; });

@@ -70,7 +70,7 @@ public:
 
     Run read(const std::string& text, PageKind kind) {
         Run run;
-        registry_.resetRecords();
+        registry_.resetRecords(world_.records());
         platform_.prefs().deleteAll();
         Log::clear();
         Object& o = world_.newObject("PageCheck");
@@ -80,7 +80,7 @@ public:
         for (const FieldInfo& f : type_->fields)
             if (!notASetting(f.name)) run.values[f.name] = fieldKind(f.type).read(f.address(manager)).show();
         for (const auto& [name, f] : registry_.sharedFields())
-            if (f.owner == "ADMOBFULLSETTING" && !notASetting(name)) run.values[name] = fieldKind(f.type).read(f.address).show();
+            if (f.owner == "ADMOBFULLSETTING" && !notASetting(name)) run.values[name] = fieldKind(f.type).read(f.address(world_.records())).show();
         for (const auto& [key, value] : platform_.prefs().entries())
             run.values["stored " + key] = std::visit([](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return FieldValue::str(v).show();

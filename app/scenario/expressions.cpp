@@ -166,7 +166,7 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
             return true;
         case K::Shared: {
             const SharedField* f = app_.registry().sharedField(e.type + "." + e.field);
-            out = fieldValue(f->address, f->type);
+            out = fieldValue(f->address(w.records()), f->type);
             return true;
         }
         default: break;

@@ -13,7 +13,7 @@
 #include "engine/media/media.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene_io/registry.h"
-#include "game/state/player_save.h"
+#include "game/state/player_save_record.h"
 
 namespace lompat {
 
@@ -34,9 +34,9 @@ void PlayerControl::onCreate() {
 void PlayerControl::onActivate() {
     sekali = true;
     hidup = true;
-    shared.mati = false;
-    shared.bisagerak = true;
-    shared.analogtersentuh = false;
+    shared().mati = false;
+    shared().bisagerak = true;
+    shared().analogtersentuh = false;
 }
 
 void PlayerControl::onStart() {
@@ -51,8 +51,8 @@ void PlayerControl::keys() {
         Key key;
         bool* flag;
     };
-    for (KeyFlag k : {KeyFlag{Key::W, &shared.gerakmaju}, {Key::S, &shared.gerakmundur},
-                      {Key::D, &shared.gerakkanan}, {Key::A, &shared.gerakkiri}}) {
+    for (KeyFlag k : {KeyFlag{Key::W, &shared().gerakmaju}, {Key::S, &shared().gerakmundur},
+                      {Key::D, &shared().gerakkanan}, {Key::A, &shared().gerakkiri}}) {
         if (in.getKey(k.key)) *k.flag = true;
         if (in.getKeyUp(k.key)) *k.flag = false;
     }
@@ -62,18 +62,18 @@ void PlayerControl::keys() {
 // sensitivity extra strengthens a turn under way; a released swipe keeps its direction
 // flags but has no speed left, and must not go on turning by the extra alone.
 void PlayerControl::turn() {
-    const float e = PlayerSave::shared.speedsensitivetambahan;
-    const float s = shared.SpeedUpkirikananslow;
-    const float ex = shared.SpeedUpkirikanan != 0 ? e : 0;
-    const float ey = shared.SpeedUpatasbawah != 0 ? e : 0;
-    if (shared.KANAN) rotationX += s * shared.SpeedUpkirikanan + ex;
-    if (shared.KIRI) rotationX += s * shared.SpeedUpkirikanan - ex;
-    if (shared.ATAS && !(rotationY > maximumY)) {
-        rotationY += s * shared.SpeedUpatasbawah + ey;
+    const float e = world().record<PlayerSaveRecord>().speedsensitivetambahan;
+    const float s = shared().SpeedUpkirikananslow;
+    const float ex = shared().SpeedUpkirikanan != 0 ? e : 0;
+    const float ey = shared().SpeedUpatasbawah != 0 ? e : 0;
+    if (shared().KANAN) rotationX += s * shared().SpeedUpkirikanan + ex;
+    if (shared().KIRI) rotationX += s * shared().SpeedUpkirikanan - ex;
+    if (shared().ATAS && !(rotationY > maximumY)) {
+        rotationY += s * shared().SpeedUpatasbawah + ey;
         Log::line("atas");
     }
-    if (shared.BAWAH && !(rotationY < minimumY)) {
-        rotationY += s * shared.SpeedUpatasbawah - ey;
+    if (shared().BAWAH && !(rotationY < minimumY)) {
+        rotationY += s * shared().SpeedUpatasbawah - ey;
         Log::line("bawah");
     }
 }
@@ -104,16 +104,16 @@ void PlayerControl::setReady(bool on) {
 }
 
 void PlayerControl::animate() {
-    if (shared.TEMBAKANIM) {
+    if (shared().TEMBAKANIM) {
         if (anim) {
             anim->setTrigger("attack1");
             if (anim->getBool("siapattack")) setReady(false);
         }
-        shared.TEMBAKANIM = false;
+        shared().TEMBAKANIM = false;
     }
-    if (shared.SIAPTEMBAKANIM) {
+    if (shared().SIAPTEMBAKANIM) {
         if (anim) setReady(!anim->getBool("siapattack"));
-        shared.SIAPTEMBAKANIM = false;
+        shared().SIAPTEMBAKANIM = false;
     }
 }
 
@@ -129,12 +129,12 @@ void PlayerControl::walk() {
     Transform& t = object().transform();
     const Vec3 forward = flat(t.forward()), right = flat(t.right());
     Vec3 step{0, 0, 0};
-    if (shared.gerakmaju) step += forward;
-    if (shared.gerakmundur) step -= forward;
-    if (shared.gerakkanan) step += right;
-    if (shared.gerakkiri) step -= right;
+    if (shared().gerakmaju) step += forward;
+    if (shared().gerakmundur) step -= forward;
+    if (shared().gerakkanan) step += right;
+    if (shared().gerakkiri) step -= right;
     if (step != Vec3{0, 0, 0}) t.setPosition(t.position() + step * (kWalkSpeed * static_cast<float>(world().time().deltaTime)));
-    if (anim) anim->setBool("run", shared.gerakmaju || shared.gerakmundur || shared.gerakkanan || shared.gerakkiri);
+    if (anim) anim->setBool("run", shared().gerakmaju || shared().gerakmundur || shared().gerakkanan || shared().gerakkiri);
 }
 
 void PlayerControl::onFrame() {
@@ -149,7 +149,7 @@ void PlayerControl::onFrame() {
         spawnHere(PANELGAMEOVER);
         sekali = false;
     }
-    if (shared.warningdekat) shared.warningdekat = false;
+    if (shared().warningdekat) shared().warningdekat = false;
 }
 
 void PlayerControl::onCollisionEnter(Collision& collision) {

@@ -8,8 +8,10 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
+#include "game/state/runner_record.h"
 
 namespace lompat {
 
@@ -22,16 +24,9 @@ class Template;
 
 class PlayerControlFps : public Component {
 public:
-    struct Record {
-        bool BANGKIT = false;             // revive request
-        bool PLAYERSUDAHFINISH = false;   // the level is finished
-        int save_skill1 = 0, save_skill2 = 0, save_skill3 = 0, save_skill4 = 0, save_skill5 = 0;
-        ObjectRef targetLOOKAT;           // the look target
-        bool animJALAN = false;           // walking
-        bool RESETpos = false;            // look-target reset request
-        bool iniEASYstatic = false, iniMEDIUMstatic = false, iniHARDstatic = false;
-    };
-    static Record shared;
+    using Record = RunnerRecord;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     // Movement and jumping.
     float speedAWAL = 5.f;
@@ -117,8 +112,9 @@ public:
 
 private:
     enum class Death { TimeOut, Falling, Enemy };
-    static std::array<int*, 5> skillCharges() {
-        return {&shared.save_skill1, &shared.save_skill2, &shared.save_skill3, &shared.save_skill4, &shared.save_skill5};
+    std::array<int*, 5> skillCharges() const {
+        Record& s = shared();
+        return {&s.save_skill1, &s.save_skill2, &s.save_skill3, &s.save_skill4, &s.save_skill5};
     }
     // Movement.
     void moveLava(float factor);

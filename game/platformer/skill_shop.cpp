@@ -8,7 +8,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
-#include "game/stall/player_inventory.h"
+#include "game/stall/inventory_record.h"
 #include "game/state/pref_keys.h"
 
 namespace lompat {
@@ -36,7 +36,7 @@ void shop_skill::BELI_SKILL() {
         if (btn) btn->interactable = false;
         return;
     }
-    int& coins = PlayerInventory::shared.UANG;
+    int& coins = world().record<InventoryRecord>().UANG;
     if (coins < harga) {
         spawnHere(KURANG_UANG);
         return;

@@ -7,9 +7,9 @@
 #include "engine/ui/ui.h"
 #include "game/common/clamped.h"
 #include "game/common/text_line.h"
-#include "game/platformer/player_control_fps.h"
-#include "game/stall/player_inventory.h"
-#include "game/state/player_save.h"
+#include "game/state/runner_record.h"
+#include "game/stall/inventory_record.h"
+#include "game/state/player_save_record.h"
 #include "game/state/pref_keys.h"
 
 namespace lompat {
@@ -29,7 +29,7 @@ void UItext::onActivate() {
     if (iniTIMER) startRoutine("mulaitimer", mulaitimer());
     if (iniSENSITIVE) {
         slider = object().getInChildren<Slider>();
-        if (slider) slider->setValue(PlayerSave::shared.speedsensitivetambahan);
+        if (slider) slider->setValue(world().record<PlayerSaveRecord>().speedsensitivetambahan);
     }
     if (initextREVIVE) {
         hitungmundur = 4;
@@ -38,7 +38,7 @@ void UItext::onActivate() {
 }
 
 void UItext::onFrame() {
-    const PlayerSave::Record& s = PlayerSave::shared;
+    const PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     if (saveDEAD) show(TextLine().add("Total Death : ").add(s.saveDEAD).view());
     if (saveSCOREtimer) show(clockText(s.saveSCOREtimer, s.detik));
     if (iniTUNGTUNG_TIMERGAMEOVER)
@@ -47,8 +47,8 @@ void UItext::onFrame() {
     if (saveHIGHSCOREDEAD) show(TextLine().add("Total Death : ").add(s.saveHIGHSCOREDEAD).view());
     if (saveHIGHSCOREtimer) show(clockText(s.saveHIGHSCOREtimer, s.saveHIGHSCOREdetik));
     if (iniUANG) {
-        show(TextLine().add(PlayerInventory::shared.UANG).add(" :").view());
-        if (world().input().getKeyDown(Key::P)) PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, 100);
+        show(TextLine().add(world().record<InventoryRecord>().UANG).add(" :").view());
+        if (world().input().getKeyDown(Key::P)) world().record<InventoryRecord>().UANG = addClamped(world().record<InventoryRecord>().UANG, 100);
     }
     if (iniTUNGTUNG) show(TextLine().add(s.scoreTUNGTUNG).view());
     if (initextREVIVE) show(TextLine().add("revive in ").add(hitungmundur).view());
@@ -60,15 +60,15 @@ void UItext::onFrame() {
     }
     if (iniSENSITIVE && slider) {
         static const std::string key = "speedsensitivetambahan";
-        PlayerSave::shared.speedsensitivetambahan = slider->value;
+        world().record<PlayerSaveRecord>().speedsensitivetambahan = slider->value;
         world().prefs().setFloat(key, slider->value);
     }
 }
 
 Routine UItext::mulaitimer() {
     co_await wait(1);
-    if (PlayerSave::shared.timer > 0) {
-        PlayerSave::shared.timer -= 1;
+    if (world().record<PlayerSaveRecord>().timer > 0) {
+        world().record<PlayerSaveRecord>().timer -= 1;
         stopRoutine("mulaitimer");
         startRoutine("mulaitimer", mulaitimer());
     }
@@ -79,7 +79,7 @@ Routine UItext::mulairevive() {
     if (hitungmundur > 0) {
         hitungmundur -= 1;
         if (hitungmundur == 0) {
-            PlayerControlFps::shared.BANGKIT = true;
+            world().record<RunnerRecord>().BANGKIT = true;
             hitungmundur = 4;
         }
     }
@@ -114,7 +114,7 @@ void UItexttimerscore::onActivate() {
 void UItexttimerscore::onFrame() {
     if (!world().input().getKeyDown(Key::Q)) return;
     World& w = world();
-    PlayerSave::Record& s = PlayerSave::shared;
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     s.saveHIGHSCOREDEAD = s.saveHIGHSCOREtimer = s.saveHIGHSCOREdetik = 1000;
     w.prefs().setInt(sceneKeys(w).saveHIGHSCOREtimer, s.saveHIGHSCOREtimer);
     w.prefs().setInt(sceneKeys(w).saveHIGHSCOREdetik, s.saveHIGHSCOREdetik);
@@ -124,10 +124,10 @@ void UItexttimerscore::onFrame() {
 Routine UItexttimerscore::MULAITIMER() {
     co_await wait(1);
     World& w = world();
-    PlayerSave::Record& s = PlayerSave::shared;
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     if (s.timerGAMEOVER > 0) s.timerGAMEOVER -= 1;
     setText(text, clockText(s.saveSCOREtimer, s.detik));
-    if (!PlayerControlFps::shared.PLAYERSUDAHFINISH) {
+    if (!world().record<RunnerRecord>().PLAYERSUDAHFINISH) {
         if (s.detik >= 59) {
             s.detik = 0;
             s.saveSCOREtimer = addClamped(s.saveSCOREtimer, 1);

@@ -5,7 +5,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 #include "game/state/pref_keys.h"
 
 namespace lompat {
@@ -24,7 +24,7 @@ void DailyReward::showClaimed() {
 void DailyReward::onStart() {
     img = object().get<Image>();
     SAVE_CLAIM = world().prefs().getInt(claimKey(INI_DAY_KE_BERAPA), 0);
-    if (ADMOBFULLSETTING::shared.SAVE_Tanggal < INI_DAY_KE_BERAPA) {
+    if (world().record<AdManagerRecord>().SAVE_Tanggal < INI_DAY_KE_BERAPA) {
         setClaimable(false);
         setActive(btn_LOCK, true);
         return;
@@ -35,7 +35,7 @@ void DailyReward::onStart() {
 }
 
 void DailyReward::AMBIL_REWARD() {
-    ADMOBFULLSETTING::shared.SHOW_INTER = true;
+    world().record<AdManagerRecord>().SHOW_INTER = true;
     SAVE_CLAIM = kClaimed;
     world().prefs().setInt(claimKey(INI_DAY_KE_BERAPA), SAVE_CLAIM);
     if (SUMMON_Reward) world().spawn(*SUMMON_Reward, object().transform().position(), object().transform().rotation());
@@ -45,7 +45,7 @@ void DailyReward::AMBIL_REWARD() {
 // The stored day count goes back to 1 while the one in memory stays until the next app
 // start, so a calendar opened again in this run still shows the days reached.
 void DailyReward::AMBIL_REWARD_TERAKHIR() {
-    ADMOBFULLSETTING::shared.SHOW_INTER = true;
+    world().record<AdManagerRecord>().SHOW_INTER = true;
     SAVE_CLAIM = 0;
     PrefStore& prefs = world().prefs();
     for (int day = 1; day <= kDays; day += 2) {

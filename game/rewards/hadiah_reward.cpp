@@ -7,7 +7,7 @@
 #include "engine/ui/ui.h"
 #include "game/common/clamped.h"
 #include "game/common/text_line.h"
-#include "game/stall/player_inventory.h"
+#include "game/stall/inventory_record.h"
 
 namespace lompat {
 
@@ -17,7 +17,7 @@ void HadiahReward::onActivate() {
 }
 
 void HadiahReward::CLAIM_REWARD() {
-    int& coins = PlayerInventory::shared.UANG;
+    int& coins = world().record<InventoryRecord>().UANG;
     coins = addClamped(coins, randomcoin);
     world().prefs().setInt("UANG", coins);
 }

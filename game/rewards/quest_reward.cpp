@@ -6,7 +6,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 #include "game/common/text_line.h"
 
 namespace lompat {
@@ -47,7 +47,7 @@ void QuestReward::onStart() {
 
 void QuestReward::onFrame() {
     Button* b = button();
-    if (!ADMOBFULLSETTING::shared.INTERNETSUDAHAKTIF) {
+    if (!world().record<AdManagerRecord>().INTERNETSUDAHAKTIF) {
         setDescription("Need internet/wifi\nto load quest");
         if (b) b->interactable = false;
         return;

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
+#include "game/stall/inventory_record.h"
 
 namespace lompat {
 
@@ -14,39 +16,23 @@ class World;
 
 class PlayerInventory : public Component {
 public:
-    struct Record {
-        int UANG = 0;
-        int stokBAKSO1 = 10, stokBAKSO2 = 2, stokBAKSO3 = 2, stokBAKSO4 = 2, stokBAKSO5 = 2, stokBAKSO6 = 2;
-        int stokTOGE = 15, stokBIHUN = 15, stokMIE = 15, stokPANGSIT = 15;
-        bool pakaiTOGE = false, pakaiBIHUN = false, pakaiMIE = false, pakaiPANGSIT = false;
-        bool sudahpakaiTOGE = false, sudahpakaiBIHUN = false, sudahpakaiMIE = false, sudahpakaiPANGSIT = false;
-        int iniBAKSONOMORBERAPA = 1;
-        int BAKSOSUDAHLEVELBERAPA = 1;
-        int KECEPATANMASAKLEVELBERAPA = 1;
-        int MEJALEVELBERAPA = 1;
-        int skinPLAYER = 1;
-        int maksimalSKINPLAYER = 1;
-        int randombajuNPC = 0;
-        int jumlahPEMBELI = 0;
-        int maksimaljumlahPEMBELI = 0;
-        int JAM = 0, JAMSORE = 0, MENIT = 0;
-        float intensitascahaya = 0;
-    };
-    static Record shared;
+    using Record = InventoryRecord;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     // The outfits there are to wear.
     static constexpr int kOutfits = 12;
     // What one meatball of each kind costs in the shop (kind 1 first).
     static constexpr std::array<int, 6> kStockPrice = {8000, 9000, 10500, 14000, 17000, 20000};
     // The stock of meatball kind 1..6; nullptr for any other kind.
-    static int* meatballStock(int kind);
+    static int* meatballStock(Record& s, int kind);
     // Its store key ("stokBAKSO1"...); nullptr for any other kind.
     static const char* meatballStockKey(int kind);
     // A correctly served bowl pays 1.25 times its kind's stock price plus 600 per ordered
     // topping; the money is stored at once. Returns what was paid.
     static int payForBowl(World& world, int kind, int toppings);
     // Whether the chosen meatball kind and every chosen topping have stock left.
-    static bool inStock();
+    static bool inStock(Record& s);
 
     void onStart() override;
 

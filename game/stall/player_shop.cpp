@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "game/common/clamped.h"
 #include "game/stall/player_inventory.h"
+#include "game/stall/inventory_record.h"
 
 namespace lompat {
 namespace {
@@ -35,7 +36,7 @@ void PlayerShop::notice(const Template* t) {
 }
 
 void PlayerShop::buy(int price, int& field, const char* key) {
-    int& money = PlayerInventory::shared.UANG;
+    int& money = world().record<InventoryRecord>().UANG;
     if (money < price) {
         notice(KURANG_UANG);
         return;
@@ -48,13 +49,13 @@ void PlayerShop::buy(int price, int& field, const char* key) {
     notice(BERHASIL_BELI);
 }
 
-void PlayerShop::BELI_TOGE() { buy(kToppingPrice, PlayerInventory::shared.stokTOGE, "stokTOGE"); }
-void PlayerShop::BELI_BIHUN() { buy(kToppingPrice, PlayerInventory::shared.stokBIHUN, "stokBIHUN"); }
-void PlayerShop::BELI_MIE() { buy(kToppingPrice, PlayerInventory::shared.stokMIE, "stokMIE"); }
-void PlayerShop::BELI_PANGSIT() { buy(kToppingPrice, PlayerInventory::shared.stokPANGSIT, "stokPANGSIT"); }
+void PlayerShop::BELI_TOGE() { buy(kToppingPrice, world().record<InventoryRecord>().stokTOGE, "stokTOGE"); }
+void PlayerShop::BELI_BIHUN() { buy(kToppingPrice, world().record<InventoryRecord>().stokBIHUN, "stokBIHUN"); }
+void PlayerShop::BELI_MIE() { buy(kToppingPrice, world().record<InventoryRecord>().stokMIE, "stokMIE"); }
+void PlayerShop::BELI_PANGSIT() { buy(kToppingPrice, world().record<InventoryRecord>().stokPANGSIT, "stokPANGSIT"); }
 
 void PlayerShop::buyStock(int kind) {
-    buy(PlayerInventory::kStockPrice[static_cast<std::size_t>(kind - 1)], *PlayerInventory::meatballStock(kind),
+    buy(PlayerInventory::kStockPrice[static_cast<std::size_t>(kind - 1)], *PlayerInventory::meatballStock(world().record<InventoryRecord>(), kind),
         PlayerInventory::meatballStockKey(kind));
 }
 void PlayerShop::BELI_STOK_BAKSO1() { buyStock(1); }
@@ -66,23 +67,23 @@ void PlayerShop::BELI_STOK_BAKSO6() { buyStock(6); }
 
 // At the top level (or outside the table) an upgrade does nothing at all.
 void PlayerShop::BELI_UPGRADE_BAKSO() {
-    int& level = PlayerInventory::shared.BAKSOSUDAHLEVELBERAPA;
+    int& level = world().record<InventoryRecord>().BAKSOSUDAHLEVELBERAPA;
     if (int price = upgradePrice(kMeatballUpgrade, level)) buy(price, level, "BAKSOSUDAHLEVELBERAPA");
 }
 
 void PlayerShop::BELI_UPGRADE_KECEPATANMASAK() {
-    int& level = PlayerInventory::shared.KECEPATANMASAKLEVELBERAPA;
+    int& level = world().record<InventoryRecord>().KECEPATANMASAKLEVELBERAPA;
     if (int price = upgradePrice(kCookingUpgrade, level)) buy(price, level, "KECEPATANMASAKLEVELBERAPA");
 }
 
 void PlayerShop::BELI_UPGRADE_LEVEL_MEJA() {
-    int& level = PlayerInventory::shared.MEJALEVELBERAPA;
+    int& level = world().record<InventoryRecord>().MEJALEVELBERAPA;
     if (int price = upgradePrice(kTableUpgrade, level)) buy(price, level, "MEJALEVELBERAPA");
 }
 
 // With every outfit unlocked the shop answers as if the money were short.
 void PlayerShop::BELI_UPGRADE_LEVEL_BAJU() {
-    int& unlocked = PlayerInventory::shared.maksimalSKINPLAYER;
+    int& unlocked = world().record<InventoryRecord>().maksimalSKINPLAYER;
     if (unlocked >= PlayerInventory::kOutfits) {
         notice(KURANG_UANG);
         return;
@@ -118,7 +119,7 @@ void SkinPlayer::onActivate() {
 
 // The mesh is hidden through its renderer: a hidden object would stop this step too.
 void SkinPlayer::onFrame() {
-    const PlayerInventory::Record& s = PlayerInventory::shared;
+    const InventoryRecord& s = world().record<InventoryRecord>();
     if (inibutton) {
         if (button_) button_->interactable = s.maksimalSKINPLAYER >= iniNOMOR;
     } else if (mesh_) {
@@ -127,7 +128,7 @@ void SkinPlayer::onFrame() {
 }
 
 void SkinPlayer::GANTIBAJU() {
-    PlayerInventory::shared.skinPLAYER = iniNOMOR;
+    world().record<InventoryRecord>().skinPLAYER = iniNOMOR;
     world().prefs().setInt("skinPLAYER", iniNOMOR);
 }
 

@@ -2,7 +2,9 @@
 // mute-state buttons that show the music's flag, the animation resets and the back key.
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/core/object.h"
+#include "game/util/sound_keeper_record.h"
 
 namespace lompat {
 
@@ -17,11 +19,9 @@ class Button;
 template <class Self>
 class SoundKeeper : public Component {
 public:
-    struct Record {
-        bool created = false;
-        bool MUTE_SOUND_VOLUME = false;
-    };
-    inline static Record shared{};
+    using Record = SoundKeeperRecord<Self>;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     AudioSource* audio = nullptr;
 

@@ -20,7 +20,7 @@ struct Serving {
         f.frames(1);
         rec().Debugtext.clear();
     }
-    static ADMOBFULLSETTING::Record& rec() { return ADMOBFULLSETTING::shared; }
+    static ADMOBFULLSETTING::Record& rec() { return AdWorld::rec(); }
     AdSimulators& sims() { return f.sims(); }
     int calls(std::string_view prefix) { return sims().count(prefix); }
     // The recorded calls from `from` on that start with the prefix, the prefix taken off

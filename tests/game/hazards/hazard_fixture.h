@@ -35,7 +35,6 @@ struct HazardFixture {
 
     HazardFixture() {
         registerGame(registry);
-        registry.resetRecords();
         world.setSceneProvider(&scene);
         Log::clear();
     }
