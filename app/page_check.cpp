@@ -72,7 +72,8 @@ public:
         Run run;
         registry_.resetRecords(world_.records());
         platform_.prefs().deleteAll();
-        Log::clear();
+        Log console;  // this read's own
+        const Log::Use inUse(console);
         Object& o = world_.newObject("PageCheck");
         auto& manager = static_cast<ADMOBFULLSETTING&>(registry_.add(o, *type_));
         manager.pageReads = &run.reads;
@@ -86,8 +87,7 @@ public:
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return FieldValue::str(v).show();
                 else return numberText(v);
             }, value);
-        run.console = Log::lines();
-        Log::clear();
+        run.console = console.all();
         return run;
     }
 

@@ -34,6 +34,8 @@ inline const char* kProbeUrl = "http://probe.test/";
 inline const char* kPackage = "com.lompat.game";
 
 struct AdWorld {
+    Log console;  // the world's own, as an app run has
+    Log::Use consoleInUse{console};
     Registry registry;
     OneScene scene;
     ScriptedHttp http;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "game/ads/page_text.h"
 #include "tests/game/ads/ad_manager_fixture.h"
 
@@ -13,7 +12,6 @@ struct Serving {
     AdWorld f;
     ADMOBFULLSETTING* m = nullptr;
     Serving() {
-        Log::clear();
         f.configure = [](ADMOBFULLSETTING& a) { a.tambahan_textlenght = 1 << 30; };
         f.start();
         m = &f.manager();
