@@ -15,7 +15,6 @@
 
 namespace lompat {
 
-
 namespace {
 
 using R = ADMOBFULLSETTING::Record;

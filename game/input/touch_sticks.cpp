@@ -11,7 +11,6 @@
 
 namespace lompat {
 
-
 void TouchControl::onActivate() {
     bgImg = object().get<Image>();
     joystickImg = nullptr;

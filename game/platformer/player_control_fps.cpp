@@ -20,7 +20,6 @@
 
 namespace lompat {
 
-
 Vec3 PlayerControlFps::position() const { return object().transform().position(); }
 
 void PlayerControlFps::place(Vec3 p) { object().transform().setPosition(p); }
@@ -125,11 +124,12 @@ void PlayerControlFps::moveLava(float factor) {
 void PlayerControlFps::onFrame() {
     World& w = world();
     Input& in = w.input();
-    PlayerSaveRecord& save = world().record<PlayerSaveRecord>();
+    PlayerSaveRecord& save = w.record<PlayerSaveRecord>();
+    Record& runner = shared();
 
     // Enemies cleared, then the countdown. A runner down on the game-over panel wins once
     // it is back up, so the win panel never shares the screen with that panel.
-    if (save.jumlahMUSUH <= 0 && !shared().PLAYERSUDAHFINISH && !animmatisekali) {
+    if (save.jumlahMUSUH <= 0 && !runner.PLAYERSUDAHFINISH && !animmatisekali) {
         save.timerGAMEOVER = 999;
         finishCommon();
         setActive(PANELWIN, true);
@@ -157,20 +157,23 @@ void PlayerControlFps::onFrame() {
     if (in.getKeyDown(Key::R)) {
         arahkanan = 0;
         arahmaju = 0;
-        shared().animJALAN = false;
-        shared().RESETpos = true;
+        runner.animJALAN = false;
+        runner.RESETpos = true;
     }
-    if (shared().RESETpos) {
-        if (Object* target = shared().targetLOOKAT.get()) target->transform().setPosition(position());
-        shared().RESETpos = false;
+    if (runner.RESETpos) {
+        if (Object* target = runner.targetLOOKAT.get()) target->transform().setPosition(position());
+        runner.RESETpos = false;
     }
 
-    if (in.getKey(Key::Keypad0)) world().record<InventoryRecord>().UANG = addClamped(world().record<InventoryRecord>().UANG, 100000);
+    if (in.getKey(Key::Keypad0)) {
+        InventoryRecord& inv = w.record<InventoryRecord>();
+        inv.UANG = addClamped(inv.UANG, 100000);
+    }
 
-    if (anim) anim->setBool("jalan", shared().animJALAN);
+    if (anim) anim->setBool("jalan", runner.animJALAN);
     faceLookTarget();
 
-    if (shared().BANGKIT) revive();
+    if (runner.BANGKIT) revive();
 }
 
 void PlayerControlFps::faceLookTarget() {

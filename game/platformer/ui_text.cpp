@@ -38,7 +38,7 @@ void UItext::onActivate() {
 }
 
 void UItext::onFrame() {
-    const PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     if (saveDEAD) show(TextLine().add("Total Death : ").add(s.saveDEAD).view());
     if (saveSCOREtimer) show(clockText(s.saveSCOREtimer, s.detik));
     if (iniTUNGTUNG_TIMERGAMEOVER)
@@ -47,8 +47,9 @@ void UItext::onFrame() {
     if (saveHIGHSCOREDEAD) show(TextLine().add("Total Death : ").add(s.saveHIGHSCOREDEAD).view());
     if (saveHIGHSCOREtimer) show(clockText(s.saveHIGHSCOREtimer, s.saveHIGHSCOREdetik));
     if (iniUANG) {
-        show(TextLine().add(world().record<InventoryRecord>().UANG).add(" :").view());
-        if (world().input().getKeyDown(Key::P)) world().record<InventoryRecord>().UANG = addClamped(world().record<InventoryRecord>().UANG, 100);
+        InventoryRecord& inv = world().record<InventoryRecord>();
+        show(TextLine().add(inv.UANG).add(" :").view());
+        if (world().input().getKeyDown(Key::P)) inv.UANG = addClamped(inv.UANG, 100);
     }
     if (iniTUNGTUNG) show(TextLine().add(s.scoreTUNGTUNG).view());
     if (initextREVIVE) show(TextLine().add("revive in ").add(hitungmundur).view());
@@ -60,7 +61,7 @@ void UItext::onFrame() {
     }
     if (iniSENSITIVE && slider) {
         static const std::string key = "speedsensitivetambahan";
-        world().record<PlayerSaveRecord>().speedsensitivetambahan = slider->value;
+        s.speedsensitivetambahan = slider->value;
         world().prefs().setFloat(key, slider->value);
     }
 }

@@ -15,7 +15,6 @@
 
 namespace lompat {
 
-
 void NPCpembeli::onCreate() {
     // At the order spot the order is started anew every frame until the first copy ends
     // two seconds later: 121 copies at 60 frames a second. Room for that many for every

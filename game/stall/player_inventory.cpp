@@ -12,7 +12,6 @@
 
 namespace lompat {
 
-
 namespace {
 
 using R = PlayerInventory::Record;

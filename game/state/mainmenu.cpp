@@ -11,7 +11,6 @@
 
 namespace lompat {
 
-
 void mainmenu::onActivate() {
     if (GANTIsceneotomatis) startRoutine("gantidelayotomatis", gantidelayotomatis());
 }

@@ -11,7 +11,6 @@
 
 namespace lompat {
 
-
 void PlayerSave::onStart() {
     PrefStore& prefs = world().prefs();
     Record& s = shared();
