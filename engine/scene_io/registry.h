@@ -94,12 +94,13 @@ public:
         shared_[owner + "." + name] = SharedField{owner, name, FieldTypeOf<V>::value,
                                                   [at = std::move(at)](RecordStore& s) -> void* { return at(s.get<R>()); }, {}};
     }
-    // A shared field that is kept in the store under its own name; an int, float or string field.
+    // A shared field that is kept in the store under `key` (its own name when empty); an int,
+    // float or string field.
     template <class R, class V>
-    void stored(const std::string& owner, const std::string& name, std::function<V*(R&)> at) {
+    void stored(const std::string& owner, const std::string& name, std::function<V*(R&)> at, std::string key = "") {
         static_assert(std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, std::string>);
         shared(owner, name, std::move(at));
-        shared_[owner + "." + name].storeKey = name;
+        shared_[owner + "." + name].storeKey = key.empty() ? name : std::move(key);
     }
     // A shared record: a struct whose default member values are its app-start values, one
     // instance in each app run's records; its fields register through the builder.

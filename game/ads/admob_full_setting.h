@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/world.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/platform/ad_networks.h"
-#include "game/ads/page_text.h"
 #include "game/ads/ad_manager_record.h"
+#include "game/ads/page_text.h"
 
 namespace lompat {
 
@@ -35,8 +35,8 @@ class Template;
 
 class ADMOBFULLSETTING : public Component, public SecondaryAdListener {
 public:
-    // Shared fields: any component reads and writes them without a reference to the ad
-    // manager. Absent strings of the original are empty strings here.
+    // The shared fields (ad_manager_record.h): any component reads and writes them without
+    // a reference to the ad manager.
     using Record = AdManagerRecord;
     // This app run's record.
     Record& shared() const { return world().record<Record>(); }

@@ -12,10 +12,10 @@
 #include "game/ads/ad_manager_record.h"
 #include "game/common/clamped.h"
 #include "game/common/text_line.h"
-#include "game/state/runner_record.h"
 #include "game/stall/inventory_record.h"
 #include "game/state/player_save_record.h"
 #include "game/state/pref_keys.h"
+#include "game/state/runner_record.h"
 
 namespace lompat {
 

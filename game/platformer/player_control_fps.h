@@ -8,8 +8,8 @@
 #include <array>
 
 #include "engine/core/component.h"
-#include "engine/core/world.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "game/state/runner_record.h"
 

@@ -9,8 +9,8 @@
 #include "engine/media/media.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
-#include "game/stall/player_inventory.h"
 #include "game/stall/inventory_record.h"
+#include "game/stall/player_inventory.h"
 #include "game/stall/summon_npc.h"
 
 namespace lompat {

@@ -1,11 +1,11 @@
 // NPCpembeli: the stall's buying customer. It walks to the order spot, queues behind
 // ordering customers, orders a meatball kind and toppings, walks to a seat, waits with a
 // countdown, eats when served the right bowl and leaves, or leaves annoyed when its
-// patience runs out. It keeps the customer count world().record<InventoryRecord>().jumlahPEMBELI.
+// patience runs out. It keeps the stall's customer count (jumlahPEMBELI).
 #pragma once
 #include "engine/core/object.h"
-#include "game/stall/street_walker.h"
 #include "game/stall/customer_record.h"
+#include "game/stall/street_walker.h"
 
 namespace lompat {
 

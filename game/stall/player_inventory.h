@@ -1,6 +1,6 @@
-// PlayerInventory: the stall's shared record (money, stock, the topping choice, upgrade
-// levels, outfits, customer counts and the day clock) and the stall component that loads
-// it, prepares bowls and puts the player to sleep. Its coin total UANG is the one coin
+// PlayerInventory: the stall component that loads the stall's shared record (money,
+// stock, the topping choice, upgrade levels, outfits, customer counts and the day clock;
+// inventory_record.h), prepares bowls and puts the player to sleep. Its coin total UANG is the one coin
 // total of all scenes; every writer stores it under "UANG" at once.
 #pragma once
 #include <array>

@@ -9,8 +9,8 @@
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/common/clamped.h"
-#include "game/stall/player_inventory.h"
 #include "game/stall/inventory_record.h"
+#include "game/stall/player_inventory.h"
 
 namespace lompat {
 namespace {

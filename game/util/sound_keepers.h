@@ -2,8 +2,8 @@
 // mute-state buttons that show the music's flag, the animation resets and the back key.
 #pragma once
 #include "engine/core/component.h"
-#include "engine/core/world.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "game/util/sound_keeper_record.h"
 
 namespace lompat {
