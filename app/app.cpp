@@ -13,7 +13,6 @@
 namespace lompat {
 
 App::App(AppOptions options) : options_(std::move(options)) {
-    Log::clear();  // the console belongs to one app run
     registerTypes(registry_);
     if (!options_.prefsPath.empty()) platform_.setPrefs(std::make_unique<PrefStore>(options_.prefsPath));
 }
@@ -31,6 +30,7 @@ void App::registerTypes(Registry& registry) {
 }
 
 bool App::load(std::vector<std::string>& errors, const std::string& first) {
+    const Log::Use console(log_);
     std::size_t before = errors.size();
     if (!world_ && !physicsAhead_.valid())
         physicsAhead_ = std::async(std::launch::async, [] { return std::make_unique<PhysicsWorld>(); });
@@ -47,13 +47,14 @@ bool App::load(std::vector<std::string>& errors, const std::string& first) {
 }
 
 void App::start(const std::string& scene, bool empty) {
+    const Log::Use console(log_);
     if (world_) return;
-    // Every shared record starts from its app-start values in each run, stored values included.
-    registry_.resetRecords(platform_.prefs());
     Canvas::setScreenSize(1280, 720);
     platform_.os().packageIdentifier = platform_.settings().get("packageIdentifier");
     if (options_.realHttp) platform_.useRealHttp(httpLimitsFrom(platform_.settings()), pagesDir());
     world_ = std::make_unique<World>(platform_.services());
+    // The run's shared records start from their app-start values, stored values included.
+    registry_.resetRecords(world_->records(), platform_.prefs());
     world_->setSceneProvider(&scenes_);
     world_->setPointerRouter(&router_);
     world_->prompts().setFullScreenAdProbe([&ads = platform_.ads()] { return ads.showing() != nullptr; });
@@ -65,6 +66,7 @@ void App::start(const std::string& scene, bool empty) {
 }
 
 void App::quit() {
+    const Log::Use console(log_);
     world_.reset();
     physics_.reset();
     platform_.mainThread().clear();  // callbacks of the run that ended go with it
@@ -72,6 +74,7 @@ void App::quit() {
 }
 
 void App::restart() {
+    const Log::Use console(log_);
     quit();
     // A store in memory has nowhere else to live: it carries over as it is. A file store is
     // closed (and so unlocked) before it is opened again, as a new start of the app would.
@@ -81,10 +84,11 @@ void App::restart() {
     }
     platform_.ads().newRun();
     platform_.os().newRun();
-    Log::clear();
+    log_.erase();  // the console belongs to one app run
 }
 
 void App::frame(double dt) {
+    const Log::Use console(log_);
     if (!world_) start();
     world_->frame(dt);
     if (frameEnd_) frameEnd_(*this);
@@ -98,6 +102,7 @@ void App::frame(double dt) {
 }
 
 void App::pause(bool paused) {
+    const Log::Use console(log_);
     if (!world_) start();
     world_->setPaused(paused);
     if (paused) platform_.prefs().flush();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/services.h"
@@ -64,9 +65,15 @@ public:
     PrefStore& prefs() { return platform_.prefs(); }
     const AppOptions& options() const { return options_; }
 
+    // This run's console (Log::line writes here while the run lives, and while it is driven).
+    Log& log() { return log_; }
+
 private:
     void quit();
 
+    // First, so it outlives everything of the run that may write a line as it goes.
+    Log log_;
+    Log::Use logInUse_{log_};
     AppOptions options_;
     Registry registry_;
     SceneLibrary scenes_{registry_};

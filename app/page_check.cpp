@@ -70,9 +70,10 @@ public:
 
     Run read(const std::string& text, PageKind kind) {
         Run run;
-        registry_.resetRecords();
+        registry_.resetRecords(world_.records());
         platform_.prefs().deleteAll();
-        Log::clear();
+        Log console;  // this read's own
+        const Log::Use inUse(console);
         Object& o = world_.newObject("PageCheck");
         auto& manager = static_cast<ADMOBFULLSETTING&>(registry_.add(o, *type_));
         manager.pageReads = &run.reads;
@@ -80,14 +81,13 @@ public:
         for (const FieldInfo& f : type_->fields)
             if (!notASetting(f.name)) run.values[f.name] = fieldKind(f.type).read(f.address(manager)).show();
         for (const auto& [name, f] : registry_.sharedFields())
-            if (f.owner == "ADMOBFULLSETTING" && !notASetting(name)) run.values[name] = fieldKind(f.type).read(f.address).show();
+            if (f.owner == "ADMOBFULLSETTING" && !notASetting(name)) run.values[name] = fieldKind(f.type).read(f.address(world_.records())).show();
         for (const auto& [key, value] : platform_.prefs().entries())
             run.values["stored " + key] = std::visit([](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return FieldValue::str(v).show();
                 else return numberText(v);
             }, value);
-        run.console = Log::lines();
-        Log::clear();
+        run.console = console.all();
         return run;
     }
 

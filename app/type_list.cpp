@@ -81,11 +81,12 @@ bool describeType(const Registry& registry, const std::string& name, std::ostrea
         table(out, rows);
     }
     std::vector<std::vector<std::string>> shared{{"shared field", "kind", "app-start value", "stored as"}};
-    registry.resetRecords();  // a fresh install's values
+    RecordStore fresh;
+    registry.resetRecords(fresh);  // a fresh install's values
     for (const auto& [qualified, f] : registry.sharedFields()) {
         if (f.owner != type->name) continue;
         const FieldKind& kind = fieldKind(f.type);
-        shared.push_back({f.name, std::string(kind.name), kind.read(f.address).show(), f.storeKey.empty() ? "-" : f.storeKey});
+        shared.push_back({f.name, std::string(kind.name), kind.read(f.address(fresh)).show(), f.storeKey.empty() ? "-" : f.storeKey});
     }
     if (shared.size() > 1) {
         out << "shared fields (one value for every copy; " << type->name << ".NAME in scenarios):\n";

@@ -19,7 +19,6 @@ using namespace lompat;
 void BM_AdServingSteadyFrame(benchmark::State& state) {
     Registry registry;
     registerGame(registry);
-    registry.resetRecords();
     PlatformServices platform;
     World world{platform.services()};
     world.os().packageIdentifier = "com.lompat.game";
@@ -30,7 +29,7 @@ void BM_AdServingSteadyFrame(benchmark::State& state) {
     m.AKTIFKAN_REWARD = true;
     for (int i = 0; i < 3; ++i) world.frame(1.0 / 60);
 
-    auto& r = ADMOBFULLSETTING::shared;
+    auto& r = world.record<AdManagerRecord>();
     r.INTERNETSUDAHAKTIF = true;
     r.InterAdUnitID = "ca-app-pub-1/i";
     r.RewardAdUnitID = "ca-app-pub-1/r";

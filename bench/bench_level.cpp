@@ -60,7 +60,7 @@ void BM_Level1ChaseFrame(benchmark::State& state) {
         app.frame(1.0 / 60);
         if (++frames % 240 == 0) {
             control->PLAYERrestartgame();
-            lompat::PlayerSave::shared.timerGAMEOVER = 60;
+            world.record<lompat::PlayerSaveRecord>().timerGAMEOVER = 60;
         }
     };
     while (frames < 600) step();
@@ -94,7 +94,7 @@ void BM_Level1FrameCourseObjects(benchmark::State& state) {
         if (++frames % 120 == 0) {
             runner->PLAYERrestartgame();
             // As a player taking the time pickups: the countdown never runs out.
-            lompat::PlayerSave::shared.timerGAMEOVER = 59;
+            world.record<lompat::PlayerSaveRecord>().timerGAMEOVER = 59;
         }
     };
     while (frames < 600) step();

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/http.h"
 #include "engine/scene_io/scene_file.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) app.frame(1.0 / 60);
     // The first start's banner request comes before the networks are up; ask again, as
     // the menu's banner toggle does when the menu is entered once more.
-    auto& ads = lompat::ADMOBFULLSETTING::shared;
+    auto& ads = world.record<lompat::AdManagerRecord>();
     ads.size__NORMAL = ads.posisi__CENTER = ads.SHOW_Banner_BOTTOM = true;
     // Past the pages, the network start, the picture and a play-clock minute.
     for (int i = 0; i < 4000; ++i) app.frame(1.0 / 60);
@@ -37,7 +37,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
         return state.SkipWithError("the calendar or the quest board is not open");
     lompat::Object* dialog = world.find("AdManager/DialogCanvas/Panel_Dialog_Gambar");
     if (!dialog || !dialog->activeInHierarchy()) return state.SkipWithError("the picture dialog is not up");
-    if (!lompat::ADMOBFULLSETTING::shared.INTERNETSUDAHAKTIF || app.ads().banners().empty())
+    if (!world.record<lompat::AdManagerRecord>().INTERNETSUDAHAKTIF || app.ads().banners().empty())
         return state.SkipWithError("the ad manager is not live");
     lompat::Log::clear();
 

@@ -47,7 +47,6 @@ struct Manager {
     ADMOBFULLSETTING* m;
     Manager() {
         registerGame(registry);
-        registry.resetRecords();
         world.os().packageIdentifier = "com.lompat.game";
         m = &world.createObject("AdManager").add<ADMOBFULLSETTING>();
     }
@@ -60,7 +59,7 @@ void BM_ReadPage200(benchmark::State& state) {
     auto read = [&] {
         bool valid = Dialog ? f.m->takeDialogPage(body) : f.m->takeMainPage(body);
         benchmark::DoNotOptimize(valid);
-        ADMOBFULLSETTING::shared.Debugtext.clear();  // the frame step trims it in the game
+        f.world.record<AdManagerRecord>().Debugtext.clear();  // the frame step trims it in the game
     };
     read();  // the lists take their shape once
     long long before = bench::allocations.load();
@@ -96,10 +95,10 @@ void BM_PageOfLineBreaksAtTheCap(benchmark::State& state) {
         // The body handed in counts as taken: it was live before the read began.
         worst = std::max(worst, double(bench::peakBytes.load() - before + static_cast<long long>(cap)) / double(cap));
         const auto& lines = Dialog ? f.m->STRINGSETTING_dialog : f.m->STRINGSETTING;
-        if (!valid || lines->size() != cap - 7 || (Dialog ? ADMOBFULLSETTING::shared.STRINGSETTING_dialogstatic
-                                                          : ADMOBFULLSETTING::shared.STRINGSETTINGstatic) != lines)
+        if (!valid || lines->size() != cap - 7 || (Dialog ? f.world.record<AdManagerRecord>().STRINGSETTING_dialogstatic
+                                                          : f.world.record<AdManagerRecord>().STRINGSETTINGstatic) != lines)
             state.SkipWithError("the page was not read as one shared list");
-        ADMOBFULLSETTING::shared.Debugtext.clear();
+        f.world.record<AdManagerRecord>().Debugtext.clear();
         Log::clear();
         state.ResumeTiming();
     }
@@ -111,7 +110,7 @@ void BM_PageOfLineBreaksAtTheCap(benchmark::State& state) {
 // play seconds. A steady frame allocates nothing.
 void BM_AdManagerSteadyFrame(benchmark::State& state) {
     Manager f;
-    ADMOBFULLSETTING::shared.INTERNETSUDAHAKTIF = true;
+    f.world.record<AdManagerRecord>().INTERNETSUDAHAKTIF = true;
     f.m->AKTIFKAN_REWARD = true;
     // Past the start, the first stores and the offline probe's 500 retries.
     for (int i = 0; i < 700; ++i) f.world.frame(1.0 / 60);

@@ -141,10 +141,10 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
         case K::Quitting: out = Value::boolean(app_.os().quitRequested()); return true;
         case K::Log: {
             if (e.source == "log") {
-                out = Value::str(Log::joined());
+                out = Value::str(app_.log().text());
                 return true;
             }
-            const auto& lines = Log::lines();
+            const auto& lines = app_.log().all();
             out = Value::whole(
                 std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(e.arg) != std::string::npos; }));
             return true;
@@ -166,7 +166,7 @@ bool ScenarioRunner::evaluate(const Expr& e, Value& out, std::string& error) {
             return true;
         case K::Shared: {
             const SharedField* f = app_.registry().sharedField(e.type + "." + e.field);
-            out = fieldValue(f->address, f->type);
+            out = fieldValue(f->address(w.records()), f->type);
             return true;
         }
         default: break;

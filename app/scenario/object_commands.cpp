@@ -62,8 +62,8 @@ bool set(CommandWords& w, Action& run) {
         if (!fieldFromWords(shared->type, w.tokens(), 1, nullptr, nullptr, error)) return w.refuse(error);
         run = [shared, words = w.tokens()](ScenarioRunner& r) {
             std::string error;
-            r.world();
-            if (!fieldFromWords(shared->type, words, 1, shared->address, &r.app(), error)) return r.fail(error);
+            void* at = shared->address(r.world().records());
+            if (!fieldFromWords(shared->type, words, 1, at, &r.app(), error)) return r.fail(error);
             return true;
         };
         return true;

@@ -183,7 +183,7 @@ Object* ScenarioRunner::resolve(const std::string& path, std::string& error) {
 bool ScenarioRunner::fail(const std::string& what) {
     const int line = running_ ? running_->line : 0;
     err_ << file_ << ":" << line << ": " << (line > 0 ? rawLines_[static_cast<std::size_t>(line - 1)] : "") << "\n  " << what << "\n";
-    const auto& lines = Log::lines();
+    const auto& lines = app_.log().all();
     if (!lines.empty()) {
         err_ << "  last console lines:\n";
         for (std::size_t i = lines.size() > 8 ? lines.size() - 8 : 0; i < lines.size(); ++i) err_ << "    " << lines[i] << "\n";

@@ -1,5 +1,5 @@
-// Console lines live for the app run (the newest 50000 to 100000 of them); a new run
-// clears them.
+// Console lines live for the app run that owns them (the newest 50000 to 100000 of
+// them); a new run starts an empty console.
 #include "engine/core/log.h"
 
 #include <cstdint>
@@ -7,33 +7,53 @@
 
 namespace lompat {
 namespace {
-std::vector<std::string>& store() {
-    static std::vector<std::string> lines;
-    return lines;
-}
 bool echo = false;
+// The console of code run outside any app run.
+Log& outsideRuns() {
+    static Log log;
+    return log;
+}
+// The consoles made the one in use, the latest last.
+std::vector<Log*>& inUse() {
+    static std::vector<Log*> uses;
+    return uses;
+}
 }  // namespace
 
 // A console written every frame for hours must not grow without end: past twice the kept
 // count, the oldest half goes (amortised, and the vector keeps its room).
 constexpr std::size_t kKeptLines = 50000;
 
-void Log::line(std::string_view text) {
-    auto& lines = store();
-    if (lines.size() >= 2 * kKeptLines) lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kKeptLines));
-    lines.emplace_back(text);
+void Log::write(std::string_view text) {
+    if (lines_.size() >= 2 * kKeptLines) lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kKeptLines));
+    lines_.emplace_back(text);
     if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
-const std::vector<std::string>& Log::lines() { return store(); }
-
-std::string Log::joined() {
+std::string Log::text() const {
     std::string all;
-    for (const auto& l : store()) {
+    for (const auto& l : lines_) {
         if (!all.empty()) all += '\n';
         all += l;
     }
     return all;
+}
+
+Log::Use::Use(Log& log) : log_(log) { inUse().push_back(&log); }
+
+Log::Use::~Use() {
+    auto& uses = inUse();
+    for (auto it = uses.end(); it != uses.begin();) {
+        if (*--it == &log_) {
+            uses.erase(it);
+            break;
+        }
+    }
+}
+
+Log& Log::current() {
+    const auto& uses = inUse();
+    return uses.empty() ? outsideRuns() : *uses.back();
 }
 
 namespace {
@@ -111,7 +131,6 @@ std::string quotedText(std::string_view text, std::size_t limit) {
     return out;
 }
 
-void Log::clear() { store().clear(); }
 void Log::setEcho(bool on) { echo = on; }
 
 }  // namespace lompat

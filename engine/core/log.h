@@ -1,5 +1,7 @@
 // The console: the lines the engine and the game write, the newest kept for scenarios
-// and tests.
+// and tests. Each app run owns one and makes it the one written to while it lives (and
+// while it is driven, when two runs share a process); code run outside any app run (tools,
+// tests of single pieces) writes to a console of its own.
 #pragma once
 #include <string>
 #include <string_view>
@@ -15,13 +17,39 @@ std::string quotedText(std::string_view text, std::size_t limit = std::string_vi
 
 class Log {
 public:
-    // Appends one console line; echoed to stderr when echo is on.
-    static void line(std::string_view text);
-    static const std::vector<std::string>& lines();
-    // All lines joined with "\n".
-    static std::string joined();
-    static void clear();
+    Log() = default;
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    // This console's lines.
+    void write(std::string_view text);
+    const std::vector<std::string>& all() const { return lines_; }
+    std::string text() const;  // all lines joined with "\n"
+    void erase() { lines_.clear(); }
+
+    // Makes a console the one written to for the life of this object; when it goes, the
+    // console in use is again the latest of those still made so (in any order of ending).
+    class Use {
+    public:
+        explicit Use(Log& log);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        Log& log_;
+    };
+
+    // The console in use: appends one line, echoed to stderr when echo is on.
+    static void line(std::string_view text) { current().write(text); }
+    static const std::vector<std::string>& lines() { return current().all(); }
+    static std::string joined() { return current().text(); }
+    static void clear() { current().erase(); }
     static void setEcho(bool on);
+    static Log& current();
+
+private:
+    std::vector<std::string> lines_;
 };
 
 }  // namespace lompat

@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/prompt_queue.h"
 #include "engine/core/random.h"
+#include "engine/core/record_store.h"
 #include "engine/core/routine.h"
 #include "engine/core/services.h"
 #include "engine/input/input.h"
@@ -185,6 +186,11 @@ public:
     // Scene loads carried out so far in this world.
     std::uint64_t sceneLoads() const { return sceneLoads_; }
 
+    // The shared records of this app run (the registry fills them at app start).
+    RecordStore& records() { return records_; }
+    template <class R>
+    R& record() { return records_.get<R>(); }
+
     // Platform services, as the app gave them.
     const Services& services() const { return services_; }
     void setServices(const Services& services);
@@ -242,6 +248,8 @@ private:
     void notifySceneLoaded();
     Object* findTagIn(const std::vector<Object*>& roots, std::string_view tag) const;
 
+    // First, so it outlives every object: components read records while they go.
+    RecordStore records_;
     Services services_;
     MainThreadQueue ownQueue_;
     MainThreadQueue* queue_ = &ownQueue_;

@@ -20,24 +20,25 @@ const OpInfo* TypeInfo::op(std::string_view n) const {
     return nullptr;
 }
 
-void Registry::resetRecords(const PrefStore& stored) const {
-    for (auto& [owner, reset] : resets_) reset();
+void Registry::resetRecords(RecordStore& records, const PrefStore& stored) const {
+    for (auto& [owner, reset] : resets_) reset(records);
     for (auto& [name, f] : shared_) {
         if (f.storeKey.empty()) continue;
+        void* at = f.address(records);
         if (f.type == FieldType::Int) {
-            int& v = *static_cast<int*>(f.address);
+            int& v = *static_cast<int*>(at);
             v = stored.getInt(f.storeKey, v);
         } else if (f.type == FieldType::Float) {
-            float& v = *static_cast<float*>(f.address);
+            float& v = *static_cast<float*>(at);
             v = stored.getFloat(f.storeKey, v);
         } else if (f.type == FieldType::String) {
-            std::string& v = *static_cast<std::string*>(f.address);
+            std::string& v = *static_cast<std::string*>(at);
             v = stored.getString(f.storeKey, v);
         }
     }
 }
 
-void Registry::resetRecords() const { resetRecords(PrefStore()); }
+void Registry::resetRecords(RecordStore& records) const { resetRecords(records, PrefStore()); }
 
 const TypeInfo* Registry::type(std::string_view name) const {
     auto it = types_.find(name);

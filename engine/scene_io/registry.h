@@ -14,6 +14,7 @@
 #include "engine/core/assert.h"
 #include "engine/core/object.h"
 #include "engine/core/ops.h"
+#include "engine/core/record_store.h"
 #include "engine/core/watched.h"
 #include "engine/core/world.h"
 #include "engine/scene_io/stored_field.h"
@@ -64,7 +65,8 @@ struct TypeInfo {
 struct SharedField {
     std::string owner, name;
     FieldType type;
-    void* address;
+    // Where the field lives in an app run's records.
+    std::function<void*(RecordStore&)> address;
     // The store key this field is read from when an app run starts ("" when none): a stored
     // value holds in every scene from the first frame, whichever scene's component writes it.
     std::string storeKey;
@@ -78,7 +80,7 @@ template <class R> class RecordBuilder;
 // Registers a field under its member's own name, so the registered name, the declaration
 // and (for a shared record) its app-start reset cannot drift apart:
 //   r.component<Light>("Light").LOMPAT_FIELD(Light, intensity)
-//   r.record("PlayerSave", shared).LOMPAT_FIELD(Record, timer).LOMPAT_STORED(Record, duit)
+//   r.record<Record>("PlayerSave").LOMPAT_FIELD(Record, timer).LOMPAT_STORED(Record, duit)
 #define LOMPAT_FIELD(Type, member) field(#member, &Type::member)
 // A shared record's field kept in the store under its own name; saves and loads take the
 // same key through LOMPAT_SAVE / LOMPAT_STORE_FIELD (stored_field.h).
@@ -89,32 +91,30 @@ public:
     template <class T>
     TypeBuilder<T> component(std::string name);
 
-    template <class V>
-    void shared(const std::string& owner, const std::string& name, V* storage) {
+    // A shared field of record R at `at(record)`.
+    template <class R, class V>
+    void shared(const std::string& owner, const std::string& name, std::function<V*(R&)> at) {
         LOMPAT_ASSERT(!shared_.contains(owner + "." + name), "a shared field registered twice");
-        shared_[owner + "." + name] = SharedField{owner, name, FieldTypeOf<V>::value, storage, {}};
+        shared_[owner + "." + name] = SharedField{owner, name, FieldTypeOf<V>::value,
+                                                  [at = std::move(at)](RecordStore& s) -> void* { return at(s.get<R>()); }, {}};
     }
     // A shared field that is kept in the store under `key` (its own name when empty); an int,
     // float or string field.
-    template <class V>
-    void stored(const std::string& owner, const std::string& name, V* storage, std::string key = "") {
+    template <class R, class V>
+    void stored(const std::string& owner, const std::string& name, std::function<V*(R&)> at, std::string key = "") {
         static_assert(std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, std::string>);
-        shared(owner, name, storage);
+        shared(owner, name, std::move(at));
         shared_[owner + "." + name].storeKey = key.empty() ? name : std::move(key);
     }
-    // A shared record: one struct of statics whose default member values are its app-start
-    // values; its fields register through the builder.
+    // A shared record: a struct whose default member values are its app-start values, one
+    // instance in each app run's records; its fields register through the builder.
     template <class R>
-    RecordBuilder<R> record(const std::string& owner, R& record);
-    // A shared record kept some other way, and how to put it back to its app-start values.
-    void record(const std::string& owner, std::function<void()> reset) {
-        LOMPAT_ASSERT(!resets_.contains(owner), "a shared record registered twice");
-        resets_[owner] = std::move(reset);
-    }
-    // Every record back to its app-start values, then every stored field read from `stored`
-    // (a field whose key is absent keeps its app-start value). Without a store: a fresh install.
-    void resetRecords(const PrefStore& stored) const;
-    void resetRecords() const;
+    RecordBuilder<R> record(const std::string& owner);
+    // Every record of `records` at its app-start values, then every stored field read from
+    // `stored` (a field whose key is absent keeps its app-start value). Without a store: a
+    // fresh install.
+    void resetRecords(RecordStore& records, const PrefStore& stored) const;
+    void resetRecords(RecordStore& records) const;
 
     const TypeInfo* type(std::string_view name) const;
     const SharedField* sharedField(std::string_view ownerDotField) const;
@@ -130,7 +130,7 @@ private:
     template <class T> friend class TypeBuilder;
     std::map<std::string, TypeInfo, std::less<>> types_;
     std::map<std::string, SharedField, std::less<>> shared_;
-    std::map<std::string, std::function<void()>, std::less<>> resets_;
+    std::map<std::string, std::function<void(RecordStore&)>, std::less<>> resets_;
 };
 
 // " (did you mean NAME?)" with the nearest registered name to one that is not registered,
@@ -194,29 +194,28 @@ private:
 template <class R>
 class RecordBuilder {
 public:
-    RecordBuilder(Registry& registry, std::string owner, R& record) : registry_(registry), owner_(std::move(owner)), record_(record) {}
+    RecordBuilder(Registry& registry, std::string owner) : registry_(registry), owner_(std::move(owner)) {}
     template <class V>
     RecordBuilder& field(const std::string& name, V R::*member) {
-        registry_.shared(owner_, name, &(record_.*member));
+        registry_.shared<R, V>(owner_, name, [member](R& r) { return &(r.*member); });
         return *this;
     }
     template <class V>
     RecordBuilder& stored(StoredField<R, V> field) {
-        registry_.stored(owner_, field.key(), &(record_.*field.member));
+        registry_.stored<R, V>(owner_, field.key(), [member = field.member](R& r) { return &(r.*member); });
         return *this;
     }
 
 private:
     Registry& registry_;
     std::string owner_;
-    R& record_;
 };
 
 template <class R>
-RecordBuilder<R> Registry::record(const std::string& owner, R& rec) {
+RecordBuilder<R> Registry::record(const std::string& owner) {
     LOMPAT_ASSERT(!resets_.contains(owner), "a shared record registered twice");
-    resets_[owner] = [&rec] { rec = R{}; };
-    return RecordBuilder<R>(*this, owner, rec);
+    resets_[owner] = [](RecordStore& s) { s.fresh<R>(); };
+    return RecordBuilder<R>(*this, owner);
 }
 
 template <class T>

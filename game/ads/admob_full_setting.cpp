@@ -16,14 +16,15 @@
 
 namespace lompat {
 
-ADMOBFULLSETTING::Record ADMOBFULLSETTING::shared;
-
 namespace {
 
+using R = ADMOBFULLSETTING::Record;
+
 template <std::size_t N>
-void sharedList(Registry& r, std::array<std::string, N>& items, std::string_view before, std::string_view after) {
+void sharedList(Registry& r, std::array<std::string, N> R::*items, std::string_view before, std::string_view after) {
     for (std::size_t k = 0; k < N; ++k)
-        r.shared("ADMOBFULLSETTING", std::string(before).append(std::to_string(k + 1)).append(after), &items[k]);
+        r.shared<R, std::string>("ADMOBFULLSETTING", std::string(before).append(std::to_string(k + 1)).append(after),
+                                 [items, k](R& s) { return &(s.*items)[k]; });
 }
 
 }  // namespace
@@ -113,8 +114,7 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .op("KLIK_posisi_bannerRIGHT", &A::KLIK_posisi_bannerRIGHT);
     registerDialogOps(r);
 
-    Record& s = shared;
-    r.record("ADMOBFULLSETTING", shared)
+    r.record<Record>("ADMOBFULLSETTING")
         .LOMPAT_FIELD(Record, SHOW_INTER)
         .LOMPAT_FIELD(Record, admob_inter_isload)
         .LOMPAT_FIELD(Record, unityads_inter_isreadytoshow)
@@ -203,31 +203,31 @@ void ADMOBFULLSETTING::registerType(Registry& r) {
         .LOMPAT_FIELD(Record, link_YOUTUBE)
         .LOMPAT_STORED(Record, SAVE_Tanggal)
         .LOMPAT_STORED(Record, SAVE_Tanggal_string);
-    sharedList(r, s.InterAdUnitID_backup, "InterAdUnitID_backup", "");
-    sharedList(r, s.BannerAdUnitID_backup, "BannerAdUnitID_backup", "");
-    sharedList(r, s.RewardAdUnitID_backup, "RewardAdUnitID_backup", "");
-    sharedList(r, s.hpk_inter, "hpk_", "_inter");
-    sharedList(r, s.hpk_banner, "hpk_", "_banner");
-    sharedList(r, s.hpk_native, "hpk_", "_native");
+    sharedList(r, &R::InterAdUnitID_backup, "InterAdUnitID_backup", "");
+    sharedList(r, &R::BannerAdUnitID_backup, "BannerAdUnitID_backup", "");
+    sharedList(r, &R::RewardAdUnitID_backup, "RewardAdUnitID_backup", "");
+    sharedList(r, &R::hpk_inter, "hpk_", "_inter");
+    sharedList(r, &R::hpk_banner, "hpk_", "_banner");
+    sharedList(r, &R::hpk_native, "hpk_", "_native");
 }
 
 // ---- Creation and start ----
 
 void ADMOBFULLSETTING::onCreate() {
-    if (shared.created) {
+    if (shared().created) {
         // A later copy (its scene loaded again) leaves the first manager's state alone.
         duplicate_ = true;
         world().destroy(object());
         return;
     }
-    shared.detik_interval = 40;
-    shared.detik_interval_inter = 40;
+    shared().detik_interval = 40;
+    shared().detik_interval_inter = 40;
     world().keepAcrossScenes(object());
-    shared.created = true;
+    shared().created = true;
     _consentController = &world().ads().consent();
     world().ads().secondary().setListener(this);
-    if (shared._gameIdUnity.empty()) shared._gameIdUnity = world().settings().get("secondaryGameId");
-    if (shared.link_YOUTUBE.empty()) shared.link_YOUTUBE = world().settings().get("videoChannel");
+    if (shared()._gameIdUnity.empty()) shared()._gameIdUnity = world().settings().get("secondaryGameId");
+    if (shared().link_YOUTUBE.empty()) shared().link_YOUTUBE = world().settings().get("videoChannel");
 }
 
 void ADMOBFULLSETTING::onDestroy() {
@@ -241,7 +241,7 @@ Object* ADMOBFULLSETTING::spawnHere(const Template* t) {
 
 void ADMOBFULLSETTING::onStart() {
     if (duplicate_) return;
-    Record& s = shared;
+    Record& s = shared();
     PrefStore& prefs = world().prefs();
     const std::string& scene = world().activeScene().name;
 
@@ -295,7 +295,7 @@ void ADMOBFULLSETTING::onStart() {
 // ---- Internet check ----
 
 Routine ADMOBFULLSETTING::checkINTERNET() {
-    Record& s = shared;
+    Record& s = shared();
     auto request = www = world().http().get(world().settings().get("probeUrl"));
     co_await waitUntilDone(*request);
     if (request->error()) {
@@ -331,7 +331,7 @@ Routine ADMOBFULLSETTING::checkINTERNET() {
 
 void ADMOBFULLSETTING::onFrame() {
     if (duplicate_) return;
-    Record& s = shared;
+    Record& s = shared();
     World& w = world();
     const float dt = static_cast<float>(w.time().deltaTime);
 
@@ -426,7 +426,7 @@ void ADMOBFULLSETTING::onSceneLoaded(const SceneInfo& scene) {
 }
 
 void ADMOBFULLSETTING::OnSceneLoaded(const SceneInfo& scene) {
-    Record& s = shared;
+    Record& s = shared();
     if (s.INTERNETSUDAHAKTIF) {
         if (QUEST_JAM_AKTIF)
             if (Object* b = Btn_questjam.get()) {
@@ -461,8 +461,8 @@ void ADMOBFULLSETTING::OnSceneLoaded(const SceneInfo& scene) {
 
 void ADMOBFULLSETTING::KLIK_CHECKINTERNET() {
     startRoutine("checkINTERNET", checkINTERNET());
-    shared.refreshCHECKINTERNET = 0;
-    shared.refreshBLOG = 0;
+    shared().refreshCHECKINTERNET = 0;
+    shared().refreshBLOG = 0;
 }
 
 void ADMOBFULLSETTING::KLIK_REFRESH_SCENE() { world().loadScene(world().activeScene().buildIndex); }
@@ -470,8 +470,8 @@ void ADMOBFULLSETTING::KLIK_REFRESH_SCENE() { world().loadScene(world().activeSc
 // ---- Debug console ----
 
 void ADMOBFULLSETTING::KLIK_SHOW_INSPECTOR() {
-    const Record& s = shared;
-    auto item = [](std::string_view label, std::string_view value) {
+    const Record& s = shared();
+    auto item = [this](std::string_view label, std::string_view value) {
         debug(std::string(label).append(value).append("\n"));
     };
     debug(std::string("iklan_HYBRID_INTER=").append(flagText(iklan_HYBRID_INTER)));
@@ -486,10 +486,10 @@ void ADMOBFULLSETTING::KLIK_SHOW_INSPECTOR() {
     item(" RewardAdUnitID = ", s.RewardAdUnitID);
 }
 
-void ADMOBFULLSETTING::KLIK_CLEAR_TEXT() { shared.Debugtext.assign("clear\n"); }
+void ADMOBFULLSETTING::KLIK_CLEAR_TEXT() { shared().Debugtext.assign("clear\n"); }
 
 void ADMOBFULLSETTING::KLIK_SHOW_ALL_HTTPTEXT() {
-    shared.Debugtext.assign(texttosplitdialog).append("\n\n\n").append(texttosplit);
+    shared().Debugtext.assign(texttosplitdialog).append("\n\n\n").append(texttosplit);
     tambahan_textlenght = 6000;
 }
 
@@ -500,7 +500,7 @@ void TEXTDEBUG::registerType(Registry& r) { r.component<TEXTDEBUG>("TEXTDEBUG");
 void TEXTDEBUG::onStart() { text_ = object().get<Text>(); }
 
 void TEXTDEBUG::onFrame() {
-    if (text_) text_->text = ADMOBFULLSETTING::shared.Debugtext;
+    if (text_) text_->text = world().record<AdManagerRecord>().Debugtext;
 }
 
 }  // namespace lompat

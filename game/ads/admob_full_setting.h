@@ -22,7 +22,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/platform/ad_networks.h"
+#include "game/ads/ad_manager_record.h"
 #include "game/ads/page_text.h"
 
 namespace lompat {
@@ -33,99 +35,14 @@ class Template;
 
 class ADMOBFULLSETTING : public Component, public SecondaryAdListener {
 public:
-    // Shared fields: any component reads and writes them without a reference to the ad
-    // manager. Absent strings of the original are empty strings here.
-    struct Record {
-        bool SHOW_INTER = false;                    // request: show an interstitial
-        bool admob_inter_isload = false;            // a primary interstitial is loaded
-        bool unityads_inter_isreadytoshow = false;  // a secondary interstitial is loaded
-        std::string Debugtext;                      // the running debug log
-        float detik_interval = 40.f;                // seconds since the last interstitial
-        float detik_interval_inter = 40.f;          // minimum seconds between interstitials
-
-        // Life and internet check.
-        bool created = false;
-        bool INTERNETSUDAHAKTIF = false;
-        bool CHECKINTERNETstatic = false;
-        int refreshCHECKINTERNET = 0;
-        int count_internet_OFFLINE = 1;
-
-        // Settings pages: the manager's own lists, shared (not copied) when a page is taken.
-        Page STRINGSETTINGstatic, STRINGSETTING_dialogstatic;
-        int refreshBLOG = 0;
-        int refreshBLOGDIALOG = 0;
-        bool WEB_BLOG_AKTIF = false;
-        bool KEBANNED = false;
-
-        // Network choice and units.
-        bool ADMOBinter = false, ADMOBbanner = false, ADMOBnative = false, ADMOBreward = false;
-        bool UNITYADSinter = false, UNITYADSbanner = false, UNITYADSnative = false, UNITYADSreward = false;
-        std::string App_ID;
-        std::string InterAdUnitID, BannerAdUnitID, NativeAdUnitID, RewardAdUnitID;
-        std::string InterAdUnitID_original, BannerAdUnitID_original, NativeAdUnitID_original, RewardAdUnitID_original;
-        // InterAdUnitID_backup1..8, BannerAdUnitID_backup1..5, RewardAdUnitID_backup1..6:
-        // element 0 is backup 1.
-        std::array<std::string, 8> InterAdUnitID_backup;
-        std::array<std::string, 5> BannerAdUnitID_backup;
-        std::array<std::string, 6> RewardAdUnitID_backup;
-        int interval_inter_backup = 1, interval_banner_backup = 1, interval_native_backup = 1, interval_reward_backup = 1;
-        bool interval_admob_backup_langsungNOL = false;
-        std::string _gameIdUnity;  // the built-in id (setting secondaryGameId) until a main page sets it
-        std::string _unityadsinterAdUnitId_UTAMA = "Interstitial_Android";
-        std::string _unityadsinterAdUnitId = "Interstitial_Android";
-        std::string _unityadsinterAdUnitId2 = "Interstitial_Android2";
-        std::string _unityadsinterAdUnitId1_backup = "Interstitial_Android1_backup";
-        std::string _unityadsinterAdUnitId2_backup = "Interstitial_Android2_backup";
-        std::string _unityadsbannerAdUnitId = "Banner_Android";
-        std::string _unityadsnativeAdUnitId = "Native_Android";
-        std::string _unityadsrewardAdUnitId = "Rewarded_Android";
-        bool unityads_instal_complete = false;
-        std::optional<bool> _isInitialized;  // absent: not started; false: starting; true: started
-        bool CONSENT_AKTIF = false;
-        bool hybrid_native_banner = false, aktifkan_banner_unityads = false;
-        bool HPK_ADREQUEST = false, HPK_ADREQUEST_HYBRID = false, HPK_ADREQUEST_ALL = false;
-        int interval_hpk_hybrid = 0;
-        // hpk_1_inter..hpk_10_inter, hpk_1_banner..hpk_5_banner, hpk_1_native..hpk_5_native:
-        // element 0 is number 1.
-        std::array<std::string, 10> hpk_inter;
-        std::array<std::string, 5> hpk_banner;
-        std::array<std::string, 5> hpk_native;
-        std::string FULL_HPK_inter, FULL_HPK_banner, FULL_HPK_native;
-        int nomorhpk_inter = 1, nomorhpk_banner = 1, nomorhpk_native = 1;
-        bool unityads_reward_isready = false;
-        bool REWARD_ISLOAD = false;
-        bool NATIVE_REFRESH = false, DAPETREWARD = false;
-
-        // Requests from other components.
-        bool SHOW_Banner_TOP = false, SHOW_Banner_BOTTOM = false, HIDE_Banner = false;
-        bool SHOW_REWARD = false;
-        bool posisi__LEFT = false, posisi__CENTER = false, posisi__RIGHT = false;
-        bool size__SMALL = false, size__NORMAL = false, size__BIG = false;
-
-        // Timers.
-        float detik_bermain = 0;
-        float menit_bermain = 0;
-        float count_REWARD = 30;
-
-        // Dialogs, consent, rating, review.
-        std::string JUDUL_SEMUA_DIALOG;
-        std::string URL_SEMUA_DIALOG = "http://";
-        std::string urlPRIVACYstatic;
-        int npaValue = 1;
-        int SAVE_SUDAH_RATE = 0;
-        int count_REFRESH_SCENE = 0;
-        bool IKLAN_TEXT_AKTIF = false;
-        int IKLAN_TEXT_interval = 1;
-        std::string link_YOUTUBE;  // the built-in channel (setting videoChannel) until a dialog page sets it
-
-        // Daily and quest.
-        int SAVE_Tanggal = 0;
-        std::string SAVE_Tanggal_string;
-    };
-    static Record shared;
+    // The shared fields (ad_manager_record.h): any component reads and writes them without
+    // a reference to the ad manager.
+    using Record = AdManagerRecord;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     // Appends one piece of the debug log ("\n" starts a line).
-    static void debug(std::string_view text) { shared.Debugtext.append(text); }
+    void debug(std::string_view text) const { shared().debug(text); }
 
     // ---- Instance fields (scene values and state of the one ad manager) ----
     bool MODE_TEST = false;
@@ -217,22 +134,22 @@ public:
 
     // ---- Rotation (rotation.cpp) ----
     // The unit ladders: the current unit of the format from its counter.
-    static void interLadder();
-    static void rewardLadder();
-    static void bannerLadder();
+    void interLadder();
+    void rewardLadder();
+    void bannerLadder();
     // Step-back towards the main unit; `failedToShow` picks the interstitial's other line.
-    static void stepBackInter(bool failedToShow);
-    static void stepBackReward();
-    static void stepBackBanner();
+    void stepBackInter(bool failedToShow);
+    void stepBackReward();
+    void stepBackBanner();
     // Keyword steps: at a failed interstitial or rewarded load, before a banner request,
     // after a failed banner load.
-    static void keywordStepInterReward();
-    static void bannerKeywordAtRequest();
-    static void bannerKeywordAtFailure();
+    void keywordStepInterReward();
+    void bannerKeywordAtRequest();
+    void bannerKeywordAtFailure();
     // The secondary interstitial placement of ring number n (0-3).
-    static const std::string& unityInterPlacement(int n);
+    const std::string& unityInterPlacement(int n);
     // Whether the placement is one of the ring's four.
-    static bool isUnityInterPlacement(const std::string& placement);
+    bool isUnityInterPlacement(const std::string& placement);
     // A failed load of a secondary interstitial placement.
     void unityInterFailed(const std::string& placement);
 

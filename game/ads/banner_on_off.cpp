@@ -2,13 +2,12 @@
 #include "game/ads/banner_on_off.h"
 
 #include "engine/scene_io/registry.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 
 namespace lompat {
 
 namespace {
-using R = ADMOBFULLSETTING::Record;
-void debug(const char* line) { ADMOBFULLSETTING::debug(line); }
+using R = AdManagerRecord;
 }  // namespace
 
 template <class T>
@@ -47,19 +46,19 @@ void admobbannerOnOff::registerType(Registry& r) {
 void BannerToggle::onActivate() { askAsActivated(); }
 
 void BannerToggle::askAsActivated() {
-    if (!ADMOBFULLSETTING::shared.INTERNETSUDAHAKTIF || hybridCase(true)) return;
+    if (!world().record<AdManagerRecord>().INTERNETSUDAHAKTIF || hybridCase(true)) return;
     BANNER_CONFIGURATION();
     onENABLE_BANNER();
 }
 
 void BannerToggle::onDeactivate() {
-    if (!ADMOBFULLSETTING::shared.INTERNETSUDAHAKTIF || hybridCase(false)) return;
+    if (!world().record<AdManagerRecord>().INTERNETSUDAHAKTIF || hybridCase(false)) return;
     BANNER_CONFIGURATION();
     onDISABLE_BANNER();
 }
 
 void BannerToggle::BANNER_CONFIGURATION() {
-    R& s = ADMOBFULLSETTING::shared;
+    R& s = world().record<AdManagerRecord>();
     // Group by group, each set flag wins over the ones before it; a group with none set
     // leaves the manager's choice alone.
     auto group = [&](const bool (&mine)[3], bool R::*const (&theirs)[3]) {
@@ -76,40 +75,40 @@ void BannerToggle::BANNER_CONFIGURATION() {
 }
 
 void BannerToggle::onENABLE_BANNER() {
-    R& s = ADMOBFULLSETTING::shared;
+    R& s = world().record<AdManagerRecord>();
     if (onENABLE_SHOW_BOTTOM) {
         s.SHOW_Banner_BOTTOM = true;
-        debug("\non enable banner bottom called");
+        world().record<AdManagerRecord>().debug("\non enable banner bottom called");
     }
     if (onENABLE_SHOW_TOP) {
         s.SHOW_Banner_TOP = true;
-        debug("\non enable banner top called");
+        world().record<AdManagerRecord>().debug("\non enable banner top called");
     }
     if (onENABLE_HIDE) {
         s.HIDE_Banner = true;
-        debug("\non enable banner hide called");
+        world().record<AdManagerRecord>().debug("\non enable banner hide called");
     }
 }
 
 void BannerToggle::onDISABLE_BANNER() {
-    R& s = ADMOBFULLSETTING::shared;
-    debug("\non disable called");
+    R& s = world().record<AdManagerRecord>();
+    world().record<AdManagerRecord>().debug("\non disable called");
     if (onDISABLE_SHOW_TOP) {
-        debug("\non disable banner show");
+        world().record<AdManagerRecord>().debug("\non disable banner show");
         s.SHOW_Banner_TOP = true;
     }
     if (onDISABLE_SHOW_BOTTOM) {
-        debug("\non disable banner bottom");
+        world().record<AdManagerRecord>().debug("\non disable banner bottom");
         s.SHOW_Banner_BOTTOM = true;
     }
     if (onDISABLE_HIDE) {
-        debug("\non disable banner hide");
+        world().record<AdManagerRecord>().debug("\non disable banner hide");
         s.HIDE_Banner = true;
     }
 }
 
 bool admobbannerOnOff::hybridCase(bool activated) {
-    const R& s = ADMOBFULLSETTING::shared;
+    const R& s = world().record<AdManagerRecord>();
     if (!s.WEB_BLOG_AKTIF || !s.hybrid_native_banner) return false;
     if (!s.aktifkan_banner_unityads) return true;
     if (!activated) onDISABLE_KHUSUS();
@@ -123,20 +122,20 @@ bool admobbannerOnOff::hybridCase(bool activated) {
 }
 
 void admobbannerOnOff::onENABLE_KHUSUS() {
-    if (onENABLE_SHOW_BOTTOM) debug("\non enable banner_KHUSUS_unity bottom called");
-    if (onENABLE_SHOW_TOP) debug("\non enable banner_KHUSUS_unity top called");
+    if (onENABLE_SHOW_BOTTOM) world().record<AdManagerRecord>().debug("\non enable banner_KHUSUS_unity bottom called");
+    if (onENABLE_SHOW_TOP) world().record<AdManagerRecord>().debug("\non enable banner_KHUSUS_unity top called");
     if (onENABLE_HIDE) {
-        debug("\n unityads banner hide");
-        debug("\non enable banner_KHUSUS_unity hide called");
+        world().record<AdManagerRecord>().debug("\n unityads banner hide");
+        world().record<AdManagerRecord>().debug("\non enable banner_KHUSUS_unity hide called");
     }
 }
 
 void admobbannerOnOff::onDISABLE_KHUSUS() {
-    if (onDISABLE_SHOW_BOTTOM) debug("\non disable banner_KHUSUS_unity bottom called");
-    if (onDISABLE_SHOW_TOP) debug("\non disable banner_KHUSUS_unity top called");
+    if (onDISABLE_SHOW_BOTTOM) world().record<AdManagerRecord>().debug("\non disable banner_KHUSUS_unity bottom called");
+    if (onDISABLE_SHOW_TOP) world().record<AdManagerRecord>().debug("\non disable banner_KHUSUS_unity top called");
     if (onDISABLE_HIDE) {
-        debug("\n unityads banner hide");
-        debug("\non disable banner_KHUSUS_unity hide called");
+        world().record<AdManagerRecord>().debug("\n unityads banner hide");
+        world().record<AdManagerRecord>().debug("\non disable banner_KHUSUS_unity hide called");
     }
 }
 

@@ -37,16 +37,16 @@ const PlaceChoice kPlaces[] = {
     {&R::posisi__LEFT, Along::Left}, {&R::posisi__CENTER, Along::Center}, {&R::posisi__RIGHT, Along::Right}};
 
 // The last set position flag; the centre when none is set.
-Along lastAlong() {
+Along lastAlong(const R& s) {
     Along along = Along::Center;
     for (const PlaceChoice& p : kPlaces)
-        if (ADMOBFULLSETTING::shared.*p.flag) along = p.along;
+        if (s.*p.flag) along = p.along;
     return along;
 }
 
 // Sets one flag of a group of three and clears the other two.
-void choose(bool R::*const (&group)[3], bool R::*chosen) {
-    for (bool R::*f : group) ADMOBFULLSETTING::shared.*f = f == chosen;
+void choose(R& s, bool R::*const (&group)[3], bool R::*chosen) {
+    for (bool R::*f : group) s.*f = f == chosen;
 }
 constexpr bool R::*kSizeGroup[3] = {&R::size__SMALL, &R::size__NORMAL, &R::size__BIG};
 constexpr bool R::*kPlaceGroup[3] = {&R::posisi__LEFT, &R::posisi__CENTER, &R::posisi__RIGHT};
@@ -57,7 +57,7 @@ void ADMOBFULLSETTING::BANNER_SHOW_BOTTOM_xx() { showBanner(false); }
 void ADMOBFULLSETTING::BANNER_SHOW_TOP_xx() { showBanner(true); }
 
 void ADMOBFULLSETTING::showBanner(bool top) {
-    R& s = shared;
+    R& s = shared();
     const Edge edge = top ? Edge::Top : Edge::Bottom;
     BANNER_TOP_POSITION = top;
     if (s.ADMOBbanner) {
@@ -81,7 +81,7 @@ void ADMOBFULLSETTING::showBanner(bool top) {
     if (s.UNITYADSbanner) {
         debug("\n unityads banner show");
         SecondaryAdNetwork& net = world().ads().secondary();
-        net.setBannerPosition(BannerPlace{edge, lastAlong()});
+        net.setBannerPosition(BannerPlace{edge, lastAlong(shared())});
         // Shown right after asking for the load: the network shows it once it is there.
         net.loadBanner(s._unityadsbannerAdUnitId);
         net.showBanner(s._unityadsbannerAdUnitId);
@@ -97,7 +97,7 @@ void ADMOBFULLSETTING::askSceneBanners() {
 }
 
 void ADMOBFULLSETTING::BANNER_HIDE_xx() {
-    R& s = shared;
+    R& s = shared();
     if (s.ADMOBbanner) {
         debug("\n admob banner hide");
         if (bannerView) {
@@ -114,7 +114,7 @@ void ADMOBFULLSETTING::BANNER_HIDE_xx() {
 AdRequest ADMOBFULLSETTING::AdRequestBuild_BANNER() {
     ListenToAdEvents();
     bannerKeywordAtRequest();
-    return AdRequest{shared.FULL_HPK_banner, "npa", numberText(shared.npaValue)};
+    return AdRequest{shared().FULL_HPK_banner, "npa", numberText(shared().npaValue)};
 }
 
 void ADMOBFULLSETTING::ListenToAdEvents() {
@@ -128,7 +128,7 @@ void ADMOBFULLSETTING::ListenToAdEvents() {
     e.paid = [](long long value, std::string currency) {
         Log::line(std::string("Banner view paid ").append(std::to_string(value)).append(" ").append(currency).append("."));
     };
-    e.impression = [] {
+    e.impression = [this] {
         stepBackBanner();
         Log::line("Banner view recorded an impression.");
     };
@@ -138,7 +138,7 @@ void ADMOBFULLSETTING::ListenToAdEvents() {
 }
 
 void ADMOBFULLSETTING::onBannerFailed(const std::string& error) {
-    R& s = shared;
+    R& s = shared();
     bannerLadder();
     if (s.interval_banner_backup <= 8) {
         if (bannerView) {
@@ -147,7 +147,7 @@ void ADMOBFULLSETTING::onBannerFailed(const std::string& error) {
         }
         debug("\n admob banner normal size ");
         // Rebuilt at the standard size whatever size failed, at the edge of the last request.
-        BannerPlace place{BANNER_TOP_POSITION ? Edge::Top : Edge::Bottom, lastAlong()};
+        BannerPlace place{BANNER_TOP_POSITION ? Edge::Top : Edge::Bottom, lastAlong(shared())};
         bannerView = world().ads().primary().createBanner(s.BannerAdUnitID, kStandard, place);
         bannerView->load(AdRequestBuild_BANNER());
         ++s.interval_banner_backup;
@@ -163,32 +163,32 @@ void ADMOBFULLSETTING::onBannerFailed(const std::string& error) {
 // ---- Buttons ----
 
 void ADMOBFULLSETTING::KLIK_posisi_bannersize_small() {
-    choose(kSizeGroup, &R::size__SMALL);
+    choose(shared(), kSizeGroup, &R::size__SMALL);
     debug("\nklik size small");
 }
 void ADMOBFULLSETTING::KLIK_posisi_bannersize_normal() {
-    choose(kSizeGroup, &R::size__NORMAL);
+    choose(shared(), kSizeGroup, &R::size__NORMAL);
     debug("\nklik size normal");
 }
 void ADMOBFULLSETTING::KLIK_posisi_bannersize_BIG() {
-    choose(kSizeGroup, &R::size__BIG);
+    choose(shared(), kSizeGroup, &R::size__BIG);
     debug("\nklik size normal");
 }
 void ADMOBFULLSETTING::KLIK_posisi_bannerLEFT() {
-    choose(kPlaceGroup, &R::posisi__LEFT);
+    choose(shared(), kPlaceGroup, &R::posisi__LEFT);
     debug("\nklik left true");
 }
 void ADMOBFULLSETTING::KLIK_posisi_bannerCENTER() {
-    choose(kPlaceGroup, &R::posisi__CENTER);
+    choose(shared(), kPlaceGroup, &R::posisi__CENTER);
     debug("\nklik center true");
 }
 void ADMOBFULLSETTING::KLIK_posisi_bannerRIGHT() {
-    choose(kPlaceGroup, &R::posisi__RIGHT);
+    choose(shared(), kPlaceGroup, &R::posisi__RIGHT);
     debug("\nklik right true");
 }
 
 void ADMOBFULLSETTING::NATIVE_REFRESH_xx() {
-    shared.NATIVE_REFRESH = true;
+    shared().NATIVE_REFRESH = true;
     debug("\n native refresh");
 }
 

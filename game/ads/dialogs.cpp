@@ -69,8 +69,8 @@ void ADMOBFULLSETTING::registerDialogOps(Registry& r) {
 // ---- Dialog choice ----
 
 void ADMOBFULLSETTING::takeDialog(PageRead& page, std::size_t titleLine) {
-    page.take(titleLine, shared.JUDUL_SEMUA_DIALOG);
-    page.take(titleLine + 1, shared.URL_SEMUA_DIALOG);
+    page.take(titleLine, shared().JUDUL_SEMUA_DIALOG);
+    page.take(titleLine + 1, shared().URL_SEMUA_DIALOG);
     page.take(titleLine + 2, urlGAMBAR);
 }
 
@@ -101,7 +101,7 @@ void ADMOBFULLSETTING::SHOW_DIALOG_IMAGE_ADS() {
             takeRotatingSlot(d);
         }
     }
-    if (shared.KEBANNED && d.has(20, "dialogbanned=true")) {
+    if (shared().KEBANNED && d.has(20, "dialogbanned=true")) {
         dialog_banned_aktif = true;
         takeDialog(d, 21);
     }
@@ -160,11 +160,11 @@ Routine ADMOBFULLSETTING::SHOW_DIALOG_GAMBAR_1() {
     panel->setActive(true);
 }
 
-void ADMOBFULLSETTING::KLIK_GIALOG_GAMBAR() { world().os().openUrl(shared.URL_SEMUA_DIALOG); }
+void ADMOBFULLSETTING::KLIK_GIALOG_GAMBAR() { world().os().openUrl(shared().URL_SEMUA_DIALOG); }
 
 void ADMOBFULLSETTING::KLIK_CANCEL_GIALOG_GAMBAR() {
     if (dialog_banned_aktif) {
-        world().os().openUrl(shared.URL_SEMUA_DIALOG);
+        world().os().openUrl(shared().URL_SEMUA_DIALOG);
         return;
     }
     setActive(Panel_Dialog_Gambar, false);
@@ -177,22 +177,22 @@ void ADMOBFULLSETTING::openStorePage(World& w) {
 }
 
 void ADMOBFULLSETTING::openDialogTarget(World& w) {
-    if (shared.WEB_BLOG_AKTIF) w.os().openUrl(shared.URL_SEMUA_DIALOG);
+    if (w.record<Record>().WEB_BLOG_AKTIF) w.os().openUrl(w.record<Record>().URL_SEMUA_DIALOG);
     else openStorePage(w);
 }
 
 void ADMOBFULLSETTING::KLIK_DIALOG_BIASA() { openDialogTarget(world()); }
-void ADMOBFULLSETTING::KLIK_DIALOG_BIASA2() { world().os().openUrl(shared.URL_SEMUA_DIALOG); }
-void ADMOBFULLSETTING::KLIK_DIALOG_BANNED() { world().os().openUrl(shared.URL_SEMUA_DIALOG); }
-void ADMOBFULLSETTING::KLIK_YOUTUBE() { world().os().openUrl(shared.link_YOUTUBE); }
+void ADMOBFULLSETTING::KLIK_DIALOG_BIASA2() { world().os().openUrl(shared().URL_SEMUA_DIALOG); }
+void ADMOBFULLSETTING::KLIK_DIALOG_BANNED() { world().os().openUrl(shared().URL_SEMUA_DIALOG); }
+void ADMOBFULLSETTING::KLIK_YOUTUBE() { world().os().openUrl(shared().link_YOUTUBE); }
 void ADMOBFULLSETTING::KLIK_LEARNMORE() { world().os().openUrl(urlPRIVACY); }
 void ADMOBFULLSETTING::KLIK_EXIT() { world().os().quit(); }
 
 // ---- Consent and privacy options ----
 
 void ADMOBFULLSETTING::storeConsent(World& w, int npa) {
-    shared.npaValue = npa;
-    LOMPAT_SAVE(w.prefs(), shared, npaValue);
+    w.record<Record>().npaValue = npa;
+    LOMPAT_SAVE(w.prefs(), w.record<Record>(), npaValue);
 }
 
 void ADMOBFULLSETTING::KLIK_ACCEPT_GDPR() {
@@ -210,7 +210,7 @@ void ADMOBFULLSETTING::KLIK_CANCEL_GDPR() {
 }
 
 void ADMOBFULLSETTING::KLIK_OpenPrivacyOptions() {
-    if (shared.CONSENT_AKTIF && _consentController) {
+    if (shared().CONSENT_AKTIF && _consentController) {
         _consentController->showPrivacyOptionsForm(guarded([](ADMOBFULLSETTING&, std::optional<std::string> error) {
             if (error) Log::line(std::string("Failed to show consent privacy form with error: ").append(*error));
             else Log::line("Privacy form opened successfully.");
@@ -224,9 +224,10 @@ void ADMOBFULLSETTING::KLIK_OpenPrivacyOptions() {
 
 void ADMOBFULLSETTING::rateUs(World& w) {
     // Added in 64 bits: a stored count near the top of an int must not wrap to "not rated".
-    const long long rated = static_cast<long long>(shared.SAVE_SUDAH_RATE) + 10;
-    shared.SAVE_SUDAH_RATE = rated > INT32_MAX ? INT32_MAX : static_cast<int>(rated);
-    LOMPAT_SAVE(w.prefs(), shared, SAVE_SUDAH_RATE);
+    Record& r = w.record<Record>();
+    const long long rated = static_cast<long long>(r.SAVE_SUDAH_RATE) + 10;
+    r.SAVE_SUDAH_RATE = rated > INT32_MAX ? INT32_MAX : static_cast<int>(rated);
+    LOMPAT_SAVE(w.prefs(), r, SAVE_SUDAH_RATE);
     openStorePage(w);
 }
 

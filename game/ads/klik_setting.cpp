@@ -11,7 +11,7 @@
 namespace lompat {
 
 namespace {
-ADMOBFULLSETTING::Record& record() { return ADMOBFULLSETTING::shared; }
+AdManagerRecord& record(World& w) { return w.record<AdManagerRecord>(); }
 }  // namespace
 
 void KLIK_setting::registerType(Registry& r) {
@@ -31,9 +31,9 @@ void KLIK_setting::registerType(Registry& r) {
 }
 
 void KLIK_setting::onFrame() {
-    if (!ini_INTERNET_HARUSAKTIF || !record().INTERNETSUDAHAKTIF) return;
-    record().count_internet_OFFLINE = 0;
-    LOMPAT_SAVE(world().prefs(), record(), count_internet_OFFLINE);
+    if (!ini_INTERNET_HARUSAKTIF || !record(world()).INTERNETSUDAHAKTIF) return;
+    record(world()).count_internet_OFFLINE = 0;
+    LOMPAT_SAVE(world().prefs(), record(world()), count_internet_OFFLINE);
     KLIK_DESTROY_THIS();
 }
 
@@ -43,20 +43,20 @@ void KLIK_setting::KLIK_DIALOG_BIASA() {
 }
 
 void KLIK_setting::KLIK_DIALOG_BIASA2() {
-    world().os().openUrl(record().URL_SEMUA_DIALOG);
+    world().os().openUrl(record(world()).URL_SEMUA_DIALOG);
     KLIK_DESTROY_THIS();
 }
 
-void KLIK_setting::KLIK_DIALOG_BANNED() { world().os().openUrl(record().URL_SEMUA_DIALOG); }
+void KLIK_setting::KLIK_DIALOG_BANNED() { world().os().openUrl(record(world()).URL_SEMUA_DIALOG); }
 void KLIK_setting::KLIK_RATEUS() { ADMOBFULLSETTING::rateUs(world()); }
-void KLIK_setting::KLIK_LEARNMORE() { world().os().openUrl(record().urlPRIVACYstatic); }
+void KLIK_setting::KLIK_LEARNMORE() { world().os().openUrl(record(world()).urlPRIVACYstatic); }
 void KLIK_setting::KLIK_EXIT() { world().os().quit(); }
 void KLIK_setting::KLIK_DESTROY_THIS() { world().destroy(object()); }
 
 void KLIK_setting::KLIK_CHECKINTERNET() {
-    record().refreshCHECKINTERNET = 0;
-    record().refreshBLOG = 0;
-    record().CHECKINTERNETstatic = true;
+    record(world()).refreshCHECKINTERNET = 0;
+    record(world()).refreshBLOG = 0;
+    record(world()).CHECKINTERNETstatic = true;
 }
 
 void KLIK_setting::KLIK_ACCEPT_GDPR() {

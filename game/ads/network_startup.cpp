@@ -15,8 +15,7 @@ namespace {
 bool isPrimaryId(const std::string& id) { return contains(id, "ca-app"); }
 bool isSecondaryId(const std::string& id) { return contains(id, "unityads"); }
 
-bool anyUnit(bool (*test)(const std::string&)) {
-    const auto& s = ADMOBFULLSETTING::shared;
+bool anyUnit(const AdManagerRecord& s, bool (*test)(const std::string&)) {
     return test(s.InterAdUnitID) || test(s.BannerAdUnitID) || test(s.NativeAdUnitID) || test(s.RewardAdUnitID);
 }
 
@@ -51,7 +50,7 @@ const Format kFormats[] = {
 }  // namespace
 
 void ADMOBFULLSETTING::ADS_ACTIVE() {
-    Record& s = shared;
+    Record& s = shared();
     debug("\n void ADS_ACTIVE");
     if (MODE_TEST) {
         if (test_iklan_admob) {
@@ -77,7 +76,7 @@ void ADMOBFULLSETTING::ADS_ACTIVE() {
         debug("\n unityads aktif karna admob kebanned");
     } else {
         debug("kebanned false");
-        if (anyUnit(isPrimaryId)) {
+        if (anyUnit(shared(), isPrimaryId)) {
             std::string_view first = pageLine(STRINGSETTING.get(), 0);
             if (hasConsentWord(first)) {
                 if (_consentController && _consentController->canRequestAds()) InitializeGoogleMobileAds();
@@ -93,21 +92,21 @@ void ADMOBFULLSETTING::ADS_ACTIVE() {
     }
     debug("\n void ADS_ACTIVE3");
     // Secondary units and hybrid interstitials both want the secondary network: one start.
-    if (anyUnit(isSecondaryId) || iklan_HYBRID_INTER) startSecondaryNetwork();
+    if (anyUnit(shared(), isSecondaryId) || iklan_HYBRID_INTER) startSecondaryNetwork();
     if (iklan_HYBRID_INTER) debug("\n HYBRID unityads dan admob aktif");
     debug("\n void ADS_ACTIVE4");
 }
 
 void ADMOBFULLSETTING::InitializeGoogleMobileAds() {
-    if (shared._isInitialized.has_value()) return;
-    shared._isInitialized = false;
+    if (shared()._isInitialized.has_value()) return;
+    shared()._isInitialized = false;
     Log::line("Initializing the primary ad network.");
     world().ads().primary().initialize(guarded(
         [](ADMOBFULLSETTING& self, std::optional<AdapterStates> status) { self.onPrimaryInitialized(status); }));
 }
 
 void ADMOBFULLSETTING::onPrimaryInitialized(const std::optional<AdapterStates>& status) {
-    Record& s = shared;
+    Record& s = shared();
     if (!status) {
         Log::line("error: the primary ad network failed to initialize.");
         s._isInitialized.reset();
@@ -144,16 +143,16 @@ void ADMOBFULLSETTING::InitializeGoogleMobileAdsConsent() {
 }
 
 void ADMOBFULLSETTING::startSecondaryNetwork() {
-    if (shared.unityads_instal_complete) return;
+    if (shared().unityads_instal_complete) return;
     // Test mode uses the fixed test game id with the network's test flag on.
-    std::string gameId = MODE_TEST ? world().settings().get("secondaryTestGameId") : shared._gameIdUnity;
+    std::string gameId = MODE_TEST ? world().settings().get("secondaryTestGameId") : shared()._gameIdUnity;
     world().ads().secondary().initialize(
         gameId, MODE_TEST, guarded([](ADMOBFULLSETTING& self) { self.OnInitializationComplete(); }),
         guarded([](ADMOBFULLSETTING& self, int kind, std::string message) { self.OnInitializationFailed(kind, message); }));
 }
 
 void ADMOBFULLSETTING::OnInitializationComplete() {
-    Record& s = shared;
+    Record& s = shared();
     debug("\n unityads initialization complete");
     s.unityads_instal_complete = true;
     SecondaryAdNetwork& net = world().ads().secondary();

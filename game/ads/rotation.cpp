@@ -26,17 +26,16 @@ void pickRung(std::string& unit, int counter, const std::string& original, const
 }
 
 // The step-back shared by the three ladders; only their lines differ.
-void stepBack(std::string& unit, int& counter, const std::string& original, std::string_view zeroLine,
+void stepBack(R& s, std::string& unit, int& counter, const std::string& original, std::string_view zeroLine,
               std::string_view minusLine, std::string_view minusTail) {
-    R& s = ADMOBFULLSETTING::shared;
     if (s.interval_admob_backup_langsungNOL) {
         unit = original;
         counter = 0;
-        ADMOBFULLSETTING::debug(cat(zeroLine, numberText(counter)));
+        s.debug(cat(zeroLine, numberText(counter)));
     } else if (counter >= 2) {
         unit = original;
         counter -= 2;
-        ADMOBFULLSETTING::debug(cat(minusLine, numberText(counter), minusTail));
+        s.debug(cat(minusLine, numberText(counter), minusTail));
     }
 }
 
@@ -56,35 +55,35 @@ std::string joinedKeywords(const std::array<std::string, N>& list) {
 }  // namespace
 
 void ADMOBFULLSETTING::interLadder() {
-    pickRung(shared.InterAdUnitID, shared.interval_inter_backup, shared.InterAdUnitID_original, shared.InterAdUnitID_backup);
+    pickRung(shared().InterAdUnitID, shared().interval_inter_backup, shared().InterAdUnitID_original, shared().InterAdUnitID_backup);
 }
 
 void ADMOBFULLSETTING::rewardLadder() {
-    pickRung(shared.RewardAdUnitID, shared.interval_reward_backup, shared.RewardAdUnitID_original, shared.RewardAdUnitID_backup);
+    pickRung(shared().RewardAdUnitID, shared().interval_reward_backup, shared().RewardAdUnitID_original, shared().RewardAdUnitID_backup);
 }
 
 void ADMOBFULLSETTING::bannerLadder() {
-    pickRung(shared.BannerAdUnitID, shared.interval_banner_backup, shared.BannerAdUnitID_original, shared.BannerAdUnitID_backup);
+    pickRung(shared().BannerAdUnitID, shared().interval_banner_backup, shared().BannerAdUnitID_original, shared().BannerAdUnitID_backup);
 }
 
 void ADMOBFULLSETTING::stepBackInter(bool failedToShow) {
-    stepBack(shared.InterAdUnitID, shared.interval_inter_backup, shared.InterAdUnitID_original,
+    stepBack(shared(), shared().InterAdUnitID, shared().interval_inter_backup, shared().InterAdUnitID_original,
              failedToShow ? "interval_admob_backup_langsungNOL=true inter" : "interval_admob_backup_langsungNOL=true inter ",
              "interval_inter_backup -2 =", " timpa keoriginal");
 }
 
 void ADMOBFULLSETTING::stepBackReward() {
-    stepBack(shared.RewardAdUnitID, shared.interval_reward_backup, shared.RewardAdUnitID_original,
+    stepBack(shared(), shared().RewardAdUnitID, shared().interval_reward_backup, shared().RewardAdUnitID_original,
              "interval_admob_backup_langsungNOL=true reward ", "interval_reward_backup -2 =", " timpa keoriginal");
 }
 
 void ADMOBFULLSETTING::stepBackBanner() {
-    stepBack(shared.BannerAdUnitID, shared.interval_banner_backup, shared.BannerAdUnitID_original,
+    stepBack(shared(), shared().BannerAdUnitID, shared().interval_banner_backup, shared().BannerAdUnitID_original,
              "interval_admob_backup_langsungNOL=true banner ", "\n interval_banner_backup -2 :", "");
 }
 
 void ADMOBFULLSETTING::keywordStepInterReward() {
-    R& s = shared;
+    R& s = shared();
     if (!s.HPK_ADREQUEST) return;
     if (s.HPK_ADREQUEST_HYBRID) {
         if (s.interval_hpk_hybrid < 0) {
@@ -106,7 +105,7 @@ void ADMOBFULLSETTING::keywordStepInterReward() {
 }
 
 void ADMOBFULLSETTING::bannerKeywordAtRequest() {
-    R& s = shared;
+    R& s = shared();
     if (!s.HPK_ADREQUEST) return;
     if (!s.HPK_ADREQUEST_HYBRID) {
         if (s.HPK_ADREQUEST_ALL) {
@@ -130,7 +129,7 @@ void ADMOBFULLSETTING::bannerKeywordAtRequest() {
 }
 
 void ADMOBFULLSETTING::bannerKeywordAtFailure() {
-    R& s = shared;
+    R& s = shared();
     s.nomorhpk_banner = s.nomorhpk_banner <= 4 ? s.nomorhpk_banner + 1 : 1;
     debug("\n Banner failed  to load");
     debug(cat("\n ganti hpk banner ", s.FULL_HPK_banner, " \n"));
@@ -138,7 +137,7 @@ void ADMOBFULLSETTING::bannerKeywordAtFailure() {
 }
 
 const std::string& ADMOBFULLSETTING::unityInterPlacement(int n) {
-    R& s = shared;
+    R& s = shared();
     switch (n) {
         case 1: return s._unityadsinterAdUnitId2;
         case 2: return s._unityadsinterAdUnitId1_backup;
@@ -154,7 +153,7 @@ bool ADMOBFULLSETTING::isUnityInterPlacement(const std::string& placement) {
 }
 
 void ADMOBFULLSETTING::unityInterFailed(const std::string& placement) {
-    R& s = shared;
+    R& s = shared();
     if (placement != s._unityadsinterAdUnitId_UTAMA) return;
     if (refresh_unityinter_error <= 19) {
         s._unityadsinterAdUnitId_UTAMA = unityInterPlacement(nomor_unityadsinter);

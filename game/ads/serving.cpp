@@ -17,8 +17,8 @@ std::string cat(std::string_view a, std::string_view b = {}, std::string_view c 
 }
 
 // Interstitial and rewarded requests carry the one keyword text and the "npa" extra.
-AdRequest primaryRequest(const std::string& keyword) {
-    return AdRequest{keyword, "npa", numberText(ADMOBFULLSETTING::shared.npaValue)};
+AdRequest primaryRequest(const AdManagerRecord& s, const std::string& keyword) {
+    return AdRequest{keyword, "npa", numberText(s.npaValue)};
 }
 
 bool showable(const std::shared_ptr<PrimaryAd>& ad) { return ad && ad->canShowAd(); }
@@ -39,7 +39,7 @@ void ADMOBFULLSETTING::primaryInterShow(const char* shownLine, const char* missi
 }
 
 void ADMOBFULLSETTING::INTER_SHOW() {
-    R& s = shared;
+    R& s = shared();
     debug("\n void INTER_SHOW");
     if (!iklan_HYBRID_INTER) {
         if (s.ADMOBinter) primaryInterShow("\n  admob inter show", "\n  admob inter not ready loaded - req backup inter");
@@ -63,7 +63,7 @@ void ADMOBFULLSETTING::INTER_SHOW() {
 }
 
 void ADMOBFULLSETTING::INTER_SHOW_UNITYADS_ONLY() {
-    R& s = shared;
+    R& s = shared();
     SecondaryAdNetwork& net = world().ads().secondary();
     debug(cat("\n unityads SHOW ", s._unityadsinterAdUnitId_UTAMA));
     if (s.unityads_inter_isreadytoshow) {
@@ -80,7 +80,7 @@ void ADMOBFULLSETTING::INTER_SHOW_UNITYADS_ONLY() {
 }
 
 void ADMOBFULLSETTING::REWARD_SHOW() {
-    R& s = shared;
+    R& s = shared();
     debug("\n void REWARD_SHOW");
     if (s.ADMOBreward) {
         if (showable(rewardedAd)) {
@@ -109,12 +109,12 @@ void ADMOBFULLSETTING::REWARD_SHOW() {
 
 void ADMOBFULLSETTING::KLIK_WATCH_REWARD() {
     REWARD_SHOW();
-    shared.count_REWARD = 0;
+    shared().count_REWARD = 0;
     setActive(PANEL_readyREWARD, false);
 }
 
 void ADMOBFULLSETTING::KLIK_REQ_INTER() {
-    R& s = shared;
+    R& s = shared();
     if (s.ADMOBinter && !showable(interstitial)) req_ADMOB_INTER();
     if (s.UNITYADSinter) {
         refresh_unityinter_error = 0;
@@ -125,7 +125,7 @@ void ADMOBFULLSETTING::KLIK_REQ_INTER() {
 // ---- Backup paths ----
 
 void ADMOBFULLSETTING::unityInterFallback(bool mayShow) {
-    R& s = shared;
+    R& s = shared();
     if (!BACKUP_ADS_LOADED) return REQ_BACKUP_ADS();
     SecondaryAdNetwork& net = world().ads().secondary();
     if (s.unityads_inter_isreadytoshow) {
@@ -147,7 +147,7 @@ void ADMOBFULLSETTING::backupInter(bool mayShow) {
         req_ADMOB_INTER();
         debug(cat("\n admob inter failed", numberText(refresh_admobinter), "load tapi di request ulang"));
         if (refresh_admobinter > 0) {
-            if (BACKUP_ADS_LOADED) world().ads().secondary().load(shared._unityadsinterAdUnitId_UTAMA);
+            if (BACKUP_ADS_LOADED) world().ads().secondary().load(shared()._unityadsinterAdUnitId_UTAMA);
             else REQ_BACKUP_ADS();
         }
         ++refresh_admobinter;
@@ -161,7 +161,7 @@ void ADMOBFULLSETTING::backupInter(bool mayShow) {
 void ADMOBFULLSETTING::REQ_BACKUP_REWARD() { backupReward(true); }
 
 void ADMOBFULLSETTING::backupReward(bool mayShow) {
-    R& s = shared;
+    R& s = shared();
     debug("\n void REQ_BACKUP_REWARD");
     SecondaryAdNetwork& net = world().ads().secondary();
     if (refresh_admobreward < 2) {
@@ -190,14 +190,14 @@ void ADMOBFULLSETTING::backupReward(bool mayShow) {
 // ---- Primary requests and their answers ----
 
 void ADMOBFULLSETTING::req_ADMOB_INTER() {
-    R& s = shared;
+    R& s = shared();
     if (interstitial) {
         interstitial->destroy();
         interstitial.reset();
         debug("\n admob inter destroy sebelum load");
     }
     Log::line("Loading the interstitial ad.");
-    AdRequest request = primaryRequest(s.FULL_HPK_inter);
+    AdRequest request = primaryRequest(s, s.FULL_HPK_inter);
     debug(cat("\n adrequest addkeyword", request.keyword));
     world().ads().primary().loadInterstitial(
         s.InterAdUnitID, request,
@@ -207,14 +207,14 @@ void ADMOBFULLSETTING::req_ADMOB_INTER() {
 }
 
 void ADMOBFULLSETTING::req_ADMOB_REWARD() {
-    R& s = shared;
+    R& s = shared();
     debug("\n request admob reward ");
     if (rewardedAd) {
         rewardedAd->destroy();
         rewardedAd.reset();
     }
     Log::line("Loading the rewarded ad.");
-    AdRequest request = primaryRequest(s.FULL_HPK_inter);
+    AdRequest request = primaryRequest(s, s.FULL_HPK_inter);
     debug(cat("\nreward adrequest addkeyword", request.keyword));
     world().ads().primary().loadRewarded(
         s.RewardAdUnitID, request,
@@ -224,7 +224,7 @@ void ADMOBFULLSETTING::req_ADMOB_REWARD() {
 }
 
 void ADMOBFULLSETTING::onInterLoaded(std::shared_ptr<PrimaryAd> ad, const std::optional<std::string>& error) {
-    R& s = shared;
+    R& s = shared();
     if (!error && ad) {
         debug("\n admob inter  load");
         Log::line("Interstitial ad loaded with response : " + ad->responseInfo());
@@ -248,7 +248,7 @@ void ADMOBFULLSETTING::onInterLoaded(std::shared_ptr<PrimaryAd> ad, const std::o
 }
 
 void ADMOBFULLSETTING::onRewardLoaded(std::shared_ptr<PrimaryAd> ad, const std::optional<std::string>& error) {
-    R& s = shared;
+    R& s = shared();
     if (!error && ad) {
         s.REWARD_ISLOAD = true;
         debug("\n admob reward loaded / script reward isload  true");
@@ -290,8 +290,8 @@ void consoleEvents(PrimaryAdEvents& e, const char* kind) {
 void ADMOBFULLSETTING::RegisterEventHandlers(PrimaryAd& ad, FullScreen format) {
     if (format == FullScreen::Interstitial) {
         consoleEvents(ad.events, "Interstitial");
-        ad.events.opened = [] {
-            debug("\n admob inter open");
+        ad.events.opened = [&w = world()] {
+            w.record<AdManagerRecord>().debug("\n admob inter open");
             Log::line("Interstitial ad full screen content opened.");
         };
         ad.events.closed = guarded([](ADMOBFULLSETTING& self) { self.interGone(false, {}); });
@@ -299,8 +299,8 @@ void ADMOBFULLSETTING::RegisterEventHandlers(PrimaryAd& ad, FullScreen format) {
         return;
     }
     consoleEvents(ad.events, "Rewarded");
-    ad.events.opened = [] {
-        debug("\n admob reward ad open");
+    ad.events.opened = [&w = world()] {
+        w.record<AdManagerRecord>().debug("\n admob reward ad open");
         Log::line("Rewarded ad full screen content opened.");
     };
     ad.events.closed = guarded([](ADMOBFULLSETTING& self) { self.rewardGone(false, {}); });
@@ -308,7 +308,7 @@ void ADMOBFULLSETTING::RegisterEventHandlers(PrimaryAd& ad, FullScreen format) {
 }
 
 void ADMOBFULLSETTING::interGone(bool failedToShow, const std::string& error) {
-    R& s = shared;
+    R& s = shared();
     stepBackInter(failedToShow);
     s.admob_inter_isload = false;
     req_ADMOB_INTER();
@@ -330,7 +330,7 @@ void ADMOBFULLSETTING::rewardGone(bool failedToShow, const std::string& error) {
 }
 
 void ADMOBFULLSETTING::grantReward(const char* firstLine, const char* lastLine) {
-    R& s = shared;
+    R& s = shared();
     debug(firstLine);
     s.DAPETREWARD = true;
     setActive(PANEL_TERIMAREWARD, true);
@@ -341,7 +341,7 @@ void ADMOBFULLSETTING::grantReward(const char* firstLine, const char* lastLine) 
 // ---- The secondary network's listener ----
 
 void ADMOBFULLSETTING::onSecondaryLoaded(const std::string& placement) {
-    R& s = shared;
+    R& s = shared();
     Log::line("Secondary ad loaded: " + placement);
     if (placement == s._unityadsinterAdUnitId_UTAMA) {
         refresh_unityinter_error = 0;
@@ -358,7 +358,7 @@ void ADMOBFULLSETTING::onSecondaryLoaded(const std::string& placement) {
 }
 
 void ADMOBFULLSETTING::onSecondaryFailedToLoad(const std::string& placement, int kind, const std::string& message) {
-    R& s = shared;
+    R& s = shared();
     Log::line(cat("Error loading Ad Unit: ", placement, " - ", numberText(kind)).append(" - ").append(message));
     if (placement == s._unityadsinterAdUnitId_UTAMA) unityInterFailed(placement);
     if (placement == s._unityadsrewardAdUnitId && refresh_unityreward <= 19) {
@@ -378,7 +378,7 @@ void ADMOBFULLSETTING::onSecondaryShowStart(const std::string& placement) { debu
 void ADMOBFULLSETTING::onSecondaryShowClick(const std::string& placement) { debug(cat("\n unityads show click ", placement)); }
 
 void ADMOBFULLSETTING::onSecondaryShowComplete(const std::string& placement, ShowCompletion state) {
-    R& s = shared;
+    R& s = shared();
     SecondaryAdNetwork& net = world().ads().secondary();
     if (placement == s._unityadsrewardAdUnitId && state == ShowCompletion::Completed) {
         Log::line("Secondary rewarded ad completed: " + placement);

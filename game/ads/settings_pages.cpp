@@ -26,8 +26,8 @@ void noteMissingLines(const PageRead& page, std::string_view kind, std::string_v
 }
 
 // Logs a failed fetch with the count so far, then counts it.
-void countFailure(int& failures, std::string_view line) {
-    ADMOBFULLSETTING::debug(std::string(line).append(numberText(failures)));
+void countFailure(AdManagerRecord& s, int& failures, std::string_view line) {
+    s.debug(std::string(line).append(numberText(failures)));
     ++failures;
 }
 }  // namespace
@@ -44,7 +44,7 @@ void ADMOBFULLSETTING::buildMainPageAddress(const std::string& packageIdentifier
 
 void ADMOBFULLSETTING::fallBackToSecondary() {
     debug("\n load web blog error (ad_unit_admob mode offline kosong tidak di isi\n");
-    for (std::string* id : {&shared.InterAdUnitID, &shared.BannerAdUnitID, &shared.NativeAdUnitID, &shared.RewardAdUnitID})
+    for (std::string* id : {&shared().InterAdUnitID, &shared().BannerAdUnitID, &shared().NativeAdUnitID, &shared().RewardAdUnitID})
         *id = "unityads";
     debug("kebanned sementara true dan load iklan unity");
     ADS_ACTIVE();
@@ -52,10 +52,10 @@ void ADMOBFULLSETTING::fallBackToSecondary() {
 
 void ADMOBFULLSETTING::markPageUseless() {
     debug("\n WEB_BLOG aktif tapi tidak contains text yang penting");
-    shared.WEB_BLOG_AKTIF = false;
+    shared().WEB_BLOG_AKTIF = false;
     debug("\n load web blog gagal atau web kosong");
     debug("\n web blog gk aktif,run ads unity");
-    shared.KEBANNED = true;
+    shared().KEBANNED = true;
 }
 
 Routine ADMOBFULLSETTING::runSETTING_DIALOG() {
@@ -64,9 +64,9 @@ Routine ADMOBFULLSETTING::runSETTING_DIALOG() {
     auto request = www = world().http().get(urlSETTING_DIALOG);
     co_await waitUntilDone(*request);
 
-    int& failures = shared.refreshBLOGDIALOG;
+    int& failures = shared().refreshBLOGDIALOG;
     if (request->error() && failures <= kLastRetry) {
-        countFailure(failures, "\n load web blog dialog error - refresh ");
+        countFailure(shared(), failures, "\n load web blog dialog error - refresh ");
         // The new run asks the address in force now; a change below counts from the next.
         startRoutine("runSETTING_DIALOG", runSETTING_DIALOG());
         if (failures == 30) {
@@ -95,11 +95,11 @@ bool ADMOBFULLSETTING::takeDialogPage(std::string body, std::string_view address
         return false;
     }
     debug("\n WEB_BLOG_DIALOG_AKTIF");
-    shared.WEB_BLOG_AKTIF = true;
-    shared.UNITYADSinter = shared.UNITYADSbanner = shared.UNITYADSnative = shared.UNITYADSreward = false;
-    shared.STRINGSETTING_dialogstatic = STRINGSETTING_dialog;
-    shared.count_internet_OFFLINE = 0;
-    LOMPAT_SAVE(world().prefs(), shared, count_internet_OFFLINE);
+    shared().WEB_BLOG_AKTIF = true;
+    shared().UNITYADSinter = shared().UNITYADSbanner = shared().UNITYADSnative = shared().UNITYADSreward = false;
+    shared().STRINGSETTING_dialogstatic = STRINGSETTING_dialog;
+    shared().count_internet_OFFLINE = 0;
+    LOMPAT_SAVE(world().prefs(), shared(), count_internet_OFFLINE);
     PageRead page(*STRINGSETTING_dialog, pageReads);
     applyDialogLines(page);
     noteMissingLines(page, "dialog page", address);
@@ -111,16 +111,16 @@ void ADMOBFULLSETTING::applyDialogLines(PageRead& page) {
     const std::string& id = world().os().packageIdentifier;
     if (auto barred = page.line(1)) {
         if (contains(*barred, id)) {
-            shared.KEBANNED = true;
+            shared().KEBANNED = true;
             debug("\n BLACKLIST DARI IKLAN ADMOB");
         } else {
-            shared.KEBANNED = false;
+            shared().KEBANNED = false;
             debug("\n IKLAN ADMOB bisa muncul");
         }
     }
 
     if (page.has(155, "iklantext=true")) {
-        shared.IKLAN_TEXT_AKTIF = true;
+        shared().IKLAN_TEXT_AKTIF = true;
         Log::line("iklantext=true");
     }
 
@@ -137,46 +137,46 @@ void ADMOBFULLSETTING::applyDialogLines(PageRead& page) {
     if (page.has(5, "hybrid_reward=true")) debug("hybrid_reward=true");
     if (page.has(6, "hybrid_native=true")) debug("hybrid_native=true");
     if (page.has(7, "hybrid_nativebanner=true")) {
-        shared.hybrid_native_banner = true;
+        shared().hybrid_native_banner = true;
         debug("hybrid_nativebanner=true");
     }
     if (page.has(7, "aktifkan_banner_unityads=true")) {
-        shared.aktifkan_banner_unityads = true;
+        shared().aktifkan_banner_unityads = true;
         debug("aktifkan_banner_unityads=true");
     }
-    if (page.has(8, "interval_admob_backup_langsungNOL=true")) shared.interval_admob_backup_langsungNOL = true;
+    if (page.has(8, "interval_admob_backup_langsungNOL=true")) shared().interval_admob_backup_langsungNOL = true;
 
     // Line 3: keyword requests; the two longer switches contain the first one too.
     if (page.has(3, "hpk_adrequest=true")) {
-        shared.HPK_ADREQUEST = true;
+        shared().HPK_ADREQUEST = true;
         debug("\n hpk adrequest TRUE \n");
-        for (std::size_t k = 0; k < shared.hpk_inter.size(); ++k) page.take(80 + k, shared.hpk_inter[k]);
-        for (std::size_t k = 0; k < shared.hpk_banner.size(); ++k) page.take(95 + k, shared.hpk_banner[k]);
-        for (std::size_t k = 0; k < shared.hpk_native.size(); ++k) page.take(105 + k, shared.hpk_native[k]);
-        shared.FULL_HPK_inter = shared.hpk_inter[0];
-        shared.FULL_HPK_banner = shared.hpk_banner[0];
-        shared.FULL_HPK_native = shared.hpk_native[0];
+        for (std::size_t k = 0; k < shared().hpk_inter.size(); ++k) page.take(80 + k, shared().hpk_inter[k]);
+        for (std::size_t k = 0; k < shared().hpk_banner.size(); ++k) page.take(95 + k, shared().hpk_banner[k]);
+        for (std::size_t k = 0; k < shared().hpk_native.size(); ++k) page.take(105 + k, shared().hpk_native[k]);
+        shared().FULL_HPK_inter = shared().hpk_inter[0];
+        shared().FULL_HPK_banner = shared().hpk_banner[0];
+        shared().FULL_HPK_native = shared().hpk_native[0];
     }
     if (page.has(3, "hybrid_hpk_adrequest=true")) {
-        shared.HPK_ADREQUEST_HYBRID = true;
+        shared().HPK_ADREQUEST_HYBRID = true;
         debug("\n HBRYID hpk adrequest TRUE \n");
     }
     if (page.has(3, "all_hpk_adrequest=true")) {
-        shared.HPK_ADREQUEST_ALL = true;
+        shared().HPK_ADREQUEST_ALL = true;
         debug("\n ALL hpk adrequest TRUE \n");
     }
 
-    page.take(70, shared.link_YOUTUBE);
+    page.take(70, shared().link_YOUTUBE);
 
     if (page.has(72, "detik_interval_inter=true")) {
         // A missing line 73 is told with the rest of the missing lines.
         if (auto line73 = page.line(73)) {
             if (auto seconds = parseSeconds(*line73)) {
-                shared.detik_interval_inter = *seconds;
-                debug(std::string("\n ").append(*page.line(72)).append("detiknya=").append(numberText(shared.detik_interval_inter)));
+                shared().detik_interval_inter = *seconds;
+                debug(std::string("\n ").append(*page.line(72)).append("detiknya=").append(numberText(shared().detik_interval_inter)));
             } else {
                 Log::line(std::string("dialog page line 73 is not a number; the interstitial interval stays ")
-                              .append(numberText(shared.detik_interval_inter)));
+                              .append(numberText(shared().detik_interval_inter)));
             }
         }
     }
@@ -186,9 +186,9 @@ Routine ADMOBFULLSETTING::runSETTING() {
     auto request = www = world().http().get(urlSETTING);
     co_await waitUntilDone(*request);
 
-    int& failures = shared.refreshBLOG;
+    int& failures = shared().refreshBLOG;
     if (request->error() && failures <= kLastRetry) {
-        countFailure(failures, "\n load web blog error - refresh ");
+        countFailure(shared(), failures, "\n load web blog error - refresh ");
         startRoutine("runSETTING", runSETTING());
         MainPageAddresses forms = MainPageAddresses::of(package_urlSETTING);
         switch (failures) {
@@ -219,7 +219,7 @@ bool ADMOBFULLSETTING::takeMainPage(std::string body, std::string_view address) 
         return false;
     }
     debug("\n WEB_BLOG_AKTIF");
-    shared.STRINGSETTINGstatic = STRINGSETTING;
+    shared().STRINGSETTINGstatic = STRINGSETTING;
     debug(std::string("\n load web SUKSES").append(pageLine(STRINGSETTING.get(), 0)));
     PageRead page(*STRINGSETTING, pageReads);
     applyMainLines(page);
@@ -228,7 +228,7 @@ bool ADMOBFULLSETTING::takeMainPage(std::string body, std::string_view address) 
 }
 
 void ADMOBFULLSETTING::applyMainLines(PageRead& page) {
-    Record& s = shared;
+    Record& s = shared();
     page.take(12, s.App_ID);
     auto unit = [&](std::size_t i, std::string& id, std::string& original) {
         if (auto l = page.line(i)) id = original = *l;

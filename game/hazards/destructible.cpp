@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene_io/registry.h"
 #include "game/hazards/hit_feedback.h"
-#include "game/state/player_save.h"
+#include "game/state/player_save_record.h"
 
 namespace lompat {
 
@@ -134,7 +134,7 @@ void ObjectBisaDestroy::throwCoin() {
 
 Routine ObjectBisaDestroy::DestroySEKARANG() {
     co_await wait(kGoneAfter);
-    if (!counted_) PlayerSave::shared.jumlahMUSUH -= 1;
+    if (!counted_) world().record<PlayerSaveRecord>().jumlahMUSUH -= 1;
     counted_ = true;
     // A bar left floating over nothing would stay for good: it goes with its object.
     setActive(TARGETDARAH, false);

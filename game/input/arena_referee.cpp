@@ -4,12 +4,12 @@
 #include "engine/core/world.h"
 #include "engine/scene_io/registry.h"
 #include "game/input/player_control.h"
-#include "game/state/player_save.h"
+#include "game/state/player_save_record.h"
 
 namespace lompat {
 
 void ArenaReferee::onStart() {
-    PlayerSave::shared.jumlahMUSUH = world().countWithTag(targetTag);
+    world().record<PlayerSaveRecord>().jumlahMUSUH = world().countWithTag(targetTag);
     won = lost = false;
 }
 
@@ -19,7 +19,7 @@ void ArenaReferee::onFrame() {
     if (!p) return;
     if (!p->hidup) {
         lost = true;
-    } else if (PlayerSave::shared.jumlahMUSUH <= 0) {
+    } else if (world().record<PlayerSaveRecord>().jumlahMUSUH <= 0) {
         won = true;
         p->VICTORY();
         // The round is over: a walker reaching the player now must not bring a game over.

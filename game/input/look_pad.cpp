@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
-#include "game/state/player_save.h"
+#include "game/state/player_save_record.h"
 
 namespace lompat {
 
@@ -89,7 +89,7 @@ void JoystickROTATION::onPointerDown(PointerEvent& e) {
     r->object().setActive(true);
     currentMousePosition = lastMousePosition = r->anchoredPosition;
     mouseDeltaPosition = {0, 0};
-    RotationSpeedtambahan = PlayerSave::shared.speedsensitivetambahan / 5;
+    RotationSpeedtambahan = world().record<PlayerSaveRecord>().speedsensitivetambahan / 5;
     RotationSpeed = RotationSpeedawal + RotationSpeedtambahan;
 }
 

@@ -18,7 +18,7 @@ bool PlayerAttack::swing(Kind kind, const ObjectRef& volume, float recoverFor) {
     auto& ready = readyAt_[static_cast<std::size_t>(kind)];
     if (now < ready) return false;
     ready = now + recoverFor;
-    PlayerControl::shared.TEMBAKANIM = true;
+    world().record<PlayerControlRecord>().TEMBAKANIM = true;
     // Off and on again: a target already inside the volume is hit anew.
     if (Object* v = volume.get()) {
         v->setActive(false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "game/input/touch_sticks.h"
 
@@ -17,6 +18,8 @@ class Template;
 
 class PlayerControl : public Component, public PlayerControlShared {
 public:
+    // This app run's control fields.
+    Record& shared() const { return world().record<Record>(); }
     static constexpr float kWalkSpeed = 3.f;  // units a second per walk flag
 
     const Template* PANELGAMEOVER = nullptr;

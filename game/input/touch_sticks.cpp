@@ -11,8 +11,6 @@
 
 namespace lompat {
 
-PlayerControlShared::Record PlayerControlShared::shared;
-
 void TouchControl::onActivate() {
     bgImg = object().get<Image>();
     joystickImg = nullptr;
@@ -68,7 +66,7 @@ void ControlAnalog::onPointerDown(PointerEvent& e) {
 
 void ControlAnalog::onDrag(PointerEvent& e) {
     if (!drag(e)) return;
-    auto& s = PlayerControlShared::shared;
+    auto& s = world().record<PlayerControlRecord>();
     const Vec2 k = knob();
     s.SpeedUpkirikananslow = 1;
     s.KANAN = k.x > 2;
@@ -83,15 +81,15 @@ void ControlAnalog::onFrame() {
     if (!held_ && !settling_) return;
     settling_ = false;
     const Vec2 k = knob();
-    PlayerControlShared::shared.SpeedUpkirikanan = k.x / 80;
-    PlayerControlShared::shared.SpeedUpatasbawah = k.y / 90;
+    world().record<PlayerControlRecord>().SpeedUpkirikanan = k.x / 80;
+    world().record<PlayerControlRecord>().SpeedUpatasbawah = k.y / 90;
 }
 
 void ControlAnalog::letGo() {
     if (held_) settling_ = true;
     held_ = false;
     rest();
-    auto& s = PlayerControlShared::shared;
+    auto& s = world().record<PlayerControlRecord>();
     s.KANAN = s.KIRI = s.ATAS = s.BAWAH = false;
 }
 
@@ -104,8 +102,8 @@ void ControlAnalog::onDeactivate() {
     letGo();
     settling_ = false;
     if (!held) return;
-    PlayerControlShared::shared.SpeedUpkirikanan = 0;
-    PlayerControlShared::shared.SpeedUpatasbawah = 0;
+    world().record<PlayerControlRecord>().SpeedUpkirikanan = 0;
+    world().record<PlayerControlRecord>().SpeedUpatasbawah = 0;
 }
 
 // Move stick.
@@ -113,7 +111,7 @@ void ControlAnalog::onDeactivate() {
 void ControlAnalogmove::onDrag(PointerEvent& e) { drag(e); }
 
 void ControlAnalogmove::walkFromKnob() {
-    auto& s = PlayerControlShared::shared;
+    auto& s = world().record<PlayerControlRecord>();
     const Vec2 k = knob();
     s.gerakkanan = k.x > 20;
     s.gerakkiri = k.x < -20;
@@ -150,7 +148,7 @@ void ControlSwipe::onPointerDown(PointerEvent& e) {
 
 void ControlSwipe::onDrag(PointerEvent& e) {
     if (!drag(e)) return;
-    auto& s = PlayerControlShared::shared;
+    auto& s = world().record<PlayerControlRecord>();
     const Vec2 k = knob();
     xpos = k.x;
     ypos = k.y;
@@ -166,7 +164,7 @@ void ControlSwipe::onDrag(PointerEvent& e) {
 // A lifted finger stops the turn through the speeds; the direction flags keep their last
 // values (the look adds its sensitivity extra only to a turn that has a speed).
 void ControlSwipe::onPointerUp(PointerEvent&) {
-    auto& s = PlayerControlShared::shared;
+    auto& s = world().record<PlayerControlRecord>();
     s.SpeedUpkirikanan = 0;
     s.SpeedUpatasbawah = 0;
     const Vec2 k = knob();
@@ -197,7 +195,7 @@ void ControlSwipe::registerType(Registry& r) {
 }
 
 void PlayerControlShared::registerRecord(Registry& r) {
-    r.record("PlayerControl", shared)
+    r.record<Record>("PlayerControl")
         .LOMPAT_FIELD(Record, mati)
         .LOMPAT_FIELD(Record, warningdekat)
         .LOMPAT_FIELD(Record, gerakmaju)

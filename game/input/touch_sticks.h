@@ -5,6 +5,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/input/player_control_record.h"
 
 namespace lompat {
 
@@ -16,30 +17,7 @@ struct PointerEvent;
 // The shared control fields, owned by PlayerControl (which derives from this), so the
 // sticks need not see the controller.
 struct PlayerControlShared {
-    struct Record {
-        bool mati = false;
-        bool warningdekat = false;
-        bool gerakmaju = false;
-        bool gerakmundur = false;
-        bool gerakkiri = false;
-        bool gerakkanan = false;
-        float SpeedUpkirikanan = 0;
-        float SpeedUpatasbawah = 0;
-        float SpeedUpkirikananslow = 0;
-        bool bisagerak = false;
-        bool KANAN = false;
-        bool KIRI = false;
-        bool ATAS = false;
-        bool BAWAH = false;
-        bool ATTACK1 = false;
-        bool SPECIALATTACK1 = false;
-        bool analogtersentuh = false;
-        bool analogfast = false;
-        bool analogslow = false;
-        bool TEMBAKANIM = false;
-        bool SIAPTEMBAKANIM = false;
-    };
-    static Record shared;
+    using Record = PlayerControlRecord;
 
     static void registerRecord(Registry& registry);
 };

@@ -10,20 +10,21 @@
 #include "engine/scene_io/registry.h"
 #include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 #include "game/common/clamped.h"
 #include "game/common/text_line.h"
-#include "game/platformer/player_control_fps.h"
+#include "game/stall/inventory_record.h"
 #include "game/stall/player_inventory.h"
-#include "game/state/player_save.h"
+#include "game/state/player_save_record.h"
 #include "game/state/pref_keys.h"
+#include "game/state/runner_record.h"
 
 namespace lompat {
 
 // ---- markers ----
 
 void logicOBJECT::onActivate() {
-    PlayerSave::Record& s = PlayerSave::shared;
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     if (glm::dot(posisinya, posisinya) < 1e-10f) nomorposisi = ++s.NOMORCHECKPOINT;
     if (Vec3* slot = s.posisiSlot(nomorposisi)) {
         *slot = object().transform().position();
@@ -62,7 +63,7 @@ void logicOBJECT::onStart() {
 
 void logicOBJECT::onFrame() {
     if (!iniCHECKPOINT) return;
-    if (PlayerControlFps::shared.PLAYERSUDAHFINISH) {
+    if (world().record<RunnerRecord>().PLAYERSUDAHFINISH) {
         savecheckpoint = 0;
         world().prefs().setInt(stateKey(), savecheckpoint);
         setOpen(true);
@@ -113,10 +114,10 @@ void Reward_Checkpoint::onActivate() {
 }
 
 void Reward_Checkpoint::CLAIM_REWARD() {
-    ADMOBFULLSETTING::Record& ads = ADMOBFULLSETTING::shared;
+    AdManagerRecord& ads = world().record<AdManagerRecord>();
     if (ads.detik_interval > ads.detik_interval_inter) {
         ads.SHOW_INTER = true;
-        ADMOBFULLSETTING::debug("\nDETIKWAKTU >60 lsg show inter karna belom show dari tadi");
+        world().record<AdManagerRecord>().debug("\nDETIKWAKTU >60 lsg show inter karna belom show dari tadi");
     }
     PlayerInventory::addCoins(world(), jumlahcoin);
 }
@@ -143,7 +144,7 @@ void DarahObject::onCollisionEnter(Collision& collision) {
     World& w = world();
     if (suaraCHECKPOINT) w.spawn(*suaraCHECKPOINT, object().transform().position(), object().transform().rotation());
     w.prefs().setInt(key_, 100);
-    PlayerSave::shared.DARAHplayer = 1;
+    world().record<PlayerSaveRecord>().DARAHplayer = 1;
     w.destroy(object());
 }
 
@@ -172,8 +173,9 @@ void checkpoint::onActivate() {
 
 void checkpoint::onTriggerEnter(Collider& other) {
     if (!scorepoint || other.tag() != "Player") return;
-    PlayerSave::shared.highscoresave = addClamped(PlayerSave::shared.highscoresave, 1);
-    LOMPAT_SAVE(world().prefs(), PlayerSave::shared, highscoresave);
+    PlayerSaveRecord& save = world().record<PlayerSaveRecord>();
+    save.highscoresave = addClamped(save.highscoresave, 1);
+    LOMPAT_SAVE(world().prefs(), save, highscoresave);
     world().prefs().flush();
     jump();
 }

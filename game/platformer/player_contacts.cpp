@@ -8,11 +8,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/stored_field.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 #include "game/common/clamped.h"
 #include "game/platformer/player_control_fps.h"
+#include "game/stall/inventory_record.h"
 #include "game/stall/player_inventory.h"
-#include "game/state/player_save.h"
+#include "game/state/player_save_record.h"
 #include "game/state/pref_keys.h"
 
 namespace lompat {
@@ -24,7 +25,7 @@ void PlayerControlFps::spawnAtRunner(const Template* t) {
 void PlayerControlFps::onTriggerEnter(Collider& other) {
     const std::string& tag = other.tag();
     if (tag == "FINISH" || tag == "Finish") {
-        if (!shared.PLAYERSUDAHFINISH) finish();
+        if (!shared().PLAYERSUDAHFINISH) finish();
     } else if (tag == "TANAHANIM") {
         sedang_di_TANAHANIM = true;
         object().setParent(&other.object());
@@ -46,7 +47,7 @@ void PlayerControlFps::onTriggerEnter(Collider& other) {
     } else if (tag == "TIMER") {
         world().destroy(other.object());
         spawnAtRunner(SuaraDAPETUANG);
-        PlayerSave::shared.timerGAMEOVER += 10;
+        world().record<PlayerSaveRecord>().timerGAMEOVER += 10;
     } else if (tag == "ENEMY") {
         die(Death::Enemy);
     } else if (tag == "TUNGTUNG") {
@@ -67,7 +68,7 @@ void PlayerControlFps::onCollisionEnter(Collision& collision) {
     if (!collision.compareTag("TUNGTUNG") || cuman_sekali) return;
     world().destroy(collision.object());
     spawnAtRunner(suaraTERIMAKASIH);
-    PlayerSave::shared.scoreTUNGTUNG = addClamped(PlayerSave::shared.scoreTUNGTUNG, 1);
+    world().record<PlayerSaveRecord>().scoreTUNGTUNG = addClamped(world().record<PlayerSaveRecord>().scoreTUNGTUNG, 1);
     cuman_sekali = true;
     startRoutine("sekali_aja", sekali_aja());
 }
@@ -90,8 +91,9 @@ void PlayerControlFps::reachCheckpoint() {
     prefs.setFloat(sceneKeys(w).saverotY, saverotY);
 
     if (sudahkenaCHECKPOINT) return;
-    PlayerSave::shared.LEVELBERAPASEKARANG = addClamped(PlayerSave::shared.LEVELBERAPASEKARANG, 1);
-    LOMPAT_SAVE(prefs, PlayerSave::shared, LEVELBERAPASEKARANG);
+    PlayerSaveRecord& save = world().record<PlayerSaveRecord>();
+    save.LEVELBERAPASEKARANG = addClamped(save.LEVELBERAPASEKARANG, 1);
+    LOMPAT_SAVE(prefs, save, LEVELBERAPASEKARANG);
     if (interval_checkpoint < 0) {
         spawnAtRunner(efekCHECKPOINT);
         interval_checkpoint += 1;
@@ -110,7 +112,7 @@ void PlayerControlFps::reachCheckpoint() {
 void PlayerControlFps::finishCommon() {
     World& w = world();
     PrefStore& prefs = w.prefs();
-    PlayerSave::Record& s = PlayerSave::shared;
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     if (iniEASY) PlayerInventory::addCoins(w, 10);
     if (iniMEDIUM) PlayerInventory::addCoins(w, 25);
     if (iniHARD) PlayerInventory::addCoins(w, 50);
@@ -128,11 +130,11 @@ void PlayerControlFps::finishCommon() {
         s.saveHIGHSCOREDEAD = s.saveDEAD;
         prefs.setInt(sceneKeys(w).saveHIGHSCOREDEAD, s.saveHIGHSCOREDEAD);
     }
-    shared.PLAYERSUDAHFINISH = true;
+    shared().PLAYERSUDAHFINISH = true;
     // The runner stops at the goal: no more walking or jumping, nothing pushes it on,
     // and the win panel is not hidden under a checkpoint card.
     bisajalan = false;
-    shared.animJALAN = false;
+    shared().animJALAN = false;
     stopMoving();
     setActive(PANEL_CONTROL, false);
     closeRewardCard();
@@ -156,7 +158,7 @@ void PlayerControlFps::dropPlatform() {
 
 void PlayerControlFps::die(Death kind) {
     // A runner who has won cannot lose: no game-over panel ever comes over the win panel.
-    if (shared.PLAYERSUDAHFINISH) return;
+    if (shared().PLAYERSUDAHFINISH) return;
     dropPlatform();
     if (animmatisekali) return;
     World& w = world();
@@ -172,15 +174,15 @@ void PlayerControlFps::die(Death kind) {
     setActive(PANELNATIVEADS, true);
     bisajalan = false;
     if (anim) anim->setTrigger("dead");
-    PlayerSave::shared.saveDEAD = addClamped(PlayerSave::shared.saveDEAD, 1);
-    w.prefs().setInt(sceneKeys(w).saveDEAD, PlayerSave::shared.saveDEAD);
+    world().record<PlayerSaveRecord>().saveDEAD = addClamped(world().record<PlayerSaveRecord>().saveDEAD, 1);
+    w.prefs().setInt(sceneKeys(w).saveDEAD, world().record<PlayerSaveRecord>().saveDEAD);
     animmatisekali = true;
 }
 
 void PlayerControlFps::revive() {
     World& w = world();
     if (Object* timer = w.findWithTag("TIMER")) w.destroy(*timer);
-    PlayerSave::shared.timerGAMEOVER = 59;
+    world().record<PlayerSaveRecord>().timerGAMEOVER = 59;
     // The countdown revives without the panel's button: the panel goes all the same.
     if (Object* panel = gameOverPanel_.get()) w.destroy(*panel);
     gameOverPanel_ = ObjectRef{};
@@ -198,15 +200,15 @@ void PlayerControlFps::revive() {
     bisajalan = true;
     placeAtRest({saveposX, saveposY + 2, saveposZ});
     SHOWINTER();
-    shared.RESETpos = true;
-    shared.BANGKIT = false;
+    shared().RESETpos = true;
+    shared().BANGKIT = false;
 }
 
 void PlayerControlFps::SHOWINTER() {
-    ADMOBFULLSETTING::Record& ads = ADMOBFULLSETTING::shared;
-    if (ads.admob_inter_isload) ADMOBFULLSETTING::debug("\ninterval inter = 0 showw admob inter");
-    else if (ads.unityads_inter_isreadytoshow) ADMOBFULLSETTING::debug("\ninterval inter = 1 showw unity inter");
-    else ADMOBFULLSETTING::debug("\ninterval inter = 2 admob & unity is not ready");
+    AdManagerRecord& ads = world().record<AdManagerRecord>();
+    if (ads.admob_inter_isload) world().record<AdManagerRecord>().debug("\ninterval inter = 0 showw admob inter");
+    else if (ads.unityads_inter_isreadytoshow) world().record<AdManagerRecord>().debug("\ninterval inter = 1 showw unity inter");
+    else world().record<AdManagerRecord>().debug("\ninterval inter = 2 admob & unity is not ready");
     ads.SHOW_INTER = true;
 }
 
@@ -229,7 +231,7 @@ void PlayerControlFps::storeRespawnPoint() {
 void PlayerControlFps::PLAYERrestartgame() {
     World& w = world();
     PrefStore& prefs = w.prefs();
-    PlayerSave::Record& s = PlayerSave::shared;
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     s.scoreTUNGTUNG = 0;
     loadLevelStart();
     placeAtRest({posxAWAL, posyAWAL, poszAWAL});
@@ -240,7 +242,7 @@ void PlayerControlFps::PLAYERrestartgame() {
     prefs.setInt(sceneKeys(w).detik, s.detik);
     prefs.setInt(sceneKeys(w).saveSCOREtimer, s.saveSCOREtimer);
     prefs.setInt(sceneKeys(w).saveDEAD, s.saveDEAD);
-    shared.PLAYERSUDAHFINISH = false;
+    shared().PLAYERSUDAHFINISH = false;
 }
 
 Routine PlayerControlFps::delaysuaratungtung() {

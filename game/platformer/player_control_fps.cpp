@@ -15,13 +15,11 @@
 #include "engine/scene_io/stored_field.h"
 #include "engine/ui/joystick.h"
 #include "game/common/clamped.h"
-#include "game/stall/player_inventory.h"
-#include "game/state/player_save.h"
+#include "game/stall/inventory_record.h"
+#include "game/state/player_save_record.h"
 #include "game/state/pref_keys.h"
 
 namespace lompat {
-
-PlayerControlFps::Record PlayerControlFps::shared;
 
 Vec3 PlayerControlFps::position() const { return object().transform().position(); }
 
@@ -41,9 +39,9 @@ void PlayerControlFps::placeAtRest(Vec3 p) {
 }
 
 void PlayerControlFps::onCreate() {
-    shared.iniEASYstatic = iniEASY;
-    shared.iniMEDIUMstatic = iniMEDIUM;
-    shared.iniHARDstatic = iniHARD;
+    shared().iniEASYstatic = iniEASY;
+    shared().iniMEDIUMstatic = iniMEDIUM;
+    shared().iniHARDstatic = iniHARD;
     kejauhan_lava = 20;
 }
 
@@ -56,7 +54,7 @@ void PlayerControlFps::onStart() {
     rb = object().get<Rigidbody>();
     // A course always starts unfinished, also when the last one was left by the pause
     // panel's MENU after its finish, which runs no restart.
-    shared.PLAYERSUDAHFINISH = false;
+    shared().PLAYERSUDAHFINISH = false;
 
     sphere_detect = &object().add<SphereCollider>();
     sphere_detect->isTrigger = true;
@@ -71,10 +69,10 @@ void PlayerControlFps::onStart() {
 
     for (int n = 1; n <= 5; ++n) {
         const StoredField<Record, int>& stock = skillStock(n);
-        shared.*stock.member = storedFieldValue(prefs, stock, 2);
+        shared().*stock.member = storedFieldValue(prefs, stock, 2);
         // The two first uses are stored, so the skill buttons and the shop, which read
         // the store, see the same stock as the runner.
-        if (!prefs.hasKey(stock.key())) saveField(prefs, shared, stock);
+        if (!prefs.hasKey(stock.key())) saveField(prefs, shared(), stock);
     }
 
     posxAWAL = posyAWAL = poszAWAL = 0;
@@ -108,7 +106,7 @@ void PlayerControlFps::onStart() {
     bisaloncat = true;
     bisajalan = true;
 
-    shared.targetLOOKAT = w.findWithTag("targetlookat");
+    shared().targetLOOKAT = w.findWithTag("targetlookat");
 
     moveLava(std::clamp(static_cast<float>(w.time().deltaTime) * 200.f, 0.f, 1.f));
 }
@@ -125,11 +123,12 @@ void PlayerControlFps::moveLava(float factor) {
 void PlayerControlFps::onFrame() {
     World& w = world();
     Input& in = w.input();
-    PlayerSave::Record& save = PlayerSave::shared;
+    PlayerSaveRecord& save = w.record<PlayerSaveRecord>();
+    Record& runner = shared();
 
     // Enemies cleared, then the countdown. A runner down on the game-over panel wins once
     // it is back up, so the win panel never shares the screen with that panel.
-    if (save.jumlahMUSUH <= 0 && !shared.PLAYERSUDAHFINISH && !animmatisekali) {
+    if (save.jumlahMUSUH <= 0 && !runner.PLAYERSUDAHFINISH && !animmatisekali) {
         save.timerGAMEOVER = 999;
         finishCommon();
         setActive(PANELWIN, true);
@@ -142,8 +141,8 @@ void PlayerControlFps::onFrame() {
 
     if (in.getKeyDown(Key::Z)) {
         for (int n = 1; n <= 5; ++n) {
-            shared.*skillStock(n).member = 100;
-            saveField(w.prefs(), shared, skillStock(n));
+            shared().*skillStock(n).member = 100;
+            saveField(w.prefs(), shared(), skillStock(n));
         }
     }
 
@@ -156,25 +155,28 @@ void PlayerControlFps::onFrame() {
     if (in.getKeyDown(Key::R)) {
         arahkanan = 0;
         arahmaju = 0;
-        shared.animJALAN = false;
-        shared.RESETpos = true;
+        runner.animJALAN = false;
+        runner.RESETpos = true;
     }
-    if (shared.RESETpos) {
-        if (Object* target = shared.targetLOOKAT.get()) target->transform().setPosition(position());
-        shared.RESETpos = false;
+    if (runner.RESETpos) {
+        if (Object* target = runner.targetLOOKAT.get()) target->transform().setPosition(position());
+        runner.RESETpos = false;
     }
 
     // The cheat key: coins for this run only, never stored.
-    if (in.getKey(Key::Keypad0)) PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, 100000);
+    if (in.getKey(Key::Keypad0)) {
+        InventoryRecord& inv = w.record<InventoryRecord>();
+        inv.UANG = addClamped(inv.UANG, 100000);
+    }
 
-    if (anim) anim->setBool("jalan", shared.animJALAN);
+    if (anim) anim->setBool("jalan", runner.animJALAN);
     faceLookTarget();
 
-    if (shared.BANGKIT) revive();
+    if (runner.BANGKIT) revive();
 }
 
 void PlayerControlFps::faceLookTarget() {
-    Object* target = shared.targetLOOKAT.get();
+    Object* target = shared().targetLOOKAT.get();
     if (!target) return;
     // In the ground plane: a target above or below (the runner revived 2 units up, or in
     // the air in a jump) would tip the runner over and walk it off the ground.
@@ -206,7 +208,7 @@ void PlayerControlFps::stickAndKeys(float dt) {
     if (y() < 0) t.setPosition(t.position() - F * (dt * tambahanspeed * y()));
     tambahanspeed = speedAWAL;
 
-    Object* target = shared.targetLOOKAT.get();
+    Object* target = shared().targetLOOKAT.get();
     if (target) {
         Transform& tt = target->transform();
         tt.setPosition(tt.position() - tt.forward() * (dt * tambahanSPEEDlookatZ * x()));
@@ -215,7 +217,7 @@ void PlayerControlFps::stickAndKeys(float dt) {
 
     const bool w = in.getKey(Key::W), a = in.getKey(Key::A), s = in.getKey(Key::S), d = in.getKey(Key::D);
     if (w || a || s || d) {
-        shared.animJALAN = true;
+        shared().animJALAN = true;
         if (w) arahmaju = 1;
         else if (s) arahmaju = -1;
         auto walk = [&](float amount) {
@@ -245,8 +247,8 @@ void PlayerControlFps::stickAndKeys(float dt) {
     if (upWS) arahmaju = 0;
     if (upAD) arahkanan = 0;
     if ((upWS || upAD) && arahmaju == 0 && arahkanan == 0) {
-        shared.animJALAN = false;
-        shared.RESETpos = true;
+        shared().animJALAN = false;
+        shared().RESETpos = true;
     }
 
     if (target) {
@@ -258,7 +260,7 @@ void PlayerControlFps::stickAndKeys(float dt) {
 
 void PlayerControlFps::BTNJUMP() {
     // Neither a dead runner nor one at the goal moves.
-    if (!bisaloncat || animmatisekali || shared.PLAYERSUDAHFINISH) return;
+    if (!bisaloncat || animmatisekali || shared().PLAYERSUDAHFINISH) return;
     if (anim) anim->setBool("jump", true);
     if (rb) rb->setVelocity({0, TinggiLoncatan, 0});
     startRoutine("jumpturun", jumpturun());
@@ -376,7 +378,7 @@ void PlayerControlFps::registerType(Registry& r) {
         .op("BTN_SKILL_5_SUMMON", &P::BTN_SKILL_5_SUMMON)
         .op("BTN_SKILL_SKIP_LEVEL", &P::BTN_SKILL_SKIP_LEVEL);
 
-    r.record("PlayerControlFps", shared)
+    r.record<Record>("PlayerControlFps")
         .LOMPAT_FIELD(Record, BANGKIT)
         .LOMPAT_FIELD(Record, PLAYERSUDAHFINISH)
         .LOMPAT_STORED(Record, save_skill1)

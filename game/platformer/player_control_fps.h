@@ -10,8 +10,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "engine/scene_io/stored_field.h"
+#include "game/state/runner_record.h"
 
 namespace lompat {
 
@@ -24,16 +26,9 @@ class Template;
 
 class PlayerControlFps : public Component {
 public:
-    struct Record {
-        bool BANGKIT = false;             // revive request
-        bool PLAYERSUDAHFINISH = false;   // the level is finished
-        int save_skill1 = 0, save_skill2 = 0, save_skill3 = 0, save_skill4 = 0, save_skill5 = 0;
-        ObjectRef targetLOOKAT;           // the look target
-        bool animJALAN = false;           // walking
-        bool RESETpos = false;            // look-target reset request
-        bool iniEASYstatic = false, iniMEDIUMstatic = false, iniHARDstatic = false;
-    };
-    static Record shared;
+    using Record = RunnerRecord;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     // Movement and jumping.
     float speedAWAL = 5.f;

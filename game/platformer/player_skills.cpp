@@ -9,6 +9,8 @@
 #include "engine/scene_io/stored_field.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/state/player_save.h"
+#include "game/state/player_save_record.h"
+#include "game/state/pref_keys.h"
 
 namespace lompat {
 
@@ -27,14 +29,14 @@ const StoredField<R, int>& PlayerControlFps::skillStock(int n) { return kSkillSt
 std::string PlayerControlFps::skillStockKey(std::string_view number) { return std::string("save_skill").append(number); }
 
 int& PlayerControlFps::readStock(int n) {
-    int& count = shared.*skillStock(n).member;
+    int& count = shared().*skillStock(n).member;
     count = storedFieldValue(world().prefs(), skillStock(n), 0);
     return count;
 }
 
 void PlayerControlFps::spendStock(int n) {
-    shared.*skillStock(n).member -= 1;
-    saveField(world().prefs(), shared, skillStock(n));
+    shared().*skillStock(n).member -= 1;
+    saveField(world().prefs(), shared(), skillStock(n));
 }
 
 void PlayerControlFps::BTN_SKILL_1_doubleJUMP() {
@@ -80,15 +82,15 @@ Routine PlayerControlFps::skill5() {
 
 void PlayerControlFps::BTN_SKILL_SKIP_LEVEL() {
     if (readStock(1) <= 0) return;
-    const int reached = PlayerSave::shared.LEVELBERAPASEKARANG;
+    const int reached = world().record<PlayerSaveRecord>().LEVELBERAPASEKARANG;
     // A slot no marker ever registered holds the origin: staying beats a jump there.
     if (reached >= 0 && reached <= 49) {
-        const Vec3 slot = *PlayerSave::shared.posisiSlot(reached + 1);
+        const Vec3 slot = *world().record<PlayerSaveRecord>().posisiSlot(reached + 1);
         if (glm::dot(slot, slot) >= 1e-10f) {
             placeAtRest(slot);
             // As after a revive: a look target left at the old place would turn the
             // runner back there.
-            shared.RESETpos = true;
+            shared().RESETpos = true;
         }
     }
     spendStock(1);

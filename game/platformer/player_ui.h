@@ -2,6 +2,8 @@
 // hint of a desktop.
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/world.h"
+#include "game/platformer/key_hint_record.h"
 
 namespace lompat {
 
@@ -32,10 +34,9 @@ public:
 // the hint goes, in this scene and in every later one of the app run.
 class keyHint : public Component {
 public:
-    struct Record {
-        bool touchSeen = false;
-    };
-    static Record shared;
+    using Record = KeyHintRecord;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     void onActivate() override;
     void onFrame() override;

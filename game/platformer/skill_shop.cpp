@@ -11,7 +11,9 @@
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
 #include "game/platformer/player_control_fps.h"
+#include "game/stall/inventory_record.h"
 #include "game/stall/player_inventory.h"
+#include "game/state/pref_keys.h"
 
 namespace lompat {
 
@@ -38,14 +40,14 @@ void shop_skill::BELI_SKILL() {
         if (btn) btn->interactable = false;
         return;
     }
-    int& coins = PlayerInventory::shared.UANG;
+    int& coins = world().record<InventoryRecord>().UANG;
     if (coins < harga) {
         spawnHere(KURANG_UANG);
         return;
     }
     skilllevel += 1;
     coins -= harga;
-    LOMPAT_SAVE(prefs, PlayerInventory::shared, UANG);
+    LOMPAT_SAVE(prefs, world().record<InventoryRecord>(), UANG);
     prefs.setInt(key_, skilllevel);
     spawnHere(BERHASIL_BELI);
 }

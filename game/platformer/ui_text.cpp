@@ -8,10 +8,10 @@
 #include "engine/ui/ui.h"
 #include "game/common/clamped.h"
 #include "game/common/text_line.h"
-#include "game/platformer/player_control_fps.h"
-#include "game/stall/player_inventory.h"
-#include "game/state/player_save.h"
+#include "game/stall/inventory_record.h"
+#include "game/state/player_save_record.h"
 #include "game/state/pref_keys.h"
+#include "game/state/runner_record.h"
 
 namespace lompat {
 
@@ -30,7 +30,7 @@ void UItext::onActivate() {
     if (iniTIMER) startRoutine("mulaitimer", mulaitimer());
     if (iniSENSITIVE) {
         slider = object().getInChildren<Slider>();
-        if (slider) slider->setValue(PlayerSave::shared.speedsensitivetambahan);
+        if (slider) slider->setValue(world().record<PlayerSaveRecord>().speedsensitivetambahan);
     }
     if (initextREVIVE) {
         hitungmundur = 4;
@@ -39,7 +39,7 @@ void UItext::onActivate() {
 }
 
 void UItext::onFrame() {
-    const PlayerSave::Record& s = PlayerSave::shared;
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     if (saveDEAD) show(TextLine().add("Total Death : ").add(s.saveDEAD).view());
     if (saveSCOREtimer) show(clockText(s.saveSCOREtimer, s.detik));
     if (iniTUNGTUNG_TIMERGAMEOVER)
@@ -48,9 +48,10 @@ void UItext::onFrame() {
     if (saveHIGHSCOREDEAD) show(TextLine().add("Total Death : ").add(s.saveHIGHSCOREDEAD).view());
     if (saveHIGHSCOREtimer) show(clockText(s.saveHIGHSCOREtimer, s.saveHIGHSCOREdetik));
     if (iniUANG) {
-        show(TextLine().add(PlayerInventory::shared.UANG).add(" :").view());
+        InventoryRecord& inv = world().record<InventoryRecord>();
+        show(TextLine().add(inv.UANG).add(" :").view());
         // The cheat key: coins for this run only, never stored.
-        if (world().input().getKeyDown(Key::P)) PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, 100);
+        if (world().input().getKeyDown(Key::P)) inv.UANG = addClamped(inv.UANG, 100);
     }
     if (iniTUNGTUNG) show(TextLine().add(s.scoreTUNGTUNG).view());
     if (initextREVIVE) show(TextLine().add("revive in ").add(hitungmundur).view());
@@ -61,15 +62,15 @@ void UItext::onFrame() {
         show(TextLine().add("0").add(minutes).add(seconds >= 10 ? ":" : ":0").add(seconds).view());
     }
     if (iniSENSITIVE && slider) {
-        PlayerSave::shared.speedsensitivetambahan = slider->value;
-        LOMPAT_SAVE(world().prefs(), PlayerSave::shared, speedsensitivetambahan);
+        s.speedsensitivetambahan = slider->value;
+        LOMPAT_SAVE(world().prefs(), s, speedsensitivetambahan);
     }
 }
 
 Routine UItext::mulaitimer() {
     co_await wait(1);
-    if (PlayerSave::shared.timer > 0) {
-        PlayerSave::shared.timer -= 1;
+    if (world().record<PlayerSaveRecord>().timer > 0) {
+        world().record<PlayerSaveRecord>().timer -= 1;
         stopRoutine("mulaitimer");
         startRoutine("mulaitimer", mulaitimer());
     }
@@ -80,7 +81,7 @@ Routine UItext::mulairevive() {
     if (hitungmundur > 0) {
         hitungmundur -= 1;
         if (hitungmundur == 0) {
-            PlayerControlFps::shared.BANGKIT = true;
+            world().record<RunnerRecord>().BANGKIT = true;
             hitungmundur = 4;
         }
     }
@@ -115,7 +116,7 @@ void UItexttimerscore::onActivate() {
 void UItexttimerscore::onFrame() {
     if (!world().input().getKeyDown(Key::Q)) return;
     World& w = world();
-    PlayerSave::Record& s = PlayerSave::shared;
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     s.saveHIGHSCOREDEAD = s.saveHIGHSCOREtimer = s.saveHIGHSCOREdetik = 1000;
     w.prefs().setInt(sceneKeys(w).saveHIGHSCOREtimer, s.saveHIGHSCOREtimer);
     w.prefs().setInt(sceneKeys(w).saveHIGHSCOREdetik, s.saveHIGHSCOREdetik);
@@ -125,10 +126,10 @@ void UItexttimerscore::onFrame() {
 Routine UItexttimerscore::MULAITIMER() {
     co_await wait(1);
     World& w = world();
-    PlayerSave::Record& s = PlayerSave::shared;
+    PlayerSaveRecord& s = world().record<PlayerSaveRecord>();
     if (s.timerGAMEOVER > 0) s.timerGAMEOVER -= 1;
     setText(text, clockText(s.saveSCOREtimer, s.detik));
-    if (!PlayerControlFps::shared.PLAYERSUDAHFINISH) {
+    if (!world().record<RunnerRecord>().PLAYERSUDAHFINISH) {
         if (s.detik >= 59) {
             s.detik = 0;
             s.saveSCOREtimer = addClamped(s.saveSCOREtimer, 1);

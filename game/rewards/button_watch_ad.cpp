@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 
 namespace lompat {
 
@@ -13,14 +13,14 @@ void button_watch_ad::onStart() { btn = object().get<Button>(); }
 // Loaded and rested: on; not loaded: off; loaded but not rested: as it was.
 void button_watch_ad::onFrame() {
     if (!btn) return;
-    const ADMOBFULLSETTING::Record& ads = ADMOBFULLSETTING::shared;
+    const AdManagerRecord& ads = world().record<AdManagerRecord>();
     if (!ads.REWARD_ISLOAD) btn->interactable = false;
     else if (ads.count_REWARD > kRest) btn->interactable = true;
 }
 
 void button_watch_ad::WATCH_REWARD() {
-    ADMOBFULLSETTING::shared.SHOW_REWARD = true;
-    ADMOBFULLSETTING::shared.count_REWARD = 0;
+    world().record<AdManagerRecord>().SHOW_REWARD = true;
+    world().record<AdManagerRecord>().count_REWARD = 0;
 }
 
 void button_watch_ad::registerType(Registry& r) {

@@ -6,7 +6,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 #include "game/state/pref_keys.h"
 
 namespace lompat {
@@ -25,7 +25,7 @@ void DailyReward::showClaimed() {
 void DailyReward::onStart() {
     img = object().get<Image>();
     SAVE_CLAIM = world().prefs().getInt(claimKey(INI_DAY_KE_BERAPA), 0);
-    if (ADMOBFULLSETTING::shared.SAVE_Tanggal < INI_DAY_KE_BERAPA) {
+    if (world().record<AdManagerRecord>().SAVE_Tanggal < INI_DAY_KE_BERAPA) {
         setClaimable(false);
         setActive(btn_LOCK, true);
         return;
@@ -36,7 +36,7 @@ void DailyReward::onStart() {
 }
 
 void DailyReward::AMBIL_REWARD() {
-    ADMOBFULLSETTING::shared.SHOW_INTER = true;
+    world().record<AdManagerRecord>().SHOW_INTER = true;
     SAVE_CLAIM = kClaimed;
     world().prefs().setInt(claimKey(INI_DAY_KE_BERAPA), SAVE_CLAIM);
     if (SUMMON_Reward) world().spawn(*SUMMON_Reward, object().transform().position(), object().transform().rotation());
@@ -46,14 +46,14 @@ void DailyReward::AMBIL_REWARD() {
 // The stored day count goes back to 1 while the one in memory stays until the next app
 // start, so a calendar opened again in this run still shows the days reached.
 void DailyReward::AMBIL_REWARD_TERAKHIR() {
-    ADMOBFULLSETTING::shared.SHOW_INTER = true;
+    world().record<AdManagerRecord>().SHOW_INTER = true;
     SAVE_CLAIM = 0;
     PrefStore& prefs = world().prefs();
     for (int day = 1; day <= kDays; day += 2) {
         prefs.setInt(claimKey(day), 0);
         prefs.setInt(claimKey(day + 1), 0);
     }
-    saveFieldValue(prefs, LOMPAT_STORE_FIELD(ADMOBFULLSETTING::Record, SAVE_Tanggal), 1);
+    saveFieldValue(prefs, LOMPAT_STORE_FIELD(AdManagerRecord, SAVE_Tanggal), 1);
     showClaimed();
 }
 

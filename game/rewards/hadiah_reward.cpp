@@ -6,6 +6,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
+#include "game/stall/inventory_record.h"
 #include "game/stall/player_inventory.h"
 
 namespace lompat {

@@ -7,7 +7,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 #include "game/common/text_line.h"
 
 namespace lompat {
@@ -44,7 +44,7 @@ void QuestReward::onStart() {
 
 void QuestReward::onFrame() {
     Button* b = button();
-    if (!ADMOBFULLSETTING::shared.INTERNETSUDAHAKTIF) {
+    if (!world().record<AdManagerRecord>().INTERNETSUDAHAKTIF) {
         setDescription("Need internet/wifi\nto load quest");
         if (b) b->interactable = false;
         return;
@@ -58,7 +58,7 @@ void QuestReward::onFrame() {
         setDescription("Quest complete");
         return;
     }
-    const float played = storedFieldValue(world().prefs(), LOMPAT_STORE_FIELD(ADMOBFULLSETTING::Record, menit_bermain), 0.f);
+    const float played = storedFieldValue(world().prefs(), LOMPAT_STORE_FIELD(AdManagerRecord, menit_bermain), 0.f);
     if (b) b->interactable = played >= QUEST_berapa_menit;
     if (waitingFor_ != QUEST_berapa_menit) {
         waiting_ = description(QUEST_berapa_menit);

@@ -8,7 +8,7 @@
 #include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
-#include "game/stall/player_inventory.h"
+#include "game/stall/inventory_record.h"
 
 namespace lompat {
 
@@ -26,7 +26,7 @@ Routine UIjamsiangmalam::MULAIJAM() {
 // Hour 24 is shown for one tick before the clock wraps to 00:00; the minute stands still
 // in that tick.
 void UIjamsiangmalam::tick() {
-    PlayerInventory::Record& s = PlayerInventory::shared;
+    InventoryRecord& s = world().record<InventoryRecord>();
     PrefStore& prefs = world().prefs();
     if (s.JAM > 23) {
         s.JAM = 0;
@@ -49,15 +49,15 @@ void UIjamsiangmalam::tick() {
 }
 
 void UIjamsiangmalam::show() {
-    const PlayerInventory::Record& s = PlayerInventory::shared;
+    const InventoryRecord& s = world().record<InventoryRecord>();
     TextLine line;
     if (s.JAM < 10) line.add("0");
     line.add(s.JAM).add(s.MENIT < 10 ? ":0" : ":").add(s.MENIT);
     setText(text, line.view());
 }
 
-float UIjamsiangmalam::brightness() {
-    const PlayerInventory::Record& s = PlayerInventory::shared;
+float UIjamsiangmalam::brightness() const {
+    const InventoryRecord& s = world().record<InventoryRecord>();
     int h = s.JAM > 11 ? s.JAMSORE : s.JAM;
     return static_cast<float>(h) * 0.09f;
 }
@@ -67,7 +67,7 @@ float UIjamsiangmalam::brightness() {
 void UIjamsiangmalam::onFrame() {
     show();
     float v = brightness();
-    PlayerInventory::shared.intensitascahaya = v;
+    world().record<InventoryRecord>().intensitascahaya = v;
     world().environment().ambientLight = Color{v, v, v, 1};
 }
 
@@ -81,7 +81,7 @@ void hsvcontrolmaterial::onFrame() {
     if (!rend) return;
     rend->setFloat("_HueShift", 1);
     rend->setFloat("_Sat", 1);
-    rend->setFloat("_Val", PlayerInventory::shared.intensitascahaya);
+    rend->setFloat("_Val", world().record<InventoryRecord>().intensitascahaya);
 }
 
 void hsvcontrolmaterial::registerType(Registry& r) { r.component<hsvcontrolmaterial>("hsvcontrolmaterial"); }

@@ -24,7 +24,7 @@ public:
     // The time as "HH:MM" (the hour without a leading zero from 10 on).
     void show();
     // Brightness of the current hour: h x 0.09, with h mirrored in the afternoon.
-    static float brightness();
+    float brightness() const;
 
     static void registerType(Registry& registry);
 };

@@ -9,12 +9,11 @@
 #include "engine/media/media.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
+#include "game/stall/inventory_record.h"
 #include "game/stall/player_inventory.h"
 #include "game/stall/summon_npc.h"
 
 namespace lompat {
-
-NPCpembeli::Record NPCpembeli::shared;
 
 void NPCpembeli::onCreate() {
     // At the order spot the order is started anew every frame until the first copy ends
@@ -26,7 +25,7 @@ void NPCpembeli::onCreate() {
 }
 
 void NPCpembeli::onActivate() {
-    PlayerInventory::Record& inv = PlayerInventory::shared;
+    InventoryRecord& inv = world().record<InventoryRecord>();
     findAnimator();
     marah = true;
     sudahexit = false;
@@ -43,7 +42,7 @@ void NPCpembeli::onActivate() {
 void NPCpembeli::onFrame() {
     // Already on its way out of the world (the exit took it this frame): nothing to count.
     if (object().destroyRequested()) return;
-    PlayerInventory::Record& inv = PlayerInventory::shared;
+    InventoryRecord& inv = world().record<InventoryRecord>();
 
     // 7:00 sends every customer home.
     if (inv.JAM == 7 && inv.MENIT == 0) {
@@ -111,7 +110,7 @@ Routine NPCpembeli::sedangPESANTRUE() {
     setActive(dialogbeli1, true);
     // Only kinds that exist: a level from outside the shop's range (a store, a scenario)
     // would order a bowl no button makes.
-    randomBAKSONOMOR = world().random().range(1, std::clamp(PlayerInventory::shared.BAKSOSUDAHLEVELBERAPA, 1, 6));
+    randomBAKSONOMOR = world().random().range(1, std::clamp(world().record<InventoryRecord>().BAKSOSUDAHLEVELBERAPA, 1, 6));
     const ObjectRef* pictures[] = {&baksoNO1, &baksoNO2, &baksoNO3, &baksoNO4, &baksoNO5, &baksoNO6};
     for (int kind = 1; kind <= 6; ++kind) setActive(*pictures[kind - 1], kind == randomBAKSONOMOR);
     baksonyaPAKAITOGE = drawTopping();
@@ -183,7 +182,7 @@ void NPCpembeli::sitDown() {
 }
 
 bool NPCpembeli::orderMatchesBowl() const {
-    const PlayerInventory::Record& bowl = PlayerInventory::shared;
+    const InventoryRecord& bowl = world().record<InventoryRecord>();
     return randomBAKSONOMOR == bowl.iniBAKSONOMORBERAPA && baksonyaPAKAITOGE == bowl.sudahpakaiTOGE &&
            baksonyaPAKAIBIHUN == bowl.sudahpakaiBIHUN && baksonyaPAKAIMIE == bowl.sudahpakaiMIE &&
            baksonyaPAKAIPANGSIT == bowl.sudahpakaiPANGSIT;
@@ -205,7 +204,7 @@ void NPCpembeli::serve() {
     const int toppings = int{baksonyaPAKAITOGE} + int{baksonyaPAKAIBIHUN} + int{baksonyaPAKAIMIE} +
                          int{baksonyaPAKAIPANGSIT};
     PlayerInventory::payForBowl(world(), randomBAKSONOMOR, toppings);
-    ++shared.served;
+    ++shared().served;
 }
 
 bool NPCpembeli::isOwn(const Object& o) const {
@@ -271,7 +270,7 @@ void NPCpembeli::registerType(Registry& r) {
         .LOMPAT_FIELD(N, dialogKESAL)
         .LOMPAT_FIELD(N, dialogSENANG)
         .LOMPAT_FIELD(N, SUARAsalahpesanan);
-    r.record("NPCpembeli", shared)
+    r.record<Record>("NPCpembeli")
         .LOMPAT_FIELD(Record, served);
 }
 

@@ -1,9 +1,10 @@
 // NPCpembeli: the stall's buying customer. It walks to the order spot, queues behind
 // ordering customers, orders a meatball kind and toppings, walks to a seat, waits with a
 // countdown, eats when served the right bowl and leaves, or leaves annoyed when its
-// patience runs out. It keeps the customer count PlayerInventory::shared.jumlahPEMBELI.
+// patience runs out. It keeps the stall's customer count (jumlahPEMBELI).
 #pragma once
 #include "engine/core/object.h"
+#include "game/stall/customer_record.h"
 #include "game/stall/street_walker.h"
 
 namespace lompat {
@@ -13,10 +14,9 @@ class Template;
 
 class NPCpembeli : public StreetWalker {
 public:
-    struct Record {
-        int served = 0;  // bowls served right this app run
-    };
-    static Record shared;
+    using Record = CustomerRecord;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     bool mauBELI = false;
     bool sudahPESAN = false;

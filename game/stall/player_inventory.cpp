@@ -7,13 +7,11 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/scene_io/stored_field.h"
-#include "game/ads/admob_full_setting.h"
+#include "game/ads/ad_manager_record.h"
 #include "game/common/clamped.h"
-#include "game/state/mainmenu.h"
+#include "game/state/menu_record.h"
 
 namespace lompat {
-
-PlayerInventory::Record PlayerInventory::shared;
 
 namespace {
 
@@ -37,22 +35,21 @@ constexpr StoredField<R, int> kMeatballStocks[] = {
     LOMPAT_STORE_FIELD(R, stokBAKSO4), LOMPAT_STORE_FIELD(R, stokBAKSO5), LOMPAT_STORE_FIELD(R, stokBAKSO6),
 };
 
-void storeStocks(PrefStore& prefs) {
-    R& s = PlayerInventory::shared;
+void storeStocks(R& s, PrefStore& prefs) {
     for (const Topping& t : kToppings) saveField(prefs, s, t.stockField);
     for (const StoredField<R, int>& stock : kMeatballStocks) saveField(prefs, s, stock);
 }
 
 }  // namespace
 
-int* PlayerInventory::meatballStock(int kind) {
+int* PlayerInventory::meatballStock(Record& s, int kind) {
     switch (kind) {
-        case 1: return &shared.stokBAKSO1;
-        case 2: return &shared.stokBAKSO2;
-        case 3: return &shared.stokBAKSO3;
-        case 4: return &shared.stokBAKSO4;
-        case 5: return &shared.stokBAKSO5;
-        case 6: return &shared.stokBAKSO6;
+        case 1: return &s.stokBAKSO1;
+        case 2: return &s.stokBAKSO2;
+        case 3: return &s.stokBAKSO3;
+        case 4: return &s.stokBAKSO4;
+        case 5: return &s.stokBAKSO5;
+        case 6: return &s.stokBAKSO6;
         default: return nullptr;
     }
 }
@@ -62,9 +59,10 @@ const StoredField<PlayerInventory::Record, int>* PlayerInventory::meatballStockF
 }
 
 int PlayerInventory::addCoins(World& world, long long coins) {
-    shared.UANG = addClamped(shared.UANG, coins);
-    LOMPAT_SAVE(world.prefs(), shared, UANG);
-    return shared.UANG;
+    Record& s = world.record<Record>();
+    s.UANG = addClamped(s.UANG, coins);
+    LOMPAT_SAVE(world.prefs(), s, UANG);
+    return s.UANG;
 }
 
 int PlayerInventory::payForBowl(World& world, int kind, int toppings) {
@@ -74,17 +72,17 @@ int PlayerInventory::payForBowl(World& world, int kind, int toppings) {
     return pay;
 }
 
-bool PlayerInventory::inStock() {
-    const int* meatballs = meatballStock(shared.iniBAKSONOMORBERAPA);
+bool PlayerInventory::inStock(Record& s) {
+    const int* meatballs = meatballStock(s, s.iniBAKSONOMORBERAPA);
     if (!meatballs || *meatballs <= 0) return false;
     for (const Topping& t : kToppings)
-        if (shared.*t.chosen && shared.*t.stockField.member <= 0) return false;
+        if (s.*t.chosen && s.*t.stockField.member <= 0) return false;
     return true;
 }
 
 void PlayerInventory::onStart() {
     PrefStore& p = world().prefs();
-    Record& s = shared;
+    Record& s = shared();
     s.JAM = storedFieldValue(p, LOMPAT_STORE_FIELD(R, JAM), 7);
     s.JAMSORE = storedFieldValue(p, LOMPAT_STORE_FIELD(R, JAMSORE), 12);
     // An hour the clock never shows would stand still (below 0) or light the street a
@@ -119,43 +117,43 @@ void PlayerInventory::onStart() {
     if (s.skinPLAYER < 1 || s.skinPLAYER > kOutfits) s.skinPLAYER = 1;
 }
 
-void PlayerInventory::boolTOGE(bool on) { shared.pakaiTOGE = on; }
-void PlayerInventory::boolBIHUN(bool on) { shared.pakaiBIHUN = on; }
-void PlayerInventory::boolMIE(bool on) { shared.pakaiMIE = on; }
-void PlayerInventory::boolPANGSIT(bool on) { shared.pakaiPANGSIT = on; }
+void PlayerInventory::boolTOGE(bool on) { shared().pakaiTOGE = on; }
+void PlayerInventory::boolBIHUN(bool on) { shared().pakaiBIHUN = on; }
+void PlayerInventory::boolMIE(bool on) { shared().pakaiMIE = on; }
+void PlayerInventory::boolPANGSIT(bool on) { shared().pakaiPANGSIT = on; }
 
 // Stock is not checked: an empty stock goes negative, as the shop expects.
 void PlayerInventory::MULAI_MASAK() {
     for (const Topping& t : kToppings) {
-        bool chosen = shared.*t.chosen;
-        int& stock = shared.*t.stockField.member;
+        bool chosen = shared().*t.chosen;
+        int& stock = shared().*t.stockField.member;
         if (chosen) stock = addClamped(stock, -1);
-        shared.*t.used = chosen;
+        shared().*t.used = chosen;
     }
-    if (int* stock = meatballStock(shared.iniBAKSONOMORBERAPA)) *stock = addClamped(*stock, -1);
-    storeStocks(world().prefs());
+    if (int* stock = meatballStock(shared(), shared().iniBAKSONOMORBERAPA)) *stock = addClamped(*stock, -1);
+    storeStocks(shared(), world().prefs());
 }
 
 void PlayerInventory::RESETTAMBAHANHARGA() {
     for (const Topping& t : kToppings)
-        if (shared.*t.used && shared.*t.stockField.member <= 0) shared.*t.used = false;
+        if (shared().*t.used && shared().*t.stockField.member <= 0) shared().*t.used = false;
 }
 
 void PlayerInventory::btn_TIDUR() {
     startRoutine("TIDUR", TIDUR());
-    ADMOBFULLSETTING::shared.SHOW_INTER = true;
-    int& interval = mainmenu::shared.intervalINTER;
+    world().record<AdManagerRecord>().SHOW_INTER = true;
+    int& interval = world().record<MenuRecord>().intervalINTER;
     interval = interval <= 0 ? interval + 1 : 0;
 }
 
 Routine PlayerInventory::TIDUR() {
     co_await wait(5);
-    shared.JAM = 7;
-    shared.MENIT = 0;
+    shared().JAM = 7;
+    shared().MENIT = 0;
 }
 
 void PlayerInventory::chooseKind(int kind) {
-    if (kind >= 1 && kind <= 6) shared.iniBAKSONOMORBERAPA = kind;
+    if (kind >= 1 && kind <= 6) shared().iniBAKSONOMORBERAPA = kind;
 }
 
 void PlayerInventory::registerType(Registry& r) {
@@ -169,7 +167,7 @@ void PlayerInventory::registerType(Registry& r) {
         .op("RESETTAMBAHANHARGA", &P::RESETTAMBAHANHARGA)
         .op("btn_TIDUR", &P::btn_TIDUR)
         .op("chooseKind", &P::chooseKind);
-    r.record("PlayerInventory", shared)
+    r.record<Record>("PlayerInventory")
         .LOMPAT_STORED(Record, UANG)
         .LOMPAT_STORED(Record, stokBAKSO1)
         .LOMPAT_STORED(Record, stokBAKSO2)

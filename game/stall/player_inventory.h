@@ -1,12 +1,15 @@
-// PlayerInventory: the stall's shared record (money, stock, the topping choice, upgrade
-// levels, outfits, customer counts and the day clock) and the stall component that loads
-// it, prepares bowls and puts the player to sleep. Its coin total UANG is the one coin
-// total of all scenes; every writer stores it at once (addCoins, or LOMPAT_SAVE after a spend).
+// PlayerInventory: the stall component that loads the stall's shared record (money,
+// stock, the topping choice, upgrade levels, outfits, customer counts and the day clock;
+// inventory_record.h), prepares bowls and puts the player to sleep. Its coin total UANG is
+// the one coin total of all scenes; every writer stores it at once (addCoins, or
+// LOMPAT_SAVE after a spend).
 #pragma once
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/scene_io/stored_field.h"
+#include "game/stall/inventory_record.h"
 
 namespace lompat {
 
@@ -15,32 +18,16 @@ class World;
 
 class PlayerInventory : public Component {
 public:
-    struct Record {
-        int UANG = 0;
-        int stokBAKSO1 = 10, stokBAKSO2 = 2, stokBAKSO3 = 2, stokBAKSO4 = 2, stokBAKSO5 = 2, stokBAKSO6 = 2;
-        int stokTOGE = 15, stokBIHUN = 15, stokMIE = 15, stokPANGSIT = 15;
-        bool pakaiTOGE = false, pakaiBIHUN = false, pakaiMIE = false, pakaiPANGSIT = false;
-        bool sudahpakaiTOGE = false, sudahpakaiBIHUN = false, sudahpakaiMIE = false, sudahpakaiPANGSIT = false;
-        int iniBAKSONOMORBERAPA = 1;
-        int BAKSOSUDAHLEVELBERAPA = 1;
-        int KECEPATANMASAKLEVELBERAPA = 1;
-        int MEJALEVELBERAPA = 1;
-        int skinPLAYER = 1;
-        int maksimalSKINPLAYER = 1;
-        int randombajuNPC = 0;
-        int jumlahPEMBELI = 0;
-        int maksimaljumlahPEMBELI = 0;
-        int JAM = 0, JAMSORE = 0, MENIT = 0;
-        float intensitascahaya = 0;
-    };
-    static Record shared;
+    using Record = InventoryRecord;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     // The outfits there are to wear.
     static constexpr int kOutfits = 12;
     // What one meatball of each kind costs in the shop (kind 1 first).
     static constexpr std::array<int, 6> kStockPrice = {8000, 9000, 10500, 14000, 17000, 20000};
     // The stock of meatball kind 1..6; nullptr for any other kind.
-    static int* meatballStock(int kind);
+    static int* meatballStock(Record& s, int kind);
     // Its stored field (stokBAKSO1...); nullptr for any other kind.
     static const StoredField<Record, int>* meatballStockField(int kind);
     // Adds coins to UANG, stopping at either end of an int, and stores the total at once:
@@ -50,7 +37,7 @@ public:
     // topping; the money is stored at once. Returns what was paid.
     static int payForBowl(World& world, int kind, int toppings);
     // Whether the chosen meatball kind and every chosen topping have stock left.
-    static bool inStock();
+    static bool inStock(Record& s);
 
     void onStart() override;
 

@@ -10,6 +10,7 @@
 #include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/common/clamped.h"
+#include "game/stall/inventory_record.h"
 #include "game/stall/player_inventory.h"
 
 namespace lompat {
@@ -38,7 +39,7 @@ void PlayerShop::notice(const Template* t) {
 }
 
 void PlayerShop::buy(int price, StoredField<Stall, int> item) {
-    Stall& s = PlayerInventory::shared;
+    Stall& s = world().record<Stall>();
     if (s.UANG < price) {
         notice(KURANG_UANG);
         return;
@@ -68,23 +69,23 @@ void PlayerShop::BELI_STOK_BAKSO6() { buyStock(6); }
 
 // At the top level (or outside the table) an upgrade does nothing at all.
 void PlayerShop::BELI_UPGRADE_BAKSO() {
-    int& level = PlayerInventory::shared.BAKSOSUDAHLEVELBERAPA;
+    int& level = world().record<Stall>().BAKSOSUDAHLEVELBERAPA;
     if (int price = upgradePrice(kMeatballUpgrade, level)) buy(price, LOMPAT_STORE_FIELD(Stall, BAKSOSUDAHLEVELBERAPA));
 }
 
 void PlayerShop::BELI_UPGRADE_KECEPATANMASAK() {
-    int& level = PlayerInventory::shared.KECEPATANMASAKLEVELBERAPA;
+    int& level = world().record<Stall>().KECEPATANMASAKLEVELBERAPA;
     if (int price = upgradePrice(kCookingUpgrade, level)) buy(price, LOMPAT_STORE_FIELD(Stall, KECEPATANMASAKLEVELBERAPA));
 }
 
 void PlayerShop::BELI_UPGRADE_LEVEL_MEJA() {
-    int& level = PlayerInventory::shared.MEJALEVELBERAPA;
+    int& level = world().record<Stall>().MEJALEVELBERAPA;
     if (int price = upgradePrice(kTableUpgrade, level)) buy(price, LOMPAT_STORE_FIELD(Stall, MEJALEVELBERAPA));
 }
 
 // With every outfit unlocked the shop answers as if the money were short.
 void PlayerShop::BELI_UPGRADE_LEVEL_BAJU() {
-    int& unlocked = PlayerInventory::shared.maksimalSKINPLAYER;
+    int& unlocked = world().record<InventoryRecord>().maksimalSKINPLAYER;
     if (unlocked >= PlayerInventory::kOutfits) {
         notice(KURANG_UANG);
         return;
@@ -120,7 +121,7 @@ void SkinPlayer::onActivate() {
 
 // The mesh is hidden through its renderer: a hidden object would stop this step too.
 void SkinPlayer::onFrame() {
-    const PlayerInventory::Record& s = PlayerInventory::shared;
+    const InventoryRecord& s = world().record<InventoryRecord>();
     if (inibutton) {
         if (button_) button_->interactable = s.maksimalSKINPLAYER >= iniNOMOR;
     } else if (mesh_) {
@@ -129,8 +130,8 @@ void SkinPlayer::onFrame() {
 }
 
 void SkinPlayer::GANTIBAJU() {
-    PlayerInventory::shared.skinPLAYER = iniNOMOR;
-    LOMPAT_SAVE(world().prefs(), PlayerInventory::shared, skinPLAYER);
+    world().record<Stall>().skinPLAYER = iniNOMOR;
+    LOMPAT_SAVE(world().prefs(), world().record<Stall>(), skinPLAYER);
 }
 
 void SkinPlayer::registerType(Registry& r) {

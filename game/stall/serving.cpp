@@ -12,6 +12,7 @@
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
+#include "game/stall/inventory_record.h"
 #include "game/stall/npc_pembeli.h"
 #include "game/stall/player_inventory.h"
 
@@ -33,7 +34,7 @@ void BowlTray::cook() {
         return;
     }
     // Cooking from an empty stock would make bowls from nothing and leave the stock owing.
-    if (!PlayerInventory::inStock()) {
+    if (!PlayerInventory::inStock(world().record<InventoryRecord>())) {
         if (noStock) world().spawn(*noStock, object().transform().position(), object().transform().rotation());
         return;
     }
@@ -123,8 +124,8 @@ void StallSeat::registerType(Registry& r) {
 void StockText::onActivate() { text_ = object().get<Text>(); }
 
 void StockText::onFrame() {
-    const PlayerInventory::Record& s = PlayerInventory::shared;
-    const int* meatballs = PlayerInventory::meatballStock(s.iniBAKSONOMORBERAPA);
+    InventoryRecord& s = world().record<InventoryRecord>();
+    const int* meatballs = PlayerInventory::meatballStock(s, s.iniBAKSONOMORBERAPA);
     TextLine line;
     line.add("Bakso ").add(s.iniBAKSONOMORBERAPA).add(": ").add(meatballs ? *meatballs : 0);
     line.add("  Toge ").add(s.stokTOGE).add("  Bihun ").add(s.stokBIHUN);

@@ -3,7 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene_io/registry.h"
-#include "game/stall/player_inventory.h"
+#include "game/stall/inventory_record.h"
 
 namespace lompat {
 
@@ -18,7 +18,7 @@ void SummonNPC::onStart() {
 }
 
 void SummonNPC::SUMMON_NPC() {
-    PlayerInventory::Record& inv = PlayerInventory::shared;
+    InventoryRecord& inv = world().record<InventoryRecord>();
     jumlahpembeliCOPY = inv.jumlahPEMBELI;
     jumlahmaksimalpembeliCOPY = inv.maksimaljumlahPEMBELI;
     inv.maksimaljumlahPEMBELI = capFor(inv.MEJALEVELBERAPA, inv.maksimaljumlahPEMBELI);
@@ -33,7 +33,7 @@ void SummonNPC::SUMMON_NPC() {
 }
 
 Routine SummonNPC::MULAISUMMON() {
-    const PlayerInventory::Record& inv = PlayerInventory::shared;
+    const InventoryRecord& inv = world().record<InventoryRecord>();
     Random& random = world().random();
     if (inv.JAM < 6 || inv.JAM > 17) {
         co_await wait(random.range(30, 59));
@@ -89,7 +89,7 @@ void NPCjalanbiasa::registerType(Registry& r) {
 }
 
 void randomBAJUnpc::onStart() {
-    const int drawn = PlayerInventory::shared.randombajuNPC;
+    const int drawn = world().record<InventoryRecord>().randombajuNPC;
     if (drawn > 0 && drawn != iniBAJUnomor) object().setActive(false);
 }
 

@@ -5,13 +5,11 @@
 #include "engine/platform/os.h"
 #include "engine/platform/settings.h"
 #include "engine/scene_io/registry.h"
-#include "game/ads/admob_full_setting.h"
-#include "game/platformer/player_control_fps.h"
-#include "game/util/sound_keepers.h"
+#include "game/ads/ad_manager_record.h"
+#include "game/state/runner_record.h"
+#include "game/util/sound_keeper_record.h"
 
 namespace lompat {
-
-mainmenu::Record mainmenu::shared;
 
 void mainmenu::onActivate() {
     if (GANTIsceneotomatis) startRoutine("gantidelayotomatis", gantidelayotomatis());
@@ -47,25 +45,25 @@ void mainmenu::GANTI_MAP3() { world().loadScene(MAP3); }
 void mainmenu::GANTI_MAP4() { world().loadScene(MAP4); }
 
 void mainmenu::KLIK_TRYAGAIN_BANGKIT() {
-    PlayerControlFps::shared.BANGKIT = true;
+    world().record<RunnerRecord>().BANGKIT = true;
     world().destroy(object());
 }
 
 void mainmenu::KLIK_TAPTOCONTINUE() {
-    ADMOBFULLSETTING::shared.SHOW_INTER = true;
+    world().record<AdManagerRecord>().SHOW_INTER = true;
     world().destroy(object());
 }
 
 void mainmenu::KLIK_DESTROY_THIS() { world().destroy(object()); }
-void mainmenu::SHOWINTER() { ADMOBFULLSETTING::shared.SHOW_INTER = true; }
+void mainmenu::SHOWINTER() { world().record<AdManagerRecord>().SHOW_INTER = true; }
 void mainmenu::SHOW_INTERVAL_INTER() { SHOWINTER(); }
 
-void mainmenu::MUTE_SOUND() { DontDestroyAudio::shared.MUTE_SOUND_VOLUME = true; }
-void mainmenu::PLAY_SOUND() { DontDestroyAudio::shared.MUTE_SOUND_VOLUME = false; }
-void mainmenu::MUTE_MUSIC() { DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME = true; }
-void mainmenu::PLAY_MUSIC() { DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME = false; }
+void mainmenu::MUTE_SOUND() { world().record<AudioKeeperRecord>().MUTE_SOUND_VOLUME = true; }
+void mainmenu::PLAY_SOUND() { world().record<AudioKeeperRecord>().MUTE_SOUND_VOLUME = false; }
+void mainmenu::MUTE_MUSIC() { world().record<MusicKeeperRecord>().MUTE_SOUND_VOLUME = true; }
+void mainmenu::PLAY_MUSIC() { world().record<MusicKeeperRecord>().MUTE_SOUND_VOLUME = false; }
 
-void mainmenu::KLIK_YOUTUBE() { world().os().openUrl(ADMOBFULLSETTING::shared.link_YOUTUBE); }
+void mainmenu::KLIK_YOUTUBE() { world().os().openUrl(world().record<AdManagerRecord>().link_YOUTUBE); }
 
 void mainmenu::RATEUS() {
     world().os().openUrl(world().settings().get("storeDetailsPrefix").append(world().os().packageIdentifier));
@@ -102,7 +100,7 @@ void mainmenu::registerType(Registry& r) {
         .op("KLIK_YOUTUBE", &M::KLIK_YOUTUBE)
         .op("RATEUS", &M::RATEUS)
         .op("EXIT", &M::EXIT);
-    r.record("mainmenu", shared)
+    r.record<Record>("mainmenu")
         .LOMPAT_FIELD(Record, intervalINTER);
 }
 

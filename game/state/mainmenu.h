@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
+#include "game/state/menu_record.h"
 
 namespace lompat {
 
@@ -12,10 +14,9 @@ class Registry;
 
 class mainmenu : public Component {
 public:
-    struct Record {
-        int intervalINTER = 0;  // interstitial cadence counter of the menus
-    };
-    static Record shared;
+    using Record = MenuRecord;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     std::string gantiscenestring;
     std::string MAP1, MAP2, MAP3, MAP4;

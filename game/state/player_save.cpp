@@ -12,11 +12,9 @@
 
 namespace lompat {
 
-PlayerSave::Record PlayerSave::shared;
-
 void PlayerSave::onStart() {
     PrefStore& prefs = world().prefs();
-    Record& s = shared;
+    Record& s = shared();
 
     s.jumlahMUSUH = 21;
     LOMPAT_LOAD(prefs, s, LEVELBERAPASEKARANG);
@@ -48,9 +46,9 @@ void PlayerSave::onStart() {
 
 Routine PlayerSave::waktuberjalan() {
     co_await wait(1);
-    shared.MAINBERAPALAMA = addClamped(shared.MAINBERAPALAMA, 1);
-    shared.MAINBERAPALAMAmenit = shared.MAINBERAPALAMA / 60;
-    LOMPAT_SAVE(world().prefs(), shared, MAINBERAPALAMA);
+    shared().MAINBERAPALAMA = addClamped(shared().MAINBERAPALAMA, 1);
+    shared().MAINBERAPALAMAmenit = shared().MAINBERAPALAMA / 60;
+    LOMPAT_SAVE(world().prefs(), shared(), MAINBERAPALAMA);
     stopRoutine("waktuberjalan");
     startRoutine("waktuberjalan", waktuberjalan());
 }
@@ -63,9 +61,8 @@ void PlayerSave::registerType(Registry& r) {
     r.component<PlayerSave>("PlayerSave")
         .LOMPAT_FIELD(PlayerSave, countPlayTime)
         .op("MULAIAKTIFPLAYERPREF", &PlayerSave::MULAIAKTIFPLAYERPREF);
-    Record& s = shared;
     const std::string owner = "PlayerSave";
-    r.record(owner, shared)
+    r.record<Record>(owner)
         .LOMPAT_STORED(Record, highscoresave)
         .LOMPAT_STORED(Record, MAINBERAPALAMA)
         .LOMPAT_FIELD(Record, MAINBERAPALAMAmenit)
@@ -86,7 +83,7 @@ void PlayerSave::registerType(Registry& r) {
         .LOMPAT_STORED(Record, selectlevel)
         .LOMPAT_STORED(Record, duit)
         .LOMPAT_STORED(Record, INImodeBERAPA);
-    for (int n = 1; n <= 50; ++n) r.shared(owner, "posisi_" + std::to_string(n), s.posisiSlot(n));
+    for (int n = 1; n <= 50; ++n) r.shared<Record, Vec3>(owner, "posisi_" + std::to_string(n), [n](Record& s) { return s.posisiSlot(n); });
 }
 
 }  // namespace lompat

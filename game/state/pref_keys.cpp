@@ -12,14 +12,21 @@ std::string sceneKey(std::string_view prefix, const World& world) {
     return key;
 }
 
-const SceneKeys& sceneKeys(const World& world) {
-    static SceneKeys keys;
-    static std::string scene;
-    static bool built = false;
+namespace {
+struct SceneKeysMade {
+    SceneKeys keys;
+    std::string scene;
+    bool built = false;
+};
+}  // namespace
+
+const SceneKeys& sceneKeys(World& world) {
+    SceneKeysMade& made = world.record<SceneKeysMade>();
+    SceneKeys& keys = made.keys;
     const std::string& name = world.activeScene().name;
-    if (built && scene == name) return keys;
-    built = true;
-    scene = name;
+    if (made.built && made.scene == name) return keys;
+    made.built = true;
+    made.scene = name;
     auto key = [&](std::string& out, std::string_view prefix) {
         out.assign(prefix);
         out += name;

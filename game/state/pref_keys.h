@@ -13,13 +13,14 @@ class World;
 // prefix + the active scene's name: "saveDEAD" in level3 gives "saveDEADlevel3".
 std::string sceneKey(std::string_view prefix, const World& world);
 
-// The active scene's keys of the level records, built once per scene, so that steps
-// writing them (the play clock every second, a restart) allocate nothing.
+// The active scene's keys of the level records, built once per scene and kept with the
+// app run's records, so that steps writing them (the play clock every second, a restart)
+// allocate nothing.
 struct SceneKeys {
     std::string detik, saveDEAD, saveSCOREtimer, saveHIGHSCOREDEAD, saveHIGHSCOREtimer, saveHIGHSCOREdetik;
     std::string posxAWAL, posyAWAL, poszAWAL, saveposX, saveposY, saveposZ, saverotY, save;
 };
-const SceneKeys& sceneKeys(const World& world);
+const SceneKeys& sceneKeys(World& world);
 // Whether level `level` ("3") is open: "level3".
 std::string levelKey(std::string_view level);
 // prefix + a whole number: "save_skill" and 3 give "save_skill3".

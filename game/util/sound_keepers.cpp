@@ -12,7 +12,7 @@ namespace lompat {
 template <class Self>
 void SoundKeeper<Self>::onStart() {
     audio = object().template get<AudioSource>();
-    if (shared.created) {
+    if (shared().created) {
         // The scene was entered again: the first keeper plays on, this copy goes.
         world().destroy(object());
         return;
@@ -21,12 +21,12 @@ void SoundKeeper<Self>::onStart() {
     // A keeper below another object cannot be kept (the world says so): it plays with its
     // scene, and the keepers of later scenes must not take it for the one kept.
     if (object().parent()) return;
-    shared.created = true;
+    shared().created = true;
 }
 
 template <class Self>
 void SoundKeeper<Self>::onFrame() {
-    if (audio) audio->setEnabled(!shared.MUTE_SOUND_VOLUME);
+    if (audio) audio->setEnabled(!shared().MUTE_SOUND_VOLUME);
 }
 
 template <class Self>
@@ -42,7 +42,7 @@ void SoundKeeper<Self>::PLAY_SOUND() {
 template <class Self>
 void SoundKeeper<Self>::registerKeeper(Registry& r, const char* name) {
     r.component<Self>(name).op("MUTE_SOUND", &Self::MUTE_SOUND).op("PLAY_SOUND", &Self::PLAY_SOUND);
-    r.record(name, shared)
+    r.record<Record>(name)
         .LOMPAT_FIELD(Record, created)
         .LOMPAT_FIELD(Record, MUTE_SOUND_VOLUME);
 }
@@ -62,7 +62,7 @@ void SoundEffect::onActivate() {
 }
 
 void SoundEffect::onFrame() {
-    if (audio_) audio_->volume = DontDestroyAudio::shared.MUTE_SOUND_VOLUME ? 0.f : loudness_;
+    if (audio_) audio_->volume = world().record<AudioKeeperRecord>().MUTE_SOUND_VOLUME ? 0.f : loudness_;
 }
 
 void SoundEffect::registerType(Registry& r) { r.component<SoundEffect>("SoundEffect"); }
@@ -75,7 +75,7 @@ void BTNSummon::onStart() {
 
 void BTNSummon::onFrame() {
     if (!ini_muteAudio && !ini_unmuteAudio) return;
-    const bool muted = DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME;
+    const bool muted = world().record<MusicKeeperRecord>().MUTE_SOUND_VOLUME;
     bool shown = true;
     if (ini_muteAudio) shown = muted;
     if (ini_unmuteAudio) shown = !muted;

@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "game/util/sound_keeper_record.h"
 
 namespace lompat {
 
@@ -17,11 +19,9 @@ class Button;
 template <class Self>
 class SoundKeeper : public Component {
 public:
-    struct Record {
-        bool created = false;
-        bool MUTE_SOUND_VOLUME = false;
-    };
-    inline static Record shared{};
+    using Record = SoundKeeperRecord<Self>;
+    // This app run's record.
+    Record& shared() const { return world().record<Record>(); }
 
     AudioSource* audio = nullptr;
 

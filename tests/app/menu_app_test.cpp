@@ -48,7 +48,7 @@ TEST(MenuApp, TheMusicPlaysOnThroughScenesAndTheSoundSwitch) {
     player.sync(app.world());
     EXPECT_EQ(player.voices(), 1) << "the kept music, still the one voice";
     EXPECT_EQ(app.world().find("MusicKeeper")->get<AudioSource>(), music);
-    DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME = true;
+    app.world().record<MusicKeeperRecord>().MUTE_SOUND_VOLUME = true;
     frames(app, 1);
     player.sync(app.world());
     EXPECT_EQ(player.voices(), 0);

@@ -27,7 +27,6 @@ struct LampRecord {
     int lit = 7;
     std::string owner = "keeper";
 };
-LampRecord lampRecord;
 
 class Plain : public Component {};
 
@@ -42,7 +41,7 @@ Registry lampRegistry() {
         .LOMPAT_FIELD(Lamp, onClick)
         .op("SWITCH", &Lamp::SWITCH)
         .op("DIM", &Lamp::DIM);
-    r.record("Lamp", lampRecord).LOMPAT_STORED(LampRecord, lit).LOMPAT_FIELD(LampRecord, owner);
+    r.record<LampRecord>("Lamp").LOMPAT_STORED(LampRecord, lit).LOMPAT_FIELD(LampRecord, owner);
     r.component<Plain>("Plain");
     return r;
 }

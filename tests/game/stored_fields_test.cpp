@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math/number_text.h"
+#include "engine/core/record_store.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/scene_io/stored_field.h"
@@ -21,11 +22,11 @@ namespace {
 
 struct StoredCase {
     const char* field;  // "Owner.member" as registered
-    std::function<void(PrefStore&)> save;
+    std::function<void(RecordStore&, PrefStore&)> save;
 };
 
 #define SAVE_CASE(Owner, member) \
-    StoredCase { #Owner "." #member, [](PrefStore& p) { LOMPAT_SAVE(p, Owner::shared, member); } }
+    StoredCase { #Owner "." #member, [](RecordStore& r, PrefStore& p) { LOMPAT_SAVE(p, r.get<Owner::Record>(), member); } }
 
 const StoredCase kCases[] = {
     SAVE_CASE(PlayerInventory, UANG),
@@ -70,25 +71,27 @@ PrefStore::Value markOf(FieldType type, int n) {
     return "mark " + numberText(n);
 }
 
-void put(const SharedField& f, const PrefStore::Value& v) {
-    if (f.type == FieldType::Int) *static_cast<int*>(f.address) = std::get<int>(v);
-    else if (f.type == FieldType::Float) *static_cast<float*>(f.address) = std::get<float>(v);
-    else *static_cast<std::string*>(f.address) = std::get<std::string>(v);
+void put(RecordStore& r, const SharedField& f, const PrefStore::Value& v) {
+    void* at = f.address(r);
+    if (f.type == FieldType::Int) *static_cast<int*>(at) = std::get<int>(v);
+    else if (f.type == FieldType::Float) *static_cast<float*>(at) = std::get<float>(v);
+    else *static_cast<std::string*>(at) = std::get<std::string>(v);
 }
 
-PrefStore::Value get(const SharedField& f) {
-    if (f.type == FieldType::Int) return *static_cast<int*>(f.address);
-    if (f.type == FieldType::Float) return *static_cast<float*>(f.address);
-    return *static_cast<std::string*>(f.address);
+PrefStore::Value get(RecordStore& r, const SharedField& f) {
+    void* at = f.address(r);
+    if (f.type == FieldType::Int) return *static_cast<int*>(at);
+    if (f.type == FieldType::Float) return *static_cast<float*>(at);
+    return *static_cast<std::string*>(at);
 }
 
 struct GameRegistry {
     Registry registry;
+    RecordStore records;
     GameRegistry() {
         registerGame(registry);
-        registry.resetRecords();
+        registry.resetRecords(records);
     }
-    ~GameRegistry() { registry.resetRecords(); }
 };
 
 TEST(StoredFields, TheTableNamesEveryRegisteredStoredField) {
@@ -110,18 +113,18 @@ TEST(StoredFields, EachSaveWritesItsRegisteredKeyWithItsTypeAndReadsBack) {
         ASSERT_NE(f, nullptr);
         ASSERT_FALSE(f->storeKey.empty());
         const PrefStore::Value mark = markOf(f->type, ++n);
-        put(*f, mark);
+        put(g.records, *f, mark);
         PrefStore store;
-        c.save(store);
+        c.save(g.records, store);
         // Exactly one entry, under the registered key, holding the field's type and value.
         ASSERT_EQ(store.entries().size(), 1u);
         EXPECT_EQ(store.find(f->storeKey), mark);
         // The next app run reads it back into the field.
-        g.registry.resetRecords();
-        EXPECT_NE(get(*f), mark);
-        g.registry.resetRecords(store);
-        EXPECT_EQ(get(*f), mark);
-        g.registry.resetRecords();
+        g.registry.resetRecords(g.records);
+        EXPECT_NE(get(g.records, *f), mark);
+        g.registry.resetRecords(g.records, store);
+        EXPECT_EQ(get(g.records, *f), mark);
+        g.registry.resetRecords(g.records);
     }
 }
 

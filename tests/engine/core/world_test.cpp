@@ -503,17 +503,18 @@ TEST(Random, BothBoundsIncludedAndSeedRepeats) {
     EXPECT_LE(hi, 1.f);
 }
 
-struct SharedOwner {
-    static inline int counter = 0;
+struct OwnerRecord {
+    int counter = 0;
 };
 
 TEST(SharedRecords, ResetPutsEveryRecordBack) {
     Registry reg;
-    reg.shared("Owner", "counter", &SharedOwner::counter);
-    reg.record("Owner", [] { SharedOwner::counter = 0; });
-    SharedOwner::counter = 9;
-    reg.resetRecords();
-    EXPECT_EQ(SharedOwner::counter, 0);
+    reg.record<OwnerRecord>("Owner").LOMPAT_FIELD(OwnerRecord, counter);
+    World w;
+    OwnerRecord& r = w.record<OwnerRecord>();
+    r.counter = 9;
+    reg.resetRecords(w.records());
+    EXPECT_EQ(r.counter, 0);  // the same instance, back to its app-start value
     ASSERT_NE(reg.sharedField("Owner.counter"), nullptr);
     EXPECT_EQ(reg.sharedField("Owner.counter")->type, FieldType::Int);
 }

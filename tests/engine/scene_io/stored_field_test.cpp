@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/record_store.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/scene_io/stored_field.h"
@@ -55,26 +56,25 @@ TEST(StoredField, OneKeyStringPerNameForTheWholeProgram) {
     EXPECT_EQ(LOMPAT_STORE_FIELD(Purse, coins).key(), "coins");
 }
 
-Purse registeredPurse;
-
 TEST(StoredField, TheRegistrationUsesTheSameKeyAsTheSave) {
     Registry registry;
-    registry.record("Purse", registeredPurse).LOMPAT_STORED(Purse, coins).LOMPAT_STORED(Purse, day);
+    registry.record<Purse>("Purse").LOMPAT_STORED(Purse, coins).LOMPAT_STORED(Purse, day);
     const SharedField* coins = registry.sharedField("Purse.coins");
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->storeKey, LOMPAT_STORE_FIELD(Purse, coins).key());
     EXPECT_EQ(coins->type, FieldType::Int);
 
-    registeredPurse.coins = 123;
-    registeredPurse.day = "sunday";
+    RecordStore records;
+    Purse& purse = records.get<Purse>();
+    purse.coins = 123;
+    purse.day = "sunday";
     PrefStore store;
-    LOMPAT_SAVE(store, registeredPurse, coins);
-    LOMPAT_SAVE(store, registeredPurse, day);
-    registry.resetRecords(store);  // back to the defaults, then the stored values
-    EXPECT_EQ(registeredPurse.coins, 123);
-    EXPECT_EQ(registeredPurse.day, "sunday");
-    EXPECT_FLOAT_EQ(registeredPurse.minutes, 1.5f);
-    registry.resetRecords();
+    LOMPAT_SAVE(store, purse, coins);
+    LOMPAT_SAVE(store, purse, day);
+    registry.resetRecords(records, store);  // back to the defaults, then the stored values
+    EXPECT_EQ(purse.coins, 123);
+    EXPECT_EQ(purse.day, "sunday");
+    EXPECT_FLOAT_EQ(purse.minutes, 1.5f);
 }
 
 }  // namespace

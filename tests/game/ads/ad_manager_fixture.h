@@ -34,6 +34,8 @@ inline const char* kProbeUrl = "http://probe.test/";
 inline const char* kPackage = "com.lompat.game";
 
 struct AdWorld {
+    Log console;  // the world's own, as an app run has
+    Log::Use consoleInUse{console};
     Registry registry;
     OneScene scene;
     ScriptedHttp http;
@@ -46,7 +48,6 @@ struct AdWorld {
 
     explicit AdWorld(HttpClient* client = nullptr) {
         registerGame(registry);
-        registry.resetRecords();
         settings.set("probeUrl", kProbeUrl);
         settings.set("secondaryGameId", "5710001");
         settings.set("secondaryTestGameId", "5710002");
@@ -72,7 +73,19 @@ struct AdWorld {
         for (int i = 0; i < n; ++i) world.frame(1.0 / 60);
     }
     ADMOBFULLSETTING& manager() { return *world.find("AdManager")->get<ADMOBFULLSETTING>(); }
-    static ADMOBFULLSETTING::Record& rec() { return ADMOBFULLSETTING::shared; }
+    // The record of the ad world under test (the latest made, while it lasts).
+    static ADMOBFULLSETTING::Record& rec() { return current()->world.record<AdManagerRecord>(); }
+    static AdWorld*& current() {
+        static AdWorld* latest = nullptr;
+        return latest;
+    }
+    AdWorld(const AdWorld&) = delete;
+    ~AdWorld() { current() = before_; }
+
+private:
+    AdWorld* before_ = std::exchange(current(), this);
+
+public:
 };
 
 // A page of `count` lines between the markers, with the given lines filled in.

@@ -94,7 +94,7 @@ TEST(BannerToggles, ConfigurationLastSetFlagOfAGroupWins) {
         Banners s;
         R& r = Serving::rec();
         r.size__SMALL = r.posisi__RIGHT = true;
-        BannerToggle t;
+        BannerToggle& t = s.f.world.newObject("Toggle").add<BannerToggle>();
         t.size__SMALL = c.small, t.size__NORMAL = c.normal, t.size__BIG = c.big;
         t.posisi__LEFT = c.left, t.posisi__CENTER = c.center, t.posisi__RIGHT = c.right;
         t.BANNER_CONFIGURATION();

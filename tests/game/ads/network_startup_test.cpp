@@ -12,7 +12,7 @@ namespace {
 using testing::AdWorld;
 using R = ADMOBFULLSETTING::Record;
 
-bool logged(std::string_view text) { return contains(ADMOBFULLSETTING::shared.Debugtext, text); }
+bool logged(std::string_view text) { return contains(AdWorld::rec().Debugtext, text); }
 bool console(std::string_view text) { return contains(Log::joined(), text); }
 
 void units(const std::string& inter, const std::string& banner, const std::string& native, const std::string& reward) {

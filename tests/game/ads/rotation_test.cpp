@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/game/ads/serving_fixture.h"
 
@@ -15,7 +16,7 @@ TEST(Ladders, EachCounterPicksItsRung) {
     Serving s;
     Serving::ladders();
     struct Case {
-        void (*ladder)();
+        void (ADMOBFULLSETTING::*ladder)();
         int R::*counter;
         std::string R::*unit;
         int value;
@@ -38,11 +39,11 @@ TEST(Ladders, EachCounterPicksItsRung) {
         R& r = Serving::rec();
         r.*c.unit = "unchanged";
         r.*c.counter = c.value;
-        c.ladder();
+        (s.m->*c.ladder)();
         EXPECT_EQ(r.*c.unit, c.expected) << c.value;
         // A negative counter leaves the unit alone.
         r.*c.counter = -1;
-        c.ladder();
+        (s.m->*c.ladder)();
         EXPECT_EQ(r.*c.unit, c.expected) << c.value;
     }
 }
@@ -69,7 +70,7 @@ TEST(Ladders, StepBackGoesToTheMainUnitAndTwoRungsDown) {
         r.interval_admob_backup_langsungNOL = c.straightToZero;
         r.interval_inter_backup = c.before;
         r.InterAdUnitID = "ca-app-i4";
-        ADMOBFULLSETTING::stepBackInter(false);
+        s.m->stepBackInter(false);
         EXPECT_EQ(r.interval_inter_backup, c.after) << c.before;
         EXPECT_EQ(r.InterAdUnitID, c.toMain ? "ca-app-i0" : "ca-app-i4") << c.before;
         if (c.line) EXPECT_EQ(r.Debugtext, c.line);
@@ -79,13 +80,13 @@ TEST(Ladders, StepBackGoesToTheMainUnitAndTwoRungsDown) {
 
 TEST(Ladders, StepBackLinesOfEachFormat) {
     struct Case {
-        void (*step)();
+        std::function<void(ADMOBFULLSETTING&)> step;
         int R::*counter;
         bool straightToZero;
         const char* line;
     };
     const Case cases[] = {
-        {[] { ADMOBFULLSETTING::stepBackInter(true); }, &R::interval_inter_backup, true, "interval_admob_backup_langsungNOL=true inter0"},
+        {[](ADMOBFULLSETTING& a) { a.stepBackInter(true); }, &R::interval_inter_backup, true, "interval_admob_backup_langsungNOL=true inter0"},
         {&ADMOBFULLSETTING::stepBackReward, &R::interval_reward_backup, true, "interval_admob_backup_langsungNOL=true reward 0"},
         {&ADMOBFULLSETTING::stepBackReward, &R::interval_reward_backup, false, "interval_reward_backup -2 =2 timpa keoriginal"},
         {&ADMOBFULLSETTING::stepBackBanner, &R::interval_banner_backup, true, "interval_admob_backup_langsungNOL=true banner 0"},
@@ -96,7 +97,7 @@ TEST(Ladders, StepBackLinesOfEachFormat) {
         R& r = Serving::rec();
         r.interval_admob_backup_langsungNOL = c.straightToZero;
         r.*c.counter = 4;
-        c.step();
+        c.step(*s.m);
         EXPECT_EQ(r.Debugtext, c.line);
     }
 }
@@ -106,7 +107,7 @@ TEST(Ladders, AfterAStepBackTheNextFailureJumpsBackToTheCounter) {
     Serving::ladders();
     R& r = Serving::rec();
     r.interval_inter_backup = 5;
-    ADMOBFULLSETTING::stepBackInter(false);
+    s.m->stepBackInter(false);
     EXPECT_EQ(r.InterAdUnitID, "ca-app-i0");
     s.sims().anyUnit.load.kind = SimAnswer::Kind::Fail;
     std::size_t from = s.sims().calls().size();
@@ -132,7 +133,7 @@ TEST_F(Keywords, HybridChangesOnEveryFailureAndServesTheTenthTwice) {
     r.HPK_ADREQUEST_HYBRID = true;
     std::vector<std::string> used;
     for (int k = 0; k < 13; ++k) {
-        ADMOBFULLSETTING::keywordStepInterReward();
+        s.m->keywordStepInterReward();
         used.push_back(r.FULL_HPK_inter);
     }
     EXPECT_EQ(used, (std::vector<std::string>{"k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9", "k10", "k10", "k1", "k2"}));
@@ -144,12 +145,12 @@ TEST_F(Keywords, HybridWithANegativeCounterHoldsTheKeyword) {
     r.HPK_ADREQUEST_HYBRID = true;
     r.FULL_HPK_inter = "held";
     r.interval_hpk_hybrid = -2;
-    ADMOBFULLSETTING::keywordStepInterReward();
-    ADMOBFULLSETTING::keywordStepInterReward();
+    s.m->keywordStepInterReward();
+    s.m->keywordStepInterReward();
     EXPECT_EQ(r.FULL_HPK_inter, "held");
     EXPECT_EQ(r.Debugtext,
               "\n interval hybrid hpk inter & reward adrequest=-2held \n\n interval hybrid hpk inter & reward adrequest=-1held \n");
-    ADMOBFULLSETTING::keywordStepInterReward();
+    s.m->keywordStepInterReward();
     EXPECT_EQ(r.FULL_HPK_inter, "k1");
 }
 
@@ -170,7 +171,7 @@ TEST_F(Keywords, AllAtOnceOrOnlyTheFirstOrNone) {
         r.FULL_HPK_inter = "before";
         r.HPK_ADREQUEST = c.on;
         r.HPK_ADREQUEST_ALL = c.all;
-        ADMOBFULLSETTING::keywordStepInterReward();
+        s.m->keywordStepInterReward();
         EXPECT_EQ(r.FULL_HPK_inter, c.keyword);
         EXPECT_EQ(r.Debugtext, c.line);
     }
@@ -181,7 +182,7 @@ TEST_F(Keywords, HybridBannerKeywordsChangeOnEverySecondRequest) {
     r.HPK_ADREQUEST_HYBRID = true;
     std::vector<std::string> used;
     for (int k = 0; k < 12; ++k) {
-        ADMOBFULLSETTING::bannerKeywordAtRequest();
+        s.m->bannerKeywordAtRequest();
         used.push_back(r.FULL_HPK_banner);
     }
     EXPECT_EQ(used, (std::vector<std::string>{"", "b1", "b1", "b2", "b2", "b3", "b3", "b4", "b4", "b5", "b5", "b5"}));
@@ -194,7 +195,7 @@ TEST_F(Keywords, ABannerFailureMovesOnWhateverTheSwitches) {
     r.FULL_HPK_banner = "b1";
     std::vector<std::string> used;
     for (int k = 0; k < 6; ++k) {
-        ADMOBFULLSETTING::bannerKeywordAtFailure();
+        s.m->bannerKeywordAtFailure();
         used.push_back(r.FULL_HPK_banner);
     }
     EXPECT_EQ(used, (std::vector<std::string>{"b2", "b3", "b4", "b5", "b1", "b2"}));
@@ -234,7 +235,7 @@ TEST(PlacementRing, FromTheLastNumberBackToTheFirstWithTheCountStillHigh) {
         R& r = Serving::rec();
         s.m->nomor_unityadsinter = c.number;
         s.m->refresh_unityinter_error = c.errors;
-        r._unityadsinterAdUnitId_UTAMA = ADMOBFULLSETTING::unityInterPlacement(c.number);
+        r._unityadsinterAdUnitId_UTAMA = s.m->unityInterPlacement(c.number);
         s.m->onSecondaryFailedToLoad(r._unityadsinterAdUnitId_UTAMA, 3, "no fill");
         EXPECT_EQ(s.m->nomor_unityadsinter, c.numberAfter) << c.number;
         EXPECT_EQ(s.m->refresh_unityinter_error, c.errorsAfter) << c.number;

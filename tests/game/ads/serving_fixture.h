@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "game/ads/page_text.h"
 #include "tests/game/ads/ad_manager_fixture.h"
 
@@ -13,14 +12,13 @@ struct Serving {
     AdWorld f;
     ADMOBFULLSETTING* m = nullptr;
     Serving() {
-        Log::clear();
         f.configure = [](ADMOBFULLSETTING& a) { a.tambahan_textlenght = 1 << 30; };
         f.start();
         m = &f.manager();
         f.frames(1);
         rec().Debugtext.clear();
     }
-    static ADMOBFULLSETTING::Record& rec() { return ADMOBFULLSETTING::shared; }
+    static ADMOBFULLSETTING::Record& rec() { return AdWorld::rec(); }
     AdSimulators& sims() { return f.sims(); }
     int calls(std::string_view prefix) { return sims().count(prefix); }
     // The recorded calls from `from` on that start with the prefix, the prefix taken off

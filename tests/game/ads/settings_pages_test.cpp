@@ -16,7 +16,7 @@ namespace {
 using testing::AdWorld;
 using testing::pageWith;
 
-bool logged(std::string_view text) { return contains(ADMOBFULLSETTING::shared.Debugtext, text); }
+bool logged(std::string_view text) { return contains(AdWorld::rec().Debugtext, text); }
 bool console(std::string_view text) { return contains(Log::joined(), text); }
 
 struct DialogCase {

@@ -198,7 +198,7 @@ TEST(ObjectBisaDestroy, DestroyedItFallsApartThrowsItsCoinsAndHidesWhatIsLinked)
 TEST(ObjectBisaDestroy, TheRemainingCountDropsByExactlyOneThreeSecondsLater) {
     TargetFixture f;
     f.startTarget();
-    PlayerSave::shared.jumlahMUSUH = 1;
+    f.world.record<PlayerSaveRecord>().jumlahMUSUH = 1;
     for (int i = 0; i < 3; ++i) f.hit("playerHIT2");
     f.hit("playerHIT");  // on the same frame as the destroying hit
     f.hit("playerHIT2");
@@ -207,15 +207,15 @@ TEST(ObjectBisaDestroy, TheRemainingCountDropsByExactlyOneThreeSecondsLater) {
     f.place("Target", {2, -1, 10});  // falling: the bar stays until the target goes
     f.bar().setActive(true);
     f.seconds(2.9);
-    EXPECT_EQ(PlayerSave::shared.jumlahMUSUH, 1);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().jumlahMUSUH, 1);
     ASSERT_NE(f.world.find("Target"), nullptr);
     EXPECT_EQ(f.target().routineCount("DestroySEKARANG"), 1);
     f.seconds(0.15);
-    EXPECT_EQ(PlayerSave::shared.jumlahMUSUH, 0);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().jumlahMUSUH, 0);
     EXPECT_EQ(f.world.find("Target"), nullptr);
     EXPECT_FALSE(f.bar().activeSelf());
     f.seconds(4);
-    EXPECT_EQ(PlayerSave::shared.jumlahMUSUH, 0);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().jumlahMUSUH, 0);
 }
 
 TEST(ObjectBisaDestroy, WithoutRunnerCameraOrCoinNothingBreaks) {
@@ -223,7 +223,7 @@ TEST(ObjectBisaDestroy, WithoutRunnerCameraOrCoinNothingBreaks) {
     f.startTarget([](ObjectBisaDestroy& d) { d.SummonCOIN = nullptr; });
     f.runner().setTag("Untagged");
     f.world.find("Camera")->setTag("Untagged");
-    PlayerSave::shared.jumlahMUSUH = 21;
+    f.world.record<PlayerSaveRecord>().jumlahMUSUH = 21;
     f.hit("playerHIT");
     EXPECT_TRUE(f.bar().activeSelf());
     EXPECT_EQ(f.bar().transform().localScale(), Vec3(1, 1, 1));  // not sized without a runner
@@ -232,7 +232,7 @@ TEST(ObjectBisaDestroy, WithoutRunnerCameraOrCoinNothingBreaks) {
     for (int i = 0; i < 3; ++i) f.hit("playerHIT");
     f.seconds(3.1);
     EXPECT_EQ(f.world.find("Target"), nullptr);
-    EXPECT_EQ(PlayerSave::shared.jumlahMUSUH, 20);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().jumlahMUSUH, 20);
 }
 
 struct DressingFixture : HazardFixture {

@@ -29,15 +29,15 @@ struct HazardScene : SceneProvider {
 };
 
 struct HazardFixture {
+    Log console;  // the world's own, as an app run has
+    Log::Use consoleInUse{console};
     Registry registry;
     HazardScene scene;
     World world;
 
     HazardFixture() {
         registerGame(registry);
-        registry.resetRecords();
         world.setSceneProvider(&scene);
-        Log::clear();
     }
     // Builds the scene and runs its first frame, so every start step has run.
     void start(std::function<void(World&)> build, double dt = 1.0 / 60) {

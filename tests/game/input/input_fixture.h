@@ -42,7 +42,6 @@ struct InputFixture {
 
     InputFixture() {
         registerGame(registry);
-        registry.resetRecords();
         world.setSceneProvider(&scene);
     }
     void start(std::function<void(World&)> build) {

@@ -106,7 +106,7 @@ TEST(LookPad, WithNoDeadZoneEachFrameTurnsByTheFingersMovementTimesTheRate) {
         SCOPED_TRACE(::testing::Message() << c.base << " + " << c.sensitivity << ", " << c.dx);
         PadFixture f(c.base);
         f.start();
-        PlayerSave::shared.speedsensitivetambahan = c.sensitivity;
+        f.world.record<PlayerSaveRecord>().speedsensitivetambahan = c.sensitivity;
         f.press(900, 300);
         const float rate = c.base + c.sensitivity / 5;
         EXPECT_FLOAT_EQ(f.look().RotationSpeed, rate);
@@ -126,7 +126,7 @@ TEST(LookPad, TheRateIsFixedAtThePress) {
     PadFixture f(0.2f);
     f.start();
     f.press(900, 300);
-    PlayerSave::shared.speedsensitivetambahan = 10;
+    f.world.record<PlayerSaveRecord>().speedsensitivetambahan = 10;
     EXPECT_FLOAT_EQ(f.look().RotationSpeed, 0.2f);
     f.release();
     f.press(900, 300);

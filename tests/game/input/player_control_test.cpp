@@ -33,9 +33,9 @@ TEST(PlayerControl, TheLookIsTheMeanOfTheLastNineteenRequestedYaws) {
     InputFixture f;
     f.start([&](World& w) { f.player(w); });
     auto& p = f.control();
-    Shared::shared.KANAN = true;
-    Shared::shared.SpeedUpkirikanan = 1;
-    Shared::shared.SpeedUpkirikananslow = 1;
+    f.world.record<PlayerControlRecord>().KANAN = true;
+    f.world.record<PlayerControlRecord>().SpeedUpkirikanan = 1;
+    f.world.record<PlayerControlRecord>().SpeedUpkirikananslow = 1;
     p.rotArrayX.clear();
     p.rotationX = 0;
     for (int n = 1; n <= 30; ++n) {
@@ -46,7 +46,7 @@ TEST(PlayerControl, TheLookIsTheMeanOfTheLastNineteenRequestedYaws) {
         ASSERT_NEAR(p.rotAverageX, mean, 1e-4) << n;
     }
     EXPECT_NEAR(p.rotAverageX, 21, 1e-4);  // 9 behind the request
-    Shared::shared.KANAN = false;
+    f.world.record<PlayerControlRecord>().KANAN = false;
     f.frames(17);
     EXPECT_LT(p.rotAverageX, 30);
     f.frames(1);
@@ -58,9 +58,9 @@ TEST(PlayerControl, PitchMayPassItsLimitByOneStepButTheLookNeverDoes) {
     InputFixture f;
     f.start([&](World& w) { f.player(w); });
     auto& p = f.control();
-    Shared::shared.ATAS = true;
-    Shared::shared.SpeedUpatasbawah = 4;
-    Shared::shared.SpeedUpkirikananslow = 1;
+    f.world.record<PlayerControlRecord>().ATAS = true;
+    f.world.record<PlayerControlRecord>().SpeedUpatasbawah = 4;
+    f.world.record<PlayerControlRecord>().SpeedUpkirikananslow = 1;
     for (int i = 0; i < 60; ++i) {
         f.frames(1);
         ASSERT_LE(p.rotAverageY, 30);
@@ -68,9 +68,9 @@ TEST(PlayerControl, PitchMayPassItsLimitByOneStepButTheLookNeverDoes) {
     EXPECT_FLOAT_EQ(p.rotationY, 32);  // 28 was not above 30: one more step
     EXPECT_FLOAT_EQ(p.rotAverageY, 30);
     EXPECT_EQ(Log::lines().back(), "atas");
-    Shared::shared.ATAS = false;
-    Shared::shared.BAWAH = true;
-    Shared::shared.SpeedUpatasbawah = -4;
+    f.world.record<PlayerControlRecord>().ATAS = false;
+    f.world.record<PlayerControlRecord>().BAWAH = true;
+    f.world.record<PlayerControlRecord>().SpeedUpatasbawah = -4;
     f.frames(60);
     EXPECT_FLOAT_EQ(p.rotationY, -32);
     EXPECT_FLOAT_EQ(p.rotAverageY, -30);
@@ -97,11 +97,11 @@ TEST(PlayerControl, TheSensitivityExtraAddsToTheTurnEitherWay) {
         SCOPED_TRACE(::testing::Message() << c.speed << " " << c.sensitivity);
         InputFixture f;
         f.start([&](World& w) { f.player(w); });
-        Shared::shared.KANAN = c.right;
-        Shared::shared.KIRI = c.left;
-        Shared::shared.SpeedUpkirikanan = c.speed;
-        Shared::shared.SpeedUpkirikananslow = c.slow;
-        PlayerSave::shared.speedsensitivetambahan = c.sensitivity;
+        f.world.record<PlayerControlRecord>().KANAN = c.right;
+        f.world.record<PlayerControlRecord>().KIRI = c.left;
+        f.world.record<PlayerControlRecord>().SpeedUpkirikanan = c.speed;
+        f.world.record<PlayerControlRecord>().SpeedUpkirikananslow = c.slow;
+        f.world.record<PlayerSaveRecord>().speedsensitivetambahan = c.sensitivity;
         const float before = f.control().rotationX;
         f.frames(4);
         EXPECT_NEAR(f.control().rotationX - before, 4 * c.perFrame, 1e-4);
@@ -144,8 +144,8 @@ TEST(PlayerControl, WalkFlagsWalkThreeUnitsASecondAlongTheHeading) {
         EXPECT_EQ(f.animator().getBool("run"), walking);
         for (Key k : c.keys) f.world.input().queueKey(k, false);
         f.frames(1);
-        EXPECT_FALSE(Shared::shared.gerakmaju || Shared::shared.gerakmundur || Shared::shared.gerakkanan ||
-                     Shared::shared.gerakkiri);
+        EXPECT_FALSE(f.world.record<PlayerControlRecord>().gerakmaju || f.world.record<PlayerControlRecord>().gerakmundur || f.world.record<PlayerControlRecord>().gerakkanan ||
+                     f.world.record<PlayerControlRecord>().gerakkiri);
         EXPECT_FALSE(f.animator().getBool("run"));
     }
 }
@@ -153,7 +153,7 @@ TEST(PlayerControl, WalkFlagsWalkThreeUnitsASecondAlongTheHeading) {
 TEST(PlayerControl, TheMoveStickWalksWithoutKeys) {
     InputFixture f;
     f.start([&](World& w) { f.player(w); });
-    Shared::shared.gerakmaju = true;
+    f.world.record<PlayerControlRecord>().gerakmaju = true;
     f.frames(50);
     EXPECT_NEAR(f.playerObject().transform().position().z, 3, 1e-3);
 }
@@ -162,20 +162,20 @@ TEST(PlayerControl, AttackAnimationRequestsAreCarriedOutOnceAndCleared) {
     InputFixture f;
     f.start([&](World& w) { f.player(w); });
     Animator& a = f.animator();
-    Shared::shared.SIAPTEMBAKANIM = true;
+    f.world.record<PlayerControlRecord>().SIAPTEMBAKANIM = true;
     f.frames(1);
     EXPECT_TRUE(a.getBool("siapattack"));
     EXPECT_TRUE(a.isTriggerSet("siapattack"));
-    EXPECT_FALSE(Shared::shared.SIAPTEMBAKANIM);
-    Shared::shared.TEMBAKANIM = true;
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().SIAPTEMBAKANIM);
+    f.world.record<PlayerControlRecord>().TEMBAKANIM = true;
     f.frames(1);
     EXPECT_TRUE(a.isTriggerSet("attack1"));
     EXPECT_FALSE(a.getBool("siapattack"));  // the strike ends the ready stance
-    EXPECT_FALSE(Shared::shared.TEMBAKANIM);
-    Shared::shared.SIAPTEMBAKANIM = true;
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().TEMBAKANIM);
+    f.world.record<PlayerControlRecord>().SIAPTEMBAKANIM = true;
     f.frames(1);
     EXPECT_TRUE(a.getBool("siapattack"));
-    Shared::shared.SIAPTEMBAKANIM = true;
+    f.world.record<PlayerControlRecord>().SIAPTEMBAKANIM = true;
     f.frames(1);
     EXPECT_FALSE(a.getBool("siapattack"));
     EXPECT_FALSE(a.isTriggerSet("siapattack"));
@@ -184,16 +184,16 @@ TEST(PlayerControl, AttackAnimationRequestsAreCarriedOutOnceAndCleared) {
 TEST(PlayerControl, ASecondEnemyContactSpawnsNoSecondPanel) {
     InputFixture f;
     f.start([&](World& w) { f.player(w); });
-    Shared::shared.mati = true;
+    f.world.record<PlayerControlRecord>().mati = true;
     f.collide("enemy");  // only "ENEMY" kills
     f.frames(1);
     EXPECT_TRUE(f.control().hidup);
     f.collide("ENEMY");
     EXPECT_FALSE(f.control().hidup);
     EXPECT_EQ(f.gameOver.copies, 0);
-    Shared::shared.gerakmaju = true;
-    Shared::shared.KANAN = true;
-    Shared::shared.SpeedUpkirikanan = Shared::shared.SpeedUpkirikananslow = 1;
+    f.world.record<PlayerControlRecord>().gerakmaju = true;
+    f.world.record<PlayerControlRecord>().KANAN = true;
+    f.world.record<PlayerControlRecord>().SpeedUpkirikanan = f.world.record<PlayerControlRecord>().SpeedUpkirikananslow = 1;
     const Quat facing = f.playerObject().transform().rotation();
     f.frames(1);
     EXPECT_EQ(f.gameOver.copies, 1);
@@ -206,8 +206,8 @@ TEST(PlayerControl, ASecondEnemyContactSpawnsNoSecondPanel) {
     f.playerObject().setActive(false);
     f.playerObject().setActive(true);
     EXPECT_TRUE(f.control().hidup);
-    EXPECT_FALSE(Shared::shared.mati);
-    EXPECT_TRUE(Shared::shared.bisagerak);
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().mati);
+    EXPECT_TRUE(f.world.record<PlayerControlRecord>().bisagerak);
     f.collide("ENEMY");
     f.frames(1);
     EXPECT_EQ(f.gameOver.copies, 2);
@@ -241,7 +241,7 @@ TEST(PlayerAttack, EachAttackSwitchesItsVolumeOnForAMomentThenWaitsItsRecovery) 
         Object& volume = *f.world.find(c.volume);
         (f.attack().*c.op)();
         EXPECT_TRUE(volume.activeSelf());
-        EXPECT_TRUE(Shared::shared.TEMBAKANIM);
+        EXPECT_TRUE(f.world.record<PlayerControlRecord>().TEMBAKANIM);
         f.frames(1);
         EXPECT_TRUE(f.animator().isTriggerSet("attack1"));
         f.frames(static_cast<int>(c.on / 0.02f) + 1);
@@ -308,12 +308,12 @@ TEST(ArenaReferee, CountsTheTargetsAndWinsOnTheLastWhileThePlayerLives) {
         f.addReferee(w);
         for (const char* name : {"T1", "T2", "T3"}) w.newObject(name).setTag("target");
     });
-    EXPECT_EQ(PlayerSave::shared.jumlahMUSUH, 3);
-    PlayerSave::shared.jumlahMUSUH = 1;
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().jumlahMUSUH, 3);
+    f.world.record<PlayerSaveRecord>().jumlahMUSUH = 1;
     f.frames(5);
     EXPECT_EQ(f.win.copies, 0);
     EXPECT_TRUE(f.world.find("Hud")->activeSelf());
-    PlayerSave::shared.jumlahMUSUH = 0;
+    f.world.record<PlayerSaveRecord>().jumlahMUSUH = 0;
     f.frames(5);
     EXPECT_TRUE(f.referee().won);
     EXPECT_EQ(f.win.copies, 1);
@@ -335,7 +335,7 @@ TEST(ArenaReferee, ThePlayersDeathEndsTheRoundWithoutAWin) {
     f.frames(1);
     EXPECT_TRUE(f.referee().lost);
     EXPECT_FALSE(f.world.find("Hud")->activeSelf());
-    PlayerSave::shared.jumlahMUSUH = 0;
+    f.world.record<PlayerSaveRecord>().jumlahMUSUH = 0;
     f.frames(5);
     EXPECT_EQ(f.win.copies, 0);
     EXPECT_EQ(f.gameOver.copies, 1);

@@ -36,14 +36,14 @@ TEST(LookStick, PressPlacesTheKnobSetsItsFlagsAndTheNextFrameItsSpeeds) {
         f.control<ControlAnalog>().onPointerDown(e);
         EXPECT_NEAR(f.knob().x, c.knob.x, 1e-4);
         EXPECT_NEAR(f.knob().y, c.knob.y, 1e-4);
-        EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikananslow, 1);
-        EXPECT_EQ(Shared::shared.KANAN, c.right);
-        EXPECT_EQ(Shared::shared.KIRI, c.left);
-        EXPECT_EQ(Shared::shared.ATAS, c.up);
-        EXPECT_EQ(Shared::shared.BAWAH, c.down);
+        EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikananslow, 1);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().KANAN, c.right);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().KIRI, c.left);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().ATAS, c.up);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().BAWAH, c.down);
         f.frames(1);
-        EXPECT_NEAR(Shared::shared.SpeedUpkirikanan, c.speedX, 1e-5);
-        EXPECT_NEAR(Shared::shared.SpeedUpatasbawah, c.speedY, 1e-5);
+        EXPECT_NEAR(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, c.speedX, 1e-5);
+        EXPECT_NEAR(f.world.record<PlayerControlRecord>().SpeedUpatasbawah, c.speedY, 1e-5);
     }
 }
 
@@ -54,15 +54,15 @@ TEST(LookStick, ReleaseClearsTheFlagsAtOnceAndTheSpeedsTheNextFrame) {
     PointerEvent e = InputFixture::at(90, 90);
     stick.onPointerDown(e);
     f.frames(2);  // held still off-centre: the same speeds every frame
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 0.75f);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, 0.75f);
     stick.onPointerUp(e);
     EXPECT_EQ(stick.inputVector, (Vec3{0, 0, 0}));
     EXPECT_EQ(f.knob(), (Vec2{0, 0}));
-    EXPECT_FALSE(Shared::shared.KANAN || Shared::shared.ATAS);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 0.75f);
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().KANAN || f.world.record<PlayerControlRecord>().ATAS);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, 0.75f);
     f.frames(1);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 0);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpatasbawah, 0);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, 0);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpatasbawah, 0);
 }
 
 TEST(LookStick, AStickHiddenWhileHeldLetsGo) {
@@ -72,9 +72,9 @@ TEST(LookStick, AStickHiddenWhileHeldLetsGo) {
     f.control<ControlAnalog>().onPointerDown(e);
     f.frames(1);
     f.world.find("Pad")->setActive(false);
-    EXPECT_FALSE(Shared::shared.KANAN || Shared::shared.ATAS);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 0);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpatasbawah, 0);
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().KANAN || f.world.record<PlayerControlRecord>().ATAS);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, 0);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpatasbawah, 0);
 }
 
 TEST(TouchControls, APressOnTheCentreLeavesTheAxesToThePlatform) {
@@ -102,8 +102,8 @@ TEST(TouchControls, APadThatCannotPlaceThePointIgnoresIt) {
     PointerEvent e = InputFixture::at(90, 90);
     f.control<ControlAnalog>().onPointerDown(e);
     EXPECT_EQ(f.knob(), (Vec2{0, 0}));
-    EXPECT_FALSE(Shared::shared.KANAN);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikananslow, 0);
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().KANAN);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikananslow, 0);
 }
 
 struct MoveCase {
@@ -127,10 +127,10 @@ TEST(MoveStick, WalkFlagsFollowTheKnobEveryFrameBeyondTwentyUnits) {
         f.start([](World& w) { InputFixture::pad<ControlAnalogmove>(w); });
         f.setKnob(c.knob);
         f.frames(1);
-        EXPECT_EQ(Shared::shared.gerakmaju, c.forward);
-        EXPECT_EQ(Shared::shared.gerakmundur, c.back);
-        EXPECT_EQ(Shared::shared.gerakkiri, c.left);
-        EXPECT_EQ(Shared::shared.gerakkanan, c.right);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().gerakmaju, c.forward);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().gerakmundur, c.back);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().gerakkiri, c.left);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().gerakkanan, c.right);
     }
 }
 
@@ -142,20 +142,20 @@ TEST(MoveStick, DoublesThePointAndWalksUntilTheFrameAfterRelease) {
     stick.onPointerDown(e);
     EXPECT_FLOAT_EQ(stick.inputVector.x, 0.5f);
     EXPECT_NEAR(f.knob().x, 0.5f * InputFixture::kPad / 1.3f, 1e-4);
-    EXPECT_FALSE(Shared::shared.gerakkanan);  // not before the next frame
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().gerakkanan);  // not before the next frame
     f.frames(1);
-    EXPECT_TRUE(Shared::shared.gerakkanan);
+    EXPECT_TRUE(f.world.record<PlayerControlRecord>().gerakkanan);
     stick.onPointerUp(e);
     EXPECT_EQ(f.knob(), (Vec2{0, 0}));
     f.frames(1);
-    EXPECT_FALSE(Shared::shared.gerakkanan);
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().gerakkanan);
     // Dragged far off and hidden while held: nothing walks on into the next scene.
     PointerEvent far = InputFixture::at(0, 900);
     stick.onPointerDown(far);
     f.frames(1);
-    EXPECT_TRUE(Shared::shared.gerakmaju);
+    EXPECT_TRUE(f.world.record<PlayerControlRecord>().gerakmaju);
     f.world.find("Pad")->setActive(false);
-    EXPECT_FALSE(Shared::shared.gerakmaju);
+    EXPECT_FALSE(f.world.record<PlayerControlRecord>().gerakmaju);
 }
 
 struct SwipeCase {
@@ -179,23 +179,23 @@ TEST(SwipePad, ASwipeBeyondEightUnitsSetsItsFlagAndAUnitSpeed) {
         SCOPED_TRACE(::testing::Message() << "swipe to " << c.dx << ", " << c.dy);
         InputFixture f;
         f.start([](World& w) { InputFixture::pad<ControlSwipe>(w); });
-        Shared::shared.SpeedUpkirikanan = 0.3f;
-        Shared::shared.SpeedUpatasbawah = -0.4f;
-        Shared::shared.KANAN = Shared::shared.KIRI = Shared::shared.ATAS = Shared::shared.BAWAH = true;
+        f.world.record<PlayerControlRecord>().SpeedUpkirikanan = 0.3f;
+        f.world.record<PlayerControlRecord>().SpeedUpatasbawah = -0.4f;
+        f.world.record<PlayerControlRecord>().KANAN = f.world.record<PlayerControlRecord>().KIRI = f.world.record<PlayerControlRecord>().ATAS = f.world.record<PlayerControlRecord>().BAWAH = true;
         auto& pad = f.control<ControlSwipe>();
         PointerEvent down = InputFixture::at(0, 0);
         pad.onPointerDown(down);
         PointerEvent drag = InputFixture::at(c.dx, c.dy);
         pad.onDrag(drag);
-        EXPECT_EQ(Shared::shared.KANAN, c.right);
-        EXPECT_EQ(Shared::shared.KIRI, c.left);
-        EXPECT_EQ(Shared::shared.ATAS, c.up);
-        EXPECT_EQ(Shared::shared.BAWAH, c.down);
-        EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, c.speedX);
-        EXPECT_FLOAT_EQ(Shared::shared.SpeedUpatasbawah, c.speedY);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().KANAN, c.right);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().KIRI, c.left);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().ATAS, c.up);
+        EXPECT_EQ(f.world.record<PlayerControlRecord>().BAWAH, c.down);
+        EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, c.speedX);
+        EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpatasbawah, c.speedY);
         EXPECT_FLOAT_EQ(pad.xpos, f.knob().x);
         EXPECT_FLOAT_EQ(pad.ypos, f.knob().y);
-        EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikananslow, 1);
+        EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikananslow, 1);
     }
 }
 
@@ -216,18 +216,18 @@ TEST(SwipePad, ItsUnitSpeedHoldsNextToALookStickAtRest) {
     PointerEvent swipe = InputFixture::at(20, 0);
     f.control<ControlSwipe>().onPointerDown(swipe);
     f.frames(3);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 1);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, 1);
     auto& look = *f.world.find("Look")->get<ControlAnalog>();
     PointerEvent press = InputFixture::at(-90, -300);
     look.onPointerDown(press);
     f.frames(1);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, -0.75f);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, -0.75f);
     look.onPointerUp(press);
     f.frames(1);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 0);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, 0);
     f.control<ControlSwipe>().onDrag(swipe);
     f.frames(2);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 1);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, 1);
 }
 
 TEST(SwipePad, EveryPressMeasuresFromTheCentreAndReleaseStopsTheTurn) {
@@ -236,12 +236,12 @@ TEST(SwipePad, EveryPressMeasuresFromTheCentreAndReleaseStopsTheTurn) {
     auto& pad = f.control<ControlSwipe>();
     PointerEvent e = InputFixture::at(30, 20);
     pad.onPointerDown(e);
-    EXPECT_TRUE(Shared::shared.KANAN && Shared::shared.ATAS);
+    EXPECT_TRUE(f.world.record<PlayerControlRecord>().KANAN && f.world.record<PlayerControlRecord>().ATAS);
     EXPECT_EQ(Log::lines().back(), "atas");
     pad.onPointerUp(e);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpkirikanan, 0);
-    EXPECT_FLOAT_EQ(Shared::shared.SpeedUpatasbawah, 0);
-    EXPECT_TRUE(Shared::shared.KANAN && Shared::shared.ATAS);  // the flags keep their last values
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpkirikanan, 0);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerControlRecord>().SpeedUpatasbawah, 0);
+    EXPECT_TRUE(f.world.record<PlayerControlRecord>().KANAN && f.world.record<PlayerControlRecord>().ATAS);  // the flags keep their last values
     EXPECT_FLOAT_EQ(pad.xposstart, 30);
     EXPECT_FLOAT_EQ(pad.yposstart, 20);
     EXPECT_EQ(f.knob(), (Vec2{30, 20}));  // the knob and the input stay where they were
@@ -250,7 +250,7 @@ TEST(SwipePad, EveryPressMeasuresFromTheCentreAndReleaseStopsTheTurn) {
     PointerEvent again = InputFixture::at(12, 0);
     pad.onPointerDown(again);
     EXPECT_FLOAT_EQ(pad.xposstart, 0);
-    EXPECT_TRUE(Shared::shared.KANAN);
+    EXPECT_TRUE(f.world.record<PlayerControlRecord>().KANAN);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(CheckpointMarkers, TakeNumbersInActivationOrderAndFillFiftySlots) {
     };
     f.start();
     for (int i = 1; i <= 51; ++i) EXPECT_EQ(f.world.find("M" + std::to_string(i))->get<logicOBJECT>()->nomorposisi, i);
-    EXPECT_EQ(PlayerSave::shared.NOMORCHECKPOINT, 51);
-    EXPECT_EQ(*PlayerSave::shared.posisiSlot(50), (Vec3{0, 1, 100}));
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().NOMORCHECKPOINT, 51);
+    EXPECT_EQ(*f.world.record<PlayerSaveRecord>().posisiSlot(50), (Vec3{0, 1, 100}));
     // The fifty-first fills nothing and keeps a zero copy.
     EXPECT_EQ(f.world.find("M51")->get<logicOBJECT>()->posisinya, (Vec3{0, 0, 0}));
 }
@@ -59,14 +59,14 @@ TEST(CheckpointMarkers, AReactivatedMarkerRewritesItsOwnSlotOneAtTheOriginTakesA
     moving.transform().setPosition({3, 1, 9});
     moving.setActive(true);
     EXPECT_EQ(moving.get<logicOBJECT>()->nomorposisi, 1);
-    EXPECT_EQ(*PlayerSave::shared.posisiSlot(1), (Vec3{3, 1, 9}));
+    EXPECT_EQ(*f.world.record<PlayerSaveRecord>().posisiSlot(1), (Vec3{3, 1, 9}));
     for (int expected : {3, 4}) {
         origin.setActive(false);
         origin.setActive(true);
         EXPECT_EQ(origin.get<logicOBJECT>()->nomorposisi, expected);
-        EXPECT_EQ(*PlayerSave::shared.posisiSlot(expected), (Vec3{0, 0, 0}));
+        EXPECT_EQ(*f.world.record<PlayerSaveRecord>().posisiSlot(expected), (Vec3{0, 0, 0}));
     }
-    EXPECT_EQ(PlayerSave::shared.NOMORCHECKPOINT, 4);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().NOMORCHECKPOINT, 4);
 }
 
 struct KeyCase {
@@ -115,7 +115,7 @@ TEST(CheckpointMarkers, AStoredReachStartsHiddenAndTheFinishReopensEveryFrame) {
     EXPECT_TRUE(hidden(*f.world.find("Same")));
     EXPECT_FALSE(hidden(*f.world.find("Open")));
     EXPECT_EQ(f.world.find("Open")->get<logicOBJECT>()->savecheckpoint, 1);
-    PlayerControlFps::shared.PLAYERSUDAHFINISH = true;
+    f.world.record<RunnerRecord>().PLAYERSUDAHFINISH = true;
     f.world.frame(0.02);
     EXPECT_FALSE(hidden(*f.world.find("Reached")));
     EXPECT_EQ(f.world.prefs().getInt("savelevel101.520"), 0);
@@ -142,7 +142,7 @@ TEST(CheckpointMarkers, AMarkerThatIsNoCheckpointOnlyRegisters) {
     EXPECT_FALSE(hidden(m));
     f.world.deliverTriggerEnter(*m.get<SphereCollider>(), *f.player().get<CapsuleCollider>());
     EXPECT_FALSE(hidden(m));
-    EXPECT_EQ(*PlayerSave::shared.posisiSlot(1), (Vec3{0, 1.5f, 20}));
+    EXPECT_EQ(*f.world.record<PlayerSaveRecord>().posisiSlot(1), (Vec3{0, 1.5f, 20}));
 }
 
 struct DrawCase {
@@ -210,17 +210,17 @@ TEST(CheckpointReward, ClaimPaysEachPressAndAsksForAnInterstitialPastTheInterval
         SCOPED_TRACE(since);
         RewardFixture f;
         f.start();
-        ADMOBFULLSETTING::shared.detik_interval = since;
-        ADMOBFULLSETTING::shared.detik_interval_inter = 40;
-        PlayerInventory::shared.UANG = 10;
+        f.world.record<AdManagerRecord>().detik_interval = since;
+        f.world.record<AdManagerRecord>().detik_interval_inter = 40;
+        f.world.record<InventoryRecord>().UANG = 10;
         f.reward().jumlahcoin = 3;
         f.reward().CLAIM_REWARD();
         f.reward().CLAIM_REWARD();
-        EXPECT_EQ(PlayerInventory::shared.UANG, 16);
+        EXPECT_EQ(f.world.record<InventoryRecord>().UANG, 16);
         EXPECT_EQ(f.world.prefs().getInt("UANG"), 16);
         const bool asks = since > 40;
-        EXPECT_EQ(ADMOBFULLSETTING::shared.SHOW_INTER, asks);
-        EXPECT_EQ(ADMOBFULLSETTING::shared.Debugtext.find("\nDETIKWAKTU >60 lsg show inter karna belom show dari tadi") !=
+        EXPECT_EQ(f.world.record<AdManagerRecord>().SHOW_INTER, asks);
+        EXPECT_EQ(f.world.record<AdManagerRecord>().Debugtext.find("\nDETIKWAKTU >60 lsg show inter karna belom show dari tadi") !=
                       std::string::npos,
                   asks);
     }
@@ -263,7 +263,7 @@ TEST(HealthPickup, ThePlayerTakesItForGoodOtherTagsDoNothing) {
     EXPECT_FALSE(f.world.prefs().hasKey("DARAH7"));
     f.collide("PLAYER");
     EXPECT_EQ(f.world.prefs().getInt("DARAH7"), 100);
-    EXPECT_FLOAT_EQ(PlayerSave::shared.DARAHplayer, 1);
+    EXPECT_FLOAT_EQ(f.world.record<PlayerSaveRecord>().DARAHplayer, 1);
     EXPECT_EQ(f.sound.copies, 1);
     EXPECT_EQ(f.world.findWithTag("PickupSound")->transform().position(), (Vec3{1, 2, 3}));
     f.world.frame(0.02);
@@ -311,12 +311,12 @@ TEST(ScoreCoin, LandsOnARandomSpotAndScoresForTheCollectorOnly) {
     EXPECT_EQ(f.coin->get<checkpoint>()->rigid, f.coin->get<Rigidbody>());
     // The runner's own tag is not the collector's.
     f.world.deliverTriggerEnter(*f.coin->get<SphereCollider>(), *f.player().get<CapsuleCollider>());
-    EXPECT_EQ(PlayerSave::shared.highscoresave, 0);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().highscoresave, 0);
     std::set<float> spots;
     Collider& collector = f.thing("Player");
     for (int i = 1; i <= 20; ++i) {
         f.world.deliverTriggerEnter(*f.coin->get<SphereCollider>(), collector);
-        EXPECT_EQ(PlayerSave::shared.highscoresave, i);
+        EXPECT_EQ(f.world.record<PlayerSaveRecord>().highscoresave, i);
         EXPECT_EQ(f.world.prefs().getInt("highscoresave"), i);
         expectInTheField(f.coin->transform().position());
         spots.insert(f.coin->transform().position().z);
@@ -333,7 +333,7 @@ TEST(ScoreCoin, WithoutItsFlagItStaysAndScoresNothing) {
     f.start();
     EXPECT_EQ(f.coin->transform().position(), (Vec3{0, 0, 0}));
     f.world.deliverTriggerEnter(*f.coin->get<SphereCollider>(), f.thing("Player"));
-    EXPECT_EQ(PlayerSave::shared.highscoresave, 0);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().highscoresave, 0);
 }
 
 }  // namespace

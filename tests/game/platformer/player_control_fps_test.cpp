@@ -76,12 +76,12 @@ TEST(Runner, KeysWalkForwardAndReleaseResetsTheTarget) {
     f.world.input().queueKey(Key::S, true);
     f.run(0.2);
     EXPECT_FLOAT_EQ(f.runner().arahmaju, -1);
-    EXPECT_TRUE(PlayerControlFps::shared.animJALAN);
+    EXPECT_TRUE(f.world.record<RunnerRecord>().animJALAN);
     EXPECT_NEAR(f.player().transform().position().z, 1.0f, 1e-3);  // S walks forward too
     f.world.input().queueKey(Key::S, false);
     f.world.frame(0.02);
     EXPECT_FLOAT_EQ(f.runner().arahmaju, 0);
-    EXPECT_FALSE(PlayerControlFps::shared.animJALAN);
+    EXPECT_FALSE(f.world.record<RunnerRecord>().animJALAN);
     EXPECT_FALSE(f.animator().getBool("jalan"));
 }
 
@@ -165,13 +165,13 @@ TEST(Runner, ShadowToggleSwitchesHardShadows) {
 TEST(Runner, DeveloperKeysFillSkillsAndCoins) {
     RunnerFixture f;
     f.start();
-    EXPECT_EQ(PlayerControlFps::shared.save_skill3, 2);
+    EXPECT_EQ(f.world.record<RunnerRecord>().save_skill3, 2);
     f.world.input().queueKey(Key::Z, true);
     f.world.input().queueKey(Key::Keypad0, true);
     f.world.frame(0.02);
-    EXPECT_EQ(PlayerControlFps::shared.save_skill1, 100);
+    EXPECT_EQ(f.world.record<RunnerRecord>().save_skill1, 100);
     EXPECT_EQ(f.world.prefs().getInt("save_skill5"), 100);
-    EXPECT_EQ(PlayerInventory::shared.UANG, 100000);
+    EXPECT_EQ(f.world.record<InventoryRecord>().UANG, 100000);
     EXPECT_EQ(f.world.prefs().find("UANG"), std::nullopt);
 }
 
@@ -208,11 +208,11 @@ TEST(Runner, EachContactRow) {
     const ContactCase cases[] = {
         {"FINISH", nullptr,
          [](RunnerFixture& f, Collider&) {
-             EXPECT_TRUE(PlayerControlFps::shared.PLAYERSUDAHFINISH);
+             EXPECT_TRUE(f.world.record<RunnerRecord>().PLAYERSUDAHFINISH);
              EXPECT_TRUE(f.active("Win"));
              EXPECT_EQ(f.world.prefs().getInt("savelevel1"), 100);
          }},
-        {"Finish", nullptr, [](RunnerFixture&, Collider&) { EXPECT_TRUE(PlayerControlFps::shared.PLAYERSUDAHFINISH); }},
+        {"Finish", nullptr, [](RunnerFixture& f, Collider&) { EXPECT_TRUE(f.world.record<RunnerRecord>().PLAYERSUDAHFINISH); }},
         {"TANAHANIM", nullptr,
          [](RunnerFixture& f, Collider& c) {
              EXPECT_EQ(f.player().parent(), &c.object());
@@ -235,11 +235,11 @@ TEST(Runner, EachContactRow) {
         {"enemy", [](RunnerFixture& f) { f.player().transform().setPosition({9, 9, 9}); },
          [](RunnerFixture& f, Collider&) {
              EXPECT_EQ(f.player().transform().position(), (Vec3{0, 0, 0}));
-             EXPECT_EQ(PlayerSave::shared.saveDEAD, 0);
+             EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveDEAD, 0);
          }},
         {"jurang", nullptr,
          [](RunnerFixture& f, Collider&) {
-             EXPECT_EQ(PlayerSave::shared.saveDEAD, 1);
+             EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveDEAD, 1);
              EXPECT_TRUE(f.active("Control"));  // a fall leaves the controls
              EXPECT_TRUE(f.active("NativeAds"));
              EXPECT_EQ(f.level.gameOver.copies, 1);
@@ -247,12 +247,12 @@ TEST(Runner, EachContactRow) {
         {"TIMER", nullptr,
          [](RunnerFixture& f, Collider& c) {
              EXPECT_TRUE(c.object().destroyRequested());
-             EXPECT_EQ(PlayerSave::shared.timerGAMEOVER, 70);
+             EXPECT_EQ(f.world.record<PlayerSaveRecord>().timerGAMEOVER, 70);
              EXPECT_EQ(f.level.coinSound.copies, 1);
          }},
         {"ENEMY", nullptr,
          [](RunnerFixture& f, Collider&) {
-             EXPECT_EQ(PlayerSave::shared.saveDEAD, 1);
+             EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveDEAD, 1);
              EXPECT_EQ(f.world.prefs().getInt("saveDEADlevel1"), 1);
              EXPECT_FALSE(f.active("Control"));
              EXPECT_TRUE(f.active("CamGameOver"));
@@ -270,7 +270,7 @@ TEST(Runner, EachContactRow) {
          }},
         {"Untagged", nullptr,
          [](RunnerFixture& f, Collider&) {
-             EXPECT_EQ(PlayerSave::shared.saveDEAD, 0);
+             EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveDEAD, 0);
              EXPECT_FALSE(f.runner().IsGround);
          }},
     };
@@ -304,13 +304,13 @@ TEST(Runner, BumpingTungTungCountsOncePerSecond) {
     Collider& second = f.thing("TUNGTUNG", false);
     f.collide(first);
     f.collide(second);
-    EXPECT_EQ(PlayerSave::shared.scoreTUNGTUNG, 1);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().scoreTUNGTUNG, 1);
     EXPECT_TRUE(first.object().destroyRequested());
     EXPECT_FALSE(second.object().destroyRequested());
     EXPECT_EQ(f.level.thanksSound.copies, 1);
     f.run(1.02);
     f.collide(second);
-    EXPECT_EQ(PlayerSave::shared.scoreTUNGTUNG, 2);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().scoreTUNGTUNG, 2);
 }
 
 TEST(Runner, RavineOnGroundDoesNothing) {
@@ -318,7 +318,7 @@ TEST(Runner, RavineOnGroundDoesNothing) {
     f.start();
     f.enter(f.thing("TANAH"));
     f.enter(f.thing("jurang"));
-    EXPECT_EQ(PlayerSave::shared.saveDEAD, 0);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveDEAD, 0);
     EXPECT_TRUE(f.runner().bisajalan);
 }
 
@@ -330,7 +330,7 @@ TEST(Runner, TwoEnemyHitsWhileDeadCountOneDeath) {
     f.enter(enemy);
     f.enter(platform);
     f.enter(enemy);
-    EXPECT_EQ(PlayerSave::shared.saveDEAD, 1);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveDEAD, 1);
     EXPECT_EQ(f.level.gameOver.copies, 1);
     EXPECT_EQ(f.player().parent(), nullptr);  // the platform is still dropped
 }
@@ -338,9 +338,9 @@ TEST(Runner, TwoEnemyHitsWhileDeadCountOneDeath) {
 TEST(Runner, CountdownAtZeroKillsOnce) {
     RunnerFixture f;
     f.start();
-    PlayerSave::shared.timerGAMEOVER = 0;
+    f.world.record<PlayerSaveRecord>().timerGAMEOVER = 0;
     f.run(0.1);
-    EXPECT_EQ(PlayerSave::shared.saveDEAD, 1);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveDEAD, 1);
     EXPECT_TRUE(f.active("CamGameOver"));
 }
 
@@ -351,20 +351,20 @@ TEST(Runner, CheckpointStoresRespawnAndRaisesTheLevelOncePerSecond) {
     f.player().transform().setPosition({5, 1, 8});
     f.player().transform().setEulerAngles({0, 30, 0});
     f.enter(f.thing("CHECKPOINT"));
-    EXPECT_EQ(PlayerInventory::shared.UANG, 1);
+    EXPECT_EQ(f.world.record<InventoryRecord>().UANG, 1);
     EXPECT_EQ(f.world.prefs().getInt("UANG"), 1);
     EXPECT_FLOAT_EQ(f.world.prefs().getFloat("saveposXlevel1"), 5);
     EXPECT_FLOAT_EQ(f.world.prefs().getFloat("saveposZlevel1"), 8);
     EXPECT_NEAR(f.world.prefs().getFloat("saverotYlevel1"), 30, 1e-3);
-    EXPECT_EQ(PlayerSave::shared.LEVELBERAPASEKARANG, 1);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().LEVELBERAPASEKARANG, 1);
     EXPECT_EQ(f.world.prefs().getInt("interval_checkpoint"), 0);
     EXPECT_EQ(f.level.reward.copies, 1);
     // A second one within the second: coin and respawn, nothing more.
     f.player().transform().setPosition({6, 1, 8});
     f.enter(f.thing("CHECKPOINT"));
-    EXPECT_EQ(PlayerInventory::shared.UANG, 2);
+    EXPECT_EQ(f.world.record<InventoryRecord>().UANG, 2);
     EXPECT_FLOAT_EQ(f.runner().saveposX, 6);
-    EXPECT_EQ(PlayerSave::shared.LEVELBERAPASEKARANG, 1);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().LEVELBERAPASEKARANG, 1);
     EXPECT_EQ(f.level.reward.copies, 1);
 }
 
@@ -395,16 +395,16 @@ TEST(Runner, ReviveStandsTwoAboveTheCheckpointAndAsksForAnInterstitial) {
         RunnerFixture f;
         f.start();
         f.runner().saveposX = 3, f.runner().saveposY = 1, f.runner().saveposZ = 4;
-        ADMOBFULLSETTING::shared.admob_inter_isload = c.admob;
-        ADMOBFULLSETTING::shared.unityads_inter_isreadytoshow = c.unity;
+        f.world.record<AdManagerRecord>().admob_inter_isload = c.admob;
+        f.world.record<AdManagerRecord>().unityads_inter_isreadytoshow = c.unity;
         f.thing("TIMER");
         f.enter(f.thing("ENEMY"));
-        PlayerControlFps::shared.BANGKIT = true;
+        f.world.record<RunnerRecord>().BANGKIT = true;
         f.world.frame(0.02);
-        EXPECT_EQ(ADMOBFULLSETTING::shared.Debugtext, c.line);
-        EXPECT_TRUE(ADMOBFULLSETTING::shared.SHOW_INTER);
+        EXPECT_EQ(f.world.record<AdManagerRecord>().Debugtext, c.line);
+        EXPECT_TRUE(f.world.record<AdManagerRecord>().SHOW_INTER);
         EXPECT_EQ(f.player().transform().position(), (Vec3{3, 3, 4}));
-        EXPECT_EQ(PlayerSave::shared.timerGAMEOVER, 59);
+        EXPECT_EQ(f.world.record<PlayerSaveRecord>().timerGAMEOVER, 59);
         EXPECT_EQ(f.world.find("TIMERThing"), nullptr);
         EXPECT_TRUE(f.active("Control"));
         EXPECT_FALSE(f.active("CamGameOver"));
@@ -413,7 +413,7 @@ TEST(Runner, ReviveStandsTwoAboveTheCheckpointAndAsksForAnInterstitial) {
         EXPECT_FALSE(f.runner().animmatisekali);
         EXPECT_TRUE(f.animator().isTriggerSet("hidup"));
         EXPECT_FALSE(f.animator().isTriggerSet("dead"));
-        EXPECT_FALSE(PlayerControlFps::shared.BANGKIT);
+        EXPECT_FALSE(f.world.record<RunnerRecord>().BANGKIT);
     }
 }
 
@@ -432,11 +432,11 @@ TEST(Runner, FinishPaysByDifficulty) {
         };
         f.start();
         f.enter(f.thing("FINISH"));
-        EXPECT_EQ(PlayerInventory::shared.UANG, c.coins);
+        EXPECT_EQ(f.world.record<InventoryRecord>().UANG, c.coins);
         EXPECT_EQ(f.world.prefs().getInt("UANG", -1), c.coins == 0 ? -1 : c.coins);
-        EXPECT_EQ(PlayerControlFps::shared.iniHARDstatic, c.hard);
+        EXPECT_EQ(f.world.record<RunnerRecord>().iniHARDstatic, c.hard);
         f.enter(f.thing("FINISH"));  // once only
-        EXPECT_EQ(PlayerInventory::shared.UANG, c.coins);
+        EXPECT_EQ(f.world.record<InventoryRecord>().UANG, c.coins);
     }
 }
 
@@ -446,13 +446,13 @@ TEST(Runner, BestMinutesSecondsAndDeathsAreSeparateMinima) {
     f.world.prefs().setInt("saveHIGHSCOREdetiklevel1", 10);
     f.world.prefs().setInt("saveHIGHSCOREDEADlevel1", 1);
     f.start();
-    PlayerSave::shared.saveSCOREtimer = 2;
-    PlayerSave::shared.detik = 50;
-    PlayerSave::shared.saveDEAD = 3;
+    f.world.record<PlayerSaveRecord>().saveSCOREtimer = 2;
+    f.world.record<PlayerSaveRecord>().detik = 50;
+    f.world.record<PlayerSaveRecord>().saveDEAD = 3;
     f.enter(f.thing("FINISH"));
-    EXPECT_EQ(PlayerSave::shared.saveHIGHSCOREtimer, 2);
-    EXPECT_EQ(PlayerSave::shared.saveHIGHSCOREdetik, 10);
-    EXPECT_EQ(PlayerSave::shared.saveHIGHSCOREDEAD, 1);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveHIGHSCOREtimer, 2);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveHIGHSCOREdetik, 10);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveHIGHSCOREDEAD, 1);
     EXPECT_EQ(f.world.prefs().getInt("saveHIGHSCOREtimerlevel1"), 2);
     EXPECT_EQ(f.world.prefs().getInt("saveHIGHSCOREdetiklevel1"), 10);
 }
@@ -461,39 +461,39 @@ TEST(Runner, ClearingTheEnemiesFinishesWithTheWinCamera) {
     RunnerFixture f;
     f.level.setUp = [](World&, PlayerControlFps& p) { p.iniMEDIUM = true; };
     f.start();
-    PlayerSave::shared.jumlahMUSUH = 0;
+    f.world.record<PlayerSaveRecord>().jumlahMUSUH = 0;
     f.world.frame(0.02);
-    EXPECT_TRUE(PlayerControlFps::shared.PLAYERSUDAHFINISH);
-    EXPECT_EQ(PlayerSave::shared.timerGAMEOVER, 999);
+    EXPECT_TRUE(f.world.record<RunnerRecord>().PLAYERSUDAHFINISH);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().timerGAMEOVER, 999);
     EXPECT_TRUE(f.active("CamWin"));
     EXPECT_FALSE(f.active("Control"));
-    EXPECT_EQ(PlayerInventory::shared.UANG, 25);
+    EXPECT_EQ(f.world.record<InventoryRecord>().UANG, 25);
     f.world.frame(0.02);
-    EXPECT_EQ(PlayerInventory::shared.UANG, 25);
+    EXPECT_EQ(f.world.record<InventoryRecord>().UANG, 25);
     f.enter(f.thing("TIMER"));
-    EXPECT_EQ(PlayerSave::shared.timerGAMEOVER, 1009);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().timerGAMEOVER, 1009);
 }
 
 TEST(Runner, RestartGoesBackToTheStartAndKeepsTheLevelCount) {
     RunnerFixture f;
     f.level.setUp = [](World& w, PlayerControlFps&) { w.find("Player")->transform().setPosition({1, 0, 1}); };
     f.start();
-    PlayerSave::shared.LEVELBERAPASEKARANG = 4;
-    PlayerSave::shared.saveDEAD = 2;
-    PlayerSave::shared.detik = 30;
-    PlayerSave::shared.scoreTUNGTUNG = 3;
-    PlayerControlFps::shared.PLAYERSUDAHFINISH = true;
+    f.world.record<PlayerSaveRecord>().LEVELBERAPASEKARANG = 4;
+    f.world.record<PlayerSaveRecord>().saveDEAD = 2;
+    f.world.record<PlayerSaveRecord>().detik = 30;
+    f.world.record<PlayerSaveRecord>().scoreTUNGTUNG = 3;
+    f.world.record<RunnerRecord>().PLAYERSUDAHFINISH = true;
     f.runner().saverotY = 45;
     f.player().transform().setPosition({20, 5, 20});
     f.runner().PLAYERrestartgame();
     EXPECT_EQ(f.player().transform().position(), (Vec3{1, 0, 1}));
     EXPECT_FLOAT_EQ(f.world.prefs().getFloat("saveposXlevel1"), 1);
-    EXPECT_EQ(PlayerSave::shared.LEVELBERAPASEKARANG, 4);
-    EXPECT_EQ(PlayerSave::shared.saveDEAD, 0);
-    EXPECT_EQ(PlayerSave::shared.detik, 0);
-    EXPECT_EQ(PlayerSave::shared.scoreTUNGTUNG, 0);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().LEVELBERAPASEKARANG, 4);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().saveDEAD, 0);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().detik, 0);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().scoreTUNGTUNG, 0);
     EXPECT_EQ(f.world.prefs().getInt("saveDEADlevel1", -1), 0);
-    EXPECT_FALSE(PlayerControlFps::shared.PLAYERSUDAHFINISH);
+    EXPECT_FALSE(f.world.record<RunnerRecord>().PLAYERSUDAHFINISH);
     EXPECT_FLOAT_EQ(f.runner().saverotY, 45);
 }
 

@@ -82,7 +82,6 @@ struct RunnerFixture {
 
     RunnerFixture() {
         registerGame(registry);
-        registry.resetRecords();
         world.setSceneProvider(&level);
     }
     // Loads the level and runs its first frame, so every start step has run.

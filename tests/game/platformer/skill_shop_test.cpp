@@ -49,11 +49,11 @@ TEST(SkillShop, BuysOneUseWhenTheCoinsReachThePrice) {
         ShopFixture f(c.price);
         f.world.prefs().setInt("save_skill3", c.stock);
         f.start();
-        PlayerInventory::shared.UANG = c.coins;
+        f.world.record<InventoryRecord>().UANG = c.coins;
         f.item().BELI_SKILL();
         EXPECT_EQ(f.item().harga, c.price);
         EXPECT_EQ(f.stock(), c.buys ? c.stock + 1 : c.stock);
-        EXPECT_EQ(PlayerInventory::shared.UANG, c.buys ? c.coins - c.price : c.coins);
+        EXPECT_EQ(f.world.record<InventoryRecord>().UANG, c.buys ? c.coins - c.price : c.coins);
         if (c.buys) {
             EXPECT_EQ(f.world.prefs().getInt("UANG", -1), c.coins - c.price);
         } else {
@@ -91,11 +91,11 @@ TEST(SkillShop, NineHundredNinetyNineUsesDisableTheButton) {
         f.start();
         EXPECT_TRUE(f.buy().interactable);
         f.world.prefs().setInt("save_skill3", 999);
-        PlayerInventory::shared.UANG = 100;
+        f.world.record<InventoryRecord>().UANG = 100;
         f.item().BELI_SKILL();
         EXPECT_FALSE(f.buy().interactable);
         EXPECT_EQ(f.stock(), 999);
-        EXPECT_EQ(PlayerInventory::shared.UANG, 100);
+        EXPECT_EQ(f.world.record<InventoryRecord>().UANG, 100);
         EXPECT_EQ(f.bought.copies + f.noMoney.copies, 0);
     }
 }

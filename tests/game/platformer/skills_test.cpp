@@ -100,7 +100,7 @@ TEST(Skills, TheStoreIsTheAuthority) {
     f.start();
     f.world.prefs().setInt("save_skill2", 7);
     f.runner().BTN_SKILL_2_SUMMON();
-    EXPECT_EQ(PlayerControlFps::shared.save_skill2, 6);
+    EXPECT_EQ(f.world.record<RunnerRecord>().save_skill2, 6);
     EXPECT_EQ(f.stored(2), 6);
 }
 
@@ -110,7 +110,7 @@ TEST(Skills, AFreshStartStoresTheTwoFirstUsesAndKeepsStoredOnes) {
     f.start();
     EXPECT_EQ(f.stored(1), 2);
     EXPECT_EQ(f.stored(4), 9);
-    EXPECT_EQ(PlayerControlFps::shared.save_skill4, 9);
+    EXPECT_EQ(f.world.record<RunnerRecord>().save_skill4, 9);
 }
 
 TEST(Skills, DoubleJumpStopsTheFallRoutine) {
@@ -177,15 +177,15 @@ TEST(Skills, SkipGoesToTheNextCheckpointSlotOnlyUpToFortyNineReached) {
         SCOPED_TRACE(c.reached);
         SkillFixture f;
         f.start();
-        for (int n = 1; n <= 50; ++n) *PlayerSave::shared.posisiSlot(n) = Vec3{0, 1.5f, 10.f * n};
-        PlayerSave::shared.LEVELBERAPASEKARANG = c.reached;
+        for (int n = 1; n <= 50; ++n) *f.world.record<PlayerSaveRecord>().posisiSlot(n) = Vec3{0, 1.5f, 10.f * n};
+        f.world.record<PlayerSaveRecord>().LEVELBERAPASEKARANG = c.reached;
         const Vec3 at = f.player().transform().position();
         f.runner().BTN_SKILL_SKIP_LEVEL();
         const Vec3 next{0, 1.5f, 10.f * static_cast<float>(c.reached + 1)};
         EXPECT_EQ(f.player().transform().position(), c.moves ? next : at);
-        EXPECT_EQ(PlayerControlFps::shared.RESETpos, c.moves);  // the look target follows
+        EXPECT_EQ(f.world.record<RunnerRecord>().RESETpos, c.moves);  // the look target follows
         EXPECT_EQ(f.stored(1), 1);  // spent either way
-        EXPECT_EQ(PlayerSave::shared.LEVELBERAPASEKARANG, c.reached);
+        EXPECT_EQ(f.world.record<PlayerSaveRecord>().LEVELBERAPASEKARANG, c.reached);
     }
 }
 
@@ -193,7 +193,7 @@ TEST(Skills, SkipToASlotNoMarkerRegisteredStaysPut) {
     // An empty slot holds the origin; jumping there would drop the runner off the course.
     SkillFixture f;
     f.start();
-    PlayerSave::shared.LEVELBERAPASEKARANG = 3;
+    f.world.record<PlayerSaveRecord>().LEVELBERAPASEKARANG = 3;
     const Vec3 at = f.player().transform().position();
     f.runner().BTN_SKILL_SKIP_LEVEL();
     EXPECT_EQ(f.player().transform().position(), at);

@@ -22,7 +22,6 @@ struct Hud {
     World world{platform.services()};
     Hud() {
         registerGame(registry);
-        registry.resetRecords();
         world.loadSceneNow("level2", true);
     }
     // A text element with a component that starts active at once.
@@ -60,27 +59,29 @@ struct ModeCase {
 };
 
 TEST(Hud, EachTextMode) {
-    auto& s = PlayerSave::shared;
+    Hud* hud = nullptr;  // each case's own
+    auto s = [&]() -> PlayerSaveRecord& { return hud->world.record<PlayerSaveRecord>(); };
     const ModeCase cases[] = {
-        {"saveDEAD", [](UItext& t) { t.saveDEAD = true; }, [&] { s.saveDEAD = 3; }, "Total Death : 3"},
-        {"saveSCOREtimer", [](UItext& t) { t.saveSCOREtimer = true; }, [&] { s.saveSCOREtimer = 2, s.detik = 7; }, "02:07"},
-        {"gameover 9", [](UItext& t) { t.iniTUNGTUNG_TIMERGAMEOVER = true; }, [&] { s.timerGAMEOVER = 9; }, "00:09"},
-        {"gameover 59", [](UItext& t) { t.iniTUNGTUNG_TIMERGAMEOVER = true; }, [&] { s.timerGAMEOVER = 59; }, "00:59"},
-        {"gameover 999", [](UItext& t) { t.iniTUNGTUNG_TIMERGAMEOVER = true; }, [&] { s.timerGAMEOVER = 999; }, "00:999"},
-        {"enemies", [](UItext& t) { t.iniJUMLAHMUSUH = true; }, [&] { s.jumlahMUSUH = 21; }, "21"},
-        {"best deaths", [](UItext& t) { t.saveHIGHSCOREDEAD = true; }, [&] { s.saveHIGHSCOREDEAD = 1000; }, "Total Death : 1000"},
-        {"best time", [](UItext& t) { t.saveHIGHSCOREtimer = true; }, [&] { s.saveHIGHSCOREtimer = 1000, s.saveHIGHSCOREdetik = 1000; }, "1000:1000"},
-        {"coins", [](UItext& t) { t.iniUANG = true; }, [] { PlayerInventory::shared.UANG = 250; }, "250 :"},
-        {"tungtung", [](UItext& t) { t.iniTUNGTUNG = true; }, [&] { s.scoreTUNGTUNG = 4; }, "4"},
-        {"level", [](UItext& t) { t.initext_LEVELBERAPA = true; }, [&] { s.LEVELBERAPASEKARANG = 6; }, "LEVEL 6"},
+        {"saveDEAD", [](UItext& t) { t.saveDEAD = true; }, [&] { s().saveDEAD = 3; }, "Total Death : 3"},
+        {"saveSCOREtimer", [](UItext& t) { t.saveSCOREtimer = true; }, [&] { s().saveSCOREtimer = 2, s().detik = 7; }, "02:07"},
+        {"gameover 9", [](UItext& t) { t.iniTUNGTUNG_TIMERGAMEOVER = true; }, [&] { s().timerGAMEOVER = 9; }, "00:09"},
+        {"gameover 59", [](UItext& t) { t.iniTUNGTUNG_TIMERGAMEOVER = true; }, [&] { s().timerGAMEOVER = 59; }, "00:59"},
+        {"gameover 999", [](UItext& t) { t.iniTUNGTUNG_TIMERGAMEOVER = true; }, [&] { s().timerGAMEOVER = 999; }, "00:999"},
+        {"enemies", [](UItext& t) { t.iniJUMLAHMUSUH = true; }, [&] { s().jumlahMUSUH = 21; }, "21"},
+        {"best deaths", [](UItext& t) { t.saveHIGHSCOREDEAD = true; }, [&] { s().saveHIGHSCOREDEAD = 1000; }, "Total Death : 1000"},
+        {"best time", [](UItext& t) { t.saveHIGHSCOREtimer = true; }, [&] { s().saveHIGHSCOREtimer = 1000, s().saveHIGHSCOREdetik = 1000; }, "1000:1000"},
+        {"coins", [](UItext& t) { t.iniUANG = true; }, [&] { hud->world.record<InventoryRecord>().UANG = 250; }, "250 :"},
+        {"tungtung", [](UItext& t) { t.iniTUNGTUNG = true; }, [&] { s().scoreTUNGTUNG = 4; }, "4"},
+        {"level", [](UItext& t) { t.initext_LEVELBERAPA = true; }, [&] { s().LEVELBERAPASEKARANG = 6; }, "LEVEL 6"},
         {"level wins over deaths", [](UItext& t) { t.saveDEAD = t.initext_LEVELBERAPA = true; },
-         [&] { s.saveDEAD = 1, s.LEVELBERAPASEKARANG = 2; }, "LEVEL 2"},
-        {"timer 180", [](UItext& t) { t.iniTIMER = true; }, [&] { s.timer = 180; }, "03:00"},
-        {"timer 75", [](UItext& t) { t.iniTIMER = true; }, [&] { s.timer = 75; }, "01:15"},
+         [&] { s().saveDEAD = 1, s().LEVELBERAPASEKARANG = 2; }, "LEVEL 2"},
+        {"timer 180", [](UItext& t) { t.iniTIMER = true; }, [&] { s().timer = 180; }, "03:00"},
+        {"timer 75", [](UItext& t) { t.iniTIMER = true; }, [&] { s().timer = 75; }, "01:15"},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.name);
         Hud h;
+        hud = &h;
         c.state();
         UItext& t = h.make<UItext>(c.flag);
         h.world.frame(0.02);
@@ -93,20 +94,20 @@ TEST(Hud, CoinKeyAddsWithoutStoring) {
     h.make<UItext>([](UItext& t) { t.iniUANG = true; });
     h.world.input().queueKey(Key::P, true);
     h.world.frame(0.02);
-    EXPECT_EQ(PlayerInventory::shared.UANG, 100);
+    EXPECT_EQ(h.world.record<InventoryRecord>().UANG, 100);
     h.world.frame(0.02);  // held, not pressed again
-    EXPECT_EQ(PlayerInventory::shared.UANG, 100);
+    EXPECT_EQ(h.world.record<InventoryRecord>().UANG, 100);
     EXPECT_EQ(h.world.prefs().find("UANG"), std::nullopt);
 }
 
 TEST(Hud, LevelCountdownStopsAtZero) {
     Hud h;
-    PlayerSave::shared.timer = 12;
+    h.world.record<PlayerSaveRecord>().timer = 12;
     UItext& t = h.make<UItext>([](UItext& u) { u.iniTIMER = true; });
     h.run(2.1);
     EXPECT_EQ(h.text(t), "00:10");
     h.run(15);
-    EXPECT_EQ(PlayerSave::shared.timer, 0);
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().timer, 0);
     EXPECT_EQ(h.text(t), "00:00");
 }
 
@@ -119,7 +120,7 @@ TEST(Hud, ReviveCountdownRevivesEveryFourSecondsAndNeverShowsZero) {
     int revives = 0;
     for (int i = 0; i < 8 * 50; ++i) {
         h.world.frame(0.02);
-        if (PlayerControlFps::shared.BANGKIT) ++revives, PlayerControlFps::shared.BANGKIT = false;
+        if (h.world.record<RunnerRecord>().BANGKIT) ++revives, h.world.record<RunnerRecord>().BANGKIT = false;
         if (shown.empty() || shown.back() != t.hitungmundur) shown.push_back(t.hitungmundur);
     }
     EXPECT_EQ(revives, 2);
@@ -132,7 +133,7 @@ TEST(Hud, ReviveCountdownRevivesEveryFourSecondsAndNeverShowsZero) {
 
 TEST(Hud, SensitivitySliderStartsFromAndWritesTheSharedValue) {
     Hud h;
-    PlayerSave::shared.speedsensitivetambahan = 0.25f;
+    h.world.record<PlayerSaveRecord>().speedsensitivetambahan = 0.25f;
     Object& o = h.world.newObject("Sensitivity");
     Slider& slider = o.add<Slider>();
     o.add<UItext>().iniSENSITIVE = true;
@@ -140,53 +141,53 @@ TEST(Hud, SensitivitySliderStartsFromAndWritesTheSharedValue) {
     EXPECT_FLOAT_EQ(slider.value, 0.25f);
     slider.setValue(0.75f);
     h.world.frame(0.02);
-    EXPECT_FLOAT_EQ(PlayerSave::shared.speedsensitivetambahan, 0.75f);
+    EXPECT_FLOAT_EQ(h.world.record<PlayerSaveRecord>().speedsensitivetambahan, 0.75f);
     EXPECT_FLOAT_EQ(h.world.prefs().getFloat("speedsensitivetambahan"), 0.75f);
 }
 
 TEST(Hud, PlayClockTicksStoresAndFreezesAtTheFinish) {
     Hud h;
-    PlayerSave::shared.detik = 58;
-    PlayerSave::shared.timerGAMEOVER = 999;
+    h.world.record<PlayerSaveRecord>().detik = 58;
+    h.world.record<PlayerSaveRecord>().timerGAMEOVER = 999;
     UItexttimerscore& clock = h.make<UItexttimerscore>();
     h.run(1.01);
-    EXPECT_EQ(PlayerSave::shared.detik, 59);
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().detik, 59);
     h.run(1);
     EXPECT_EQ(h.text(clock), "00:59");
-    EXPECT_EQ(PlayerSave::shared.detik, 0);
-    EXPECT_EQ(PlayerSave::shared.saveSCOREtimer, 1);
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().detik, 0);
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().saveSCOREtimer, 1);
     EXPECT_EQ(h.world.prefs().getInt("saveSCOREtimerlevel2"), 1);
     h.run(1);
     EXPECT_EQ(h.text(clock), "01:00");
-    PlayerControlFps::shared.PLAYERSUDAHFINISH = true;
+    h.world.record<RunnerRecord>().PLAYERSUDAHFINISH = true;
     h.run(3);
-    EXPECT_EQ(PlayerSave::shared.detik, 1);
-    EXPECT_EQ(PlayerSave::shared.timerGAMEOVER, 993);  // the countdown goes on
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().detik, 1);
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().timerGAMEOVER, 993);  // the countdown goes on
 }
 
 TEST(Hud, GameOverCountdownStopsAtZero) {
     Hud h;
-    PlayerSave::shared.timerGAMEOVER = 2;
+    h.world.record<PlayerSaveRecord>().timerGAMEOVER = 2;
     h.make<UItexttimerscore>();
     h.run(4.01);
-    EXPECT_EQ(PlayerSave::shared.timerGAMEOVER, 0);
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().timerGAMEOVER, 0);
 }
 
 TEST(Hud, QResetsTheBestRecords) {
     Hud h;
-    PlayerSave::shared.saveHIGHSCOREDEAD = 2;
-    PlayerSave::shared.saveHIGHSCOREtimer = 3;
+    h.world.record<PlayerSaveRecord>().saveHIGHSCOREDEAD = 2;
+    h.world.record<PlayerSaveRecord>().saveHIGHSCOREtimer = 3;
     h.make<UItexttimerscore>();
     h.world.input().queueKey(Key::Q, true);
     h.world.frame(0.02);
-    EXPECT_EQ(PlayerSave::shared.saveHIGHSCOREDEAD, 1000);
-    EXPECT_EQ(PlayerSave::shared.saveHIGHSCOREtimer, 1000);
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().saveHIGHSCOREDEAD, 1000);
+    EXPECT_EQ(h.world.record<PlayerSaveRecord>().saveHIGHSCOREtimer, 1000);
     EXPECT_EQ(h.world.prefs().getInt("saveHIGHSCOREdetiklevel2"), 1000);
 }
 
 TEST(Hud, ScoreTextAndShopCover) {
     Hud h;
-    PlayerSave::shared.highscoresave = 42;
+    h.world.record<PlayerSaveRecord>().highscoresave = 42;
     playerUi& score = h.make<playerUi>([](playerUi& p) { p.iniSCORE = true; });
     h.world.frame(0.02);
     EXPECT_EQ(h.text(score), "Score : 42");

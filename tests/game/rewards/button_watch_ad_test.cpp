@@ -41,8 +41,8 @@ TEST(ButtonWatchAd, TheButtonFollowsTheLoadedAdAndTheRest) {
         Made m = watchButton(f);
         f.frames(1);
         EXPECT_EQ(m.watch->btn, m.button);
-        RewardsWorld::ads().REWARD_ISLOAD = c.loaded;
-        RewardsWorld::ads().count_REWARD = c.rested;
+        f.ads().REWARD_ISLOAD = c.loaded;
+        f.ads().count_REWARD = c.rested;
         m.button->interactable = c.before;
         f.frames(1);
         EXPECT_EQ(m.button->interactable, c.after);
@@ -52,7 +52,7 @@ TEST(ButtonWatchAd, TheButtonFollowsTheLoadedAdAndTheRest) {
 TEST(ButtonWatchAd, AUseThatEarnsARewardShutsItUntilANewAdHasRestedAndOneThatEarnsNothingLeavesItOn) {
     RewardsWorld f;
     Made m = watchButton(f);
-    auto& ads = RewardsWorld::ads();
+    auto& ads = f.ads();
     ads.REWARD_ISLOAD = true;
     ads.count_REWARD = 45;
     f.frames(1);

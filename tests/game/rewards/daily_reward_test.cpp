@@ -37,7 +37,7 @@ TEST(DailyReward, ACardOpensOnItsDayAndShowsItsStoredClaim) {
         SCOPED_TRACE(::testing::Message() << "day count " << c.dayCount << ", card " << c.day << ", stored " << c.stored);
         RewardsWorld f;
         f.prefs().setInt(DailyReward::claimKey(c.day), c.stored);
-        RewardsWorld::ads().SAVE_Tanggal = c.dayCount;
+        f.ads().SAVE_Tanggal = c.dayCount;
         RewardsWorld::Card card = f.card(c.day);
         f.frames(1);
         EXPECT_EQ(card.lock->activeSelf(), c.locked);
@@ -51,12 +51,12 @@ TEST(DailyReward, ACardOpensOnItsDayAndShowsItsStoredClaim) {
 TEST(DailyReward, AClaimStoresTheDayAsksForAnInterstitialAndGivesItsRewardOnce) {
     RewardsWorld f;
     TaggedTemplate gift("Gift");
-    RewardsWorld::ads().SAVE_Tanggal = 2;
+    f.ads().SAVE_Tanggal = 2;
     RewardsWorld::Card card = f.card(2, &gift);
     f.frames(1);
     ASSERT_TRUE(card.claim->interactable);
     card.reward->AMBIL_REWARD();
-    EXPECT_TRUE(RewardsWorld::ads().SHOW_INTER);
+    EXPECT_TRUE(f.ads().SHOW_INTER);
     EXPECT_EQ(f.prefs().getInt("SAVE_CLAIM2", -1), 100);
     EXPECT_EQ(card.reward->SAVE_CLAIM, 100);
     EXPECT_EQ(gift.copies, 1);
@@ -65,7 +65,7 @@ TEST(DailyReward, AClaimStoresTheDayAsksForAnInterstitialAndGivesItsRewardOnce) 
     EXPECT_EQ(f.prefs().getInt("SAVE_CLAIM1", -1), -1) << "only its own day";
     // The calendar opened again: the card is claimed.
     f.restart();
-    RewardsWorld::ads().SAVE_Tanggal = 2;
+    f.ads().SAVE_Tanggal = 2;
     RewardsWorld::Card again = f.card(2, &gift);
     f.frames(1);
     EXPECT_TRUE(again.received->activeSelf());
@@ -77,16 +77,16 @@ TEST(DailyReward, TheLastCardClearsEveryDayAndStoresDayOneWhileTheCountInMemoryS
     TaggedTemplate gift("Gift");
     for (int day = 1; day <= 20; ++day) f.prefs().setInt(DailyReward::claimKey(day), 100);
     f.prefs().setInt("SAVE_Tanggal", 20);
-    RewardsWorld::ads().SAVE_Tanggal = 20;
+    f.ads().SAVE_Tanggal = 20;
     f.prefs().setInt(DailyReward::claimKey(20), 0);
     RewardsWorld::Card last = f.card(20, &gift);
     f.frames(1);
     ASSERT_TRUE(last.claim->interactable);
     last.reward->AMBIL_REWARD_TERAKHIR();
-    EXPECT_TRUE(RewardsWorld::ads().SHOW_INTER);
+    EXPECT_TRUE(f.ads().SHOW_INTER);
     for (int day = 1; day <= 20; ++day) EXPECT_EQ(f.prefs().getInt(DailyReward::claimKey(day), -1), 0) << day;
     EXPECT_EQ(f.prefs().getInt("SAVE_Tanggal", -1), 1);
-    EXPECT_EQ(RewardsWorld::ads().SAVE_Tanggal, 20);
+    EXPECT_EQ(f.ads().SAVE_Tanggal, 20);
     EXPECT_EQ(last.reward->SAVE_CLAIM, 0);
     EXPECT_EQ(gift.copies, 0) << "the last card gives no reward of its own";
     EXPECT_TRUE(last.received->activeSelf());
@@ -98,7 +98,7 @@ TEST(DailyReward, TheLastCardClearsEveryDayAndStoresDayOneWhileTheCountInMemoryS
     EXPECT_TRUE(reopened.claim->interactable);
     // The next start reads the stored count: day 1 is open, day 2 locked.
     f.restart();
-    EXPECT_EQ(RewardsWorld::ads().SAVE_Tanggal, 1);
+    EXPECT_EQ(f.ads().SAVE_Tanggal, 1);
     RewardsWorld::Card second = f.card(2, &gift);
     f.frames(1);
     EXPECT_TRUE(second.lock->activeSelf());
@@ -134,13 +134,13 @@ TEST(DailyReward, TheDayCountIsTheDaysTheAppStartedNotCalendarDays) {
         manager.PANEL_DAILY_CHECK_REWARD = &calendar;
         f.world->wake(o);
         f.frames(1);
-        EXPECT_EQ(RewardsWorld::ads().SAVE_Tanggal, s.count);
+        EXPECT_EQ(f.ads().SAVE_Tanggal, s.count);
         EXPECT_EQ(f.prefs().getInt("SAVE_Tanggal", -1), s.count);
         EXPECT_EQ(f.prefs().getString("SAVE_Tanggal_string"), s.date.text());
         EXPECT_EQ(calendar.copies - before, s.calendars);
     }
     // After the missed days the second card is open and the third still locked.
-    RewardsWorld::ads().SAVE_Tanggal = 2;
+    f.ads().SAVE_Tanggal = 2;
     RewardsWorld::Card second = f.card(2), third = f.card(3);
     f.frames(1);
     EXPECT_TRUE(second.claim->interactable);

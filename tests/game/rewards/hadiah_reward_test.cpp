@@ -20,7 +20,7 @@ TEST(HadiahReward, AClaimAddsTenToTheCoinTotalAndStoresItAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         RewardsWorld f;
-        PlayerInventory::shared.UANG = c.before;
+        f.world->record<InventoryRecord>().UANG = c.before;
         Object& panel = f.world->newObject("Gift");
         Text& amount = f.world->newObject("Amount", &panel).add<Text>();
         auto& gift = panel.add<HadiahReward>();
@@ -30,7 +30,7 @@ TEST(HadiahReward, AClaimAddsTenToTheCoinTotalAndStoresItAtOnce) {
         EXPECT_EQ(gift.randomcoin, 10);
         EXPECT_EQ(amount.text, "+10");
         gift.CLAIM_REWARD();
-        EXPECT_EQ(PlayerInventory::shared.UANG, c.after);
+        EXPECT_EQ(f.world->record<InventoryRecord>().UANG, c.after);
         EXPECT_EQ(f.prefs().getInt("UANG", -1), c.after);
     }
 }
@@ -48,7 +48,7 @@ TEST(HadiahReward, EachActivationShowsTheAmountAgainAndAnEmptyTextSlotIsSkipped)
     panel.setActive(true);
     EXPECT_EQ(gift.randomcoin, 10);
     gift.CLAIM_REWARD();
-    EXPECT_EQ(PlayerInventory::shared.UANG, 10);
+    EXPECT_EQ(f.world->record<InventoryRecord>().UANG, 10);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(QuestReward, TheClaimOpensOnceEnoughMinutesArePlayedAndOnlyWithInternet) {
     for (const QuestCase& c : cases) {
         SCOPED_TRACE(c.name);
         RewardsWorld f;
-        RewardsWorld::ads().INTERNETSUDAHAKTIF = c.internet;
+        f.ads().INTERNETSUDAHAKTIF = c.internet;
         f.prefs().setFloat("menit_bermain", c.played);
         if (c.stored) f.prefs().setInt(QuestReward::questKey(c.minutes, 20), c.stored);
         RewardsWorld::Quest q = f.quest(c.minutes, 20);
@@ -69,7 +69,7 @@ TEST(QuestReward, TheStoreIsReadEveryFrameSoMinutesPlayedMeanwhileOpenTheClaim) 
     f.frames(1);
     EXPECT_TRUE(q.claim->interactable);
     // The internet gone again (a new app run before its check answered): shut.
-    RewardsWorld::ads().INTERNETSUDAHAKTIF = false;
+    f.ads().INTERNETSUDAHAKTIF = false;
     f.frames(1);
     EXPECT_FALSE(q.claim->interactable);
 }
@@ -96,13 +96,13 @@ TEST(QuestReward, ADoneQuestGivesItsButtonTheSavedColoursWithATransparentDisable
 
 TEST(QuestReward, AClaimStoresTheCompletionForGoodGrantsNothingAndIsSharedByTheSamePair) {
     RewardsWorld f;
-    PlayerInventory::shared.UANG = 120;
+    f.world->record<InventoryRecord>().UANG = 120;
     RewardsWorld::Quest q = f.onlineQuest(40, 2.5f, 50, "First");
     ASSERT_TRUE(q.claim->interactable);
     q.quest->BUTTON_CLAIM_QUEST_REWARD();
     EXPECT_EQ(f.prefs().getInt("SAVE2.550", 0), 9999);
     EXPECT_EQ(q.quest->save_complete_quest, 9999);
-    EXPECT_EQ(PlayerInventory::shared.UANG, 120) << "the reward comes from the button's other actions";
+    EXPECT_EQ(f.world->record<InventoryRecord>().UANG, 120) << "the reward comes from the button's other actions";
     f.frames(1);
     EXPECT_FALSE(q.claim->interactable);
     EXPECT_EQ(q.description->text, "Quest complete");
@@ -113,7 +113,7 @@ TEST(QuestReward, AClaimStoresTheCompletionForGoodGrantsNothingAndIsSharedByTheS
     EXPECT_TRUE(other.claim->interactable);
     // And after a new app run.
     f.restart();
-    RewardsWorld::ads().INTERNETSUDAHAKTIF = true;
+    f.ads().INTERNETSUDAHAKTIF = true;
     RewardsWorld::Quest later = f.quest(2.5f, 50);
     f.frames(1);
     EXPECT_EQ(later.quest->save_complete_quest, 9999);

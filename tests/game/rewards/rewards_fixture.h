@@ -36,7 +36,7 @@ struct RewardsWorld {
         for (int i = 0; i < n; ++i) world->frame(1.0 / 60);
     }
     PrefStore& prefs() { return platform.prefs(); }
-    static ADMOBFULLSETTING::Record& ads() { return ADMOBFULLSETTING::shared; }
+    ADMOBFULLSETTING::Record& ads() { return world->record<AdManagerRecord>(); }
 
     // A day card as the calendar has it: its claim button, received mark and lock.
     struct Card {
@@ -103,8 +103,8 @@ struct RewardsWorld {
 
 private:
     void begin() {
-        registry.resetRecords(platform.prefs());
         world = std::make_unique<World>(platform.services());
+        registry.resetRecords(world->records(), platform.prefs());
         world->loadSceneNow("mainmenu", true);
     }
 };

@@ -12,19 +12,19 @@ namespace lompat {
 namespace {
 
 using testing::StreetFixture;
-PlayerInventory::Record& inv() { return PlayerInventory::shared; }
+PlayerInventory::Record& inv(StreetFixture& f) { return f.world.record<InventoryRecord>(); }
 
 TEST(Customer, ArrivalCountsItFindsItsTargetsAndRefusesBowls) {
     StreetFixture f;
     NPCpembeli& c = f.customer();
-    EXPECT_EQ(inv().jumlahPEMBELI, 1);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 1);
     EXPECT_TRUE(c.marah);
     EXPECT_FALSE(c.sudahexit);
     EXPECT_EQ(c.targetlokasipembeli.get(), f.spot);
     EXPECT_EQ(c.targetkursi.get(), f.seat);
     EXPECT_EQ(c.targetexit.get(), &f.exit->object());
     f.customer();
-    EXPECT_EQ(inv().jumlahPEMBELI, 2);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 2);
 }
 
 struct PatienceCase {
@@ -38,7 +38,7 @@ TEST(Customer, PatienceFollowsTheTableLevelAndTheCountdownShowsEverySecond) {
         SCOPED_TRACE(c.level);
         StreetFixture f;
         f.customerTemplate.scenePatience = 42;
-        inv().MEJALEVELBERAPA = c.level;
+        inv(f).MEJALEVELBERAPA = c.level;
         NPCpembeli& npc = f.customer();
         EXPECT_EQ(npc.waktumenunggu, c.patience);
         f.collide(npc, *f.seatSurface);
@@ -76,7 +76,7 @@ TEST(Customer, WalksStraightToTheOrderSpotAtTwoUnitsASecondFacingItUpright) {
 
 TEST(Customer, OrdersAtTheSpotOverTwoSecondsShowingExactlyTheOrderedKind) {
     StreetFixture f;
-    inv().BAKSOSUDAHLEVELBERAPA = 6;
+    inv(f).BAKSOSUDAHLEVELBERAPA = 6;
     f.world.random().setSeed(7);
     NPCpembeli& c = f.customer();
     f.world.frame(0.02);
@@ -108,7 +108,7 @@ TEST(Customer, AnOrderIsAKindUpToTheMeatballLevelAndEachToppingADrawAboveTenOfNi
     for (std::uint64_t seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(seed);
         StreetFixture f;
-        inv().BAKSOSUDAHLEVELBERAPA = 6;
+        inv(f).BAKSOSUDAHLEVELBERAPA = 6;
         f.world.random().setSeed(seed);
         NPCpembeli& c = f.customer({0, 0, 8});
         f.world.frame(0.02);                            // one ordering run starts
@@ -150,7 +150,7 @@ TEST(Customer, AMeatballLevelOutsideOneToSixOrdersOnlyKindsThatExist) {
         for (std::uint64_t seed = 1; seed <= 8; ++seed) {
             SCOPED_TRACE(::testing::Message() << "level " << level << " seed " << seed);
             StreetFixture f;
-            inv().BAKSOSUDAHLEVELBERAPA = level;
+            inv(f).BAKSOSUDAHLEVELBERAPA = level;
             f.world.random().setSeed(seed);
             NPCpembeli& c = f.customer({0, 0, 8});
             f.run(2.1);
@@ -251,17 +251,17 @@ TEST(Customer, OnlyTheOrderedKindWithExactlyTheOrderedToppingsIsEaten) {
         c.randomBAKSONOMOR = s.orderKind;
         c.baksonyaPAKAITOGE = s.order.toge, c.baksonyaPAKAIBIHUN = s.order.bihun;
         c.baksonyaPAKAIMIE = s.order.mie, c.baksonyaPAKAIPANGSIT = s.order.pangsit;
-        inv().iniBAKSONOMORBERAPA = s.bowlKind;
-        inv().sudahpakaiTOGE = s.bowl.toge, inv().sudahpakaiBIHUN = s.bowl.bihun;
-        inv().sudahpakaiMIE = s.bowl.mie, inv().sudahpakaiPANGSIT = s.bowl.pangsit;
+        inv(f).iniBAKSONOMORBERAPA = s.bowlKind;
+        inv(f).sudahpakaiTOGE = s.bowl.toge, inv(f).sudahpakaiBIHUN = s.bowl.bihun;
+        inv(f).sudahpakaiMIE = s.bowl.mie, inv(f).sudahpakaiPANGSIT = s.bowl.pangsit;
 
         f.enter(c, *f.bowl);
         EXPECT_EQ(c.waktumenunggu, s.match ? 100 : 72);
         EXPECT_EQ(StreetFixture::animator(c).isTriggerSet("makanbakso"), s.match);
         EXPECT_EQ(StreetFixture::shown(c.dialogbeliBAKSO), !s.match);
         EXPECT_EQ(c.routineCount("hitungmundur"), s.match ? 1 : 0);
-        EXPECT_EQ(NPCpembeli::shared.served, s.match ? 1 : 0);
-        EXPECT_EQ(inv().UANG, s.pay);
+        EXPECT_EQ(f.world.record<CustomerRecord>().served, s.match ? 1 : 0);
+        EXPECT_EQ(inv(f).UANG, s.pay);
         EXPECT_EQ(f.world.prefs().getInt("UANG", -1), s.match ? s.pay : -1);
         // A wrong bowl is answered by the sound alone; a refused one by nothing.
         EXPECT_EQ(f.customerTemplate.wrongOrderSound.copies, !s.match && !s.marah ? 1 : 0);
@@ -273,26 +273,26 @@ TEST(Customer, OnlyTheOrderedKindWithExactlyTheOrderedToppingsIsEaten) {
 TEST(Customer, AWrongBowlSoundsWhereTheCustomerStandsAndItMayBeServedAgain) {
     StreetFixture f;
     NPCpembeli& c = f.orderedCustomer({3, 0, 4});
-    inv().iniBAKSONOMORBERAPA = 2;
+    inv(f).iniBAKSONOMORBERAPA = 2;
     f.enter(c, *f.bowl);
     ASSERT_EQ(f.customerTemplate.wrongOrderSound.copies, 1);
     EXPECT_EQ(f.world.findWithTag("SalahPesanan")->transform().position(), (Vec3{3, 0, 4}));
-    inv().iniBAKSONOMORBERAPA = 1;
+    inv(f).iniBAKSONOMORBERAPA = 1;
     f.enter(c, *f.bowl);
-    EXPECT_EQ(NPCpembeli::shared.served, 1);
+    EXPECT_EQ(f.world.record<CustomerRecord>().served, 1);
 }
 
 TEST(Customer, ASecondRightBowlIsEatenButNotPaidAgain) {
     StreetFixture f;
     NPCpembeli& c = f.orderedCustomer({3, 0, 4});
     f.enter(c, *f.bowl);
-    int paid = inv().UANG;
+    int paid = inv(f).UANG;
     ASSERT_GT(paid, 0);
     f.run(1);
     f.enter(c, *f.bowl);
     EXPECT_EQ(c.routineCount("hitungmundur"), 2);
-    EXPECT_EQ(inv().UANG, paid);
-    EXPECT_EQ(NPCpembeli::shared.served, 1);
+    EXPECT_EQ(inv(f).UANG, paid);
+    EXPECT_EQ(f.world.record<CustomerRecord>().served, 1);
 }
 
 TEST(Customer, AfterTheRightBowlTheCountdownGoesOnFromAHundredAndItLeavesHappyTenSecondsLater) {
@@ -347,7 +347,7 @@ TEST(Customer, WhenPatienceRunsOutItLeavesAnnoyedAndRefusesBowls) {
     EXPECT_TRUE(c.sedangmenujuEXIT);
     EXPECT_EQ(c.routineCount("timermenunggu"), 0);
     f.enter(c, *f.bowl);
-    EXPECT_EQ(NPCpembeli::shared.served, 0);
+    EXPECT_EQ(f.world.record<CustomerRecord>().served, 0);
     EXPECT_EQ(f.customerTemplate.wrongOrderSound.copies, 0);
 }
 
@@ -374,7 +374,7 @@ TEST(Customer, LeavesAlongZToTheTraceLineThenToTheTracePointWhereItLeavesTheCoun
     ASSERT_TRUE(c.sedangmenujuEXIT);
     bool onLine = false;
     for (int i = 0; i < 500 && c.sedangmenujuEXIT; ++i) {
-        EXPECT_EQ(inv().jumlahPEMBELI, 1);
+        EXPECT_EQ(inv(f).jumlahPEMBELI, 1);
         f.world.frame(0.02);
         const Vec3 p = StreetFixture::position(c);
         if (!onLine) {
@@ -387,16 +387,16 @@ TEST(Customer, LeavesAlongZToTheTraceLineThenToTheTracePointWhereItLeavesTheCoun
     EXPECT_TRUE(onLine);
     EXPECT_EQ(StreetFixture::position(c), (Vec3{jx, 0, jz}));
     EXPECT_TRUE(c.sudahexit);
-    EXPECT_EQ(inv().jumlahPEMBELI, 0);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 0);
     EXPECT_EQ(c.waypointTUJUAN, (Vec3{-20, 0, 0}));
 
     f.run(4);
     EXPECT_LT(StreetFixture::position(c).x, jx - 5);
-    EXPECT_EQ(inv().jumlahPEMBELI, 0);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 0);
     f.enter(c, *f.exit);
     f.world.frame(0.02);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(inv().jumlahPEMBELI, 0);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 0);
 }
 
 TEST(Customer, ACountdownEndingAfterTheMealSendsItBackToItsTracePointButTakesNothingMoreOffTheCount) {
@@ -407,14 +407,14 @@ TEST(Customer, ACountdownEndingAfterTheMealSendsItBackToItsTracePointButTakesNot
     f.enter(c, *f.bowl);
     f.run(12);  // eaten, and past the trace point
     ASSERT_TRUE(c.sudahexit);
-    EXPECT_EQ(inv().jumlahPEMBELI, 0);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 0);
     f.run(90);  // the countdown from 100 runs out on the way to the exit
     EXPECT_TRUE(c.marah);
     EXPECT_TRUE(c.sedangmenujuEXIT);
     for (int i = 0; i < 2000 && c.sedangmenujuEXIT; ++i) f.world.frame(0.02);  // back to the trace point
     EXPECT_FALSE(c.sedangmenujuEXIT);
     EXPECT_EQ(StreetFixture::position(c), (Vec3{5, 0, 9}));
-    EXPECT_EQ(inv().jumlahPEMBELI, 0);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 0);
 }
 
 TEST(Customer, RegistersItsFieldsAndItsServedRecord) {
@@ -430,10 +430,10 @@ TEST(Customer, RegistersItsFieldsAndItsServedRecord) {
     EXPECT_NE(f.registry.op("SummonNPC.SUMMON_NPC"), nullptr);
     const SharedField* served = f.registry.sharedField("NPCpembeli.served");
     ASSERT_NE(served, nullptr);
-    NPCpembeli::shared.served = 3;
-    EXPECT_EQ(*static_cast<int*>(served->address), 3);
-    f.registry.resetRecords();
-    EXPECT_EQ(NPCpembeli::shared.served, 0);
+    f.world.record<CustomerRecord>().served = 3;
+    EXPECT_EQ(*static_cast<int*>(served->address(f.world.records())), 3);
+    f.registry.resetRecords(f.world.records());
+    EXPECT_EQ(f.world.record<CustomerRecord>().served, 0);
 }
 
 TEST(Customer, TheExitTakesACustomerThatHasNotReachedItsTracePointOffTheStreetButNotOffTheCount) {
@@ -445,7 +445,7 @@ TEST(Customer, TheExitTakesACustomerThatHasNotReachedItsTracePointOffTheStreetBu
     EXPECT_TRUE(ref);  // destroyed at the end of the frame
     f.world.frame(0.02);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(inv().jumlahPEMBELI, 1);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 1);
 }
 
 TEST(Customer, SevenOClockRemovesEveryCustomerAndTakesOffOnlyThoseStillCounted) {
@@ -453,15 +453,15 @@ TEST(Customer, SevenOClockRemovesEveryCustomerAndTakesOffOnlyThoseStillCounted) 
     NPCpembeli& waiting = f.customer();
     NPCpembeli& out = f.customer();
     out.sudahexit = true;
-    inv().jumlahPEMBELI = 1;  // the second one left the count at its trace point
+    inv(f).jumlahPEMBELI = 1;  // the second one left the count at its trace point
     ObjectRef a = waiting.object().ref(), b = out.object().ref();
     f.run(0.5);
-    inv().JAM = 7;
-    inv().MENIT = 0;
+    inv(f).JAM = 7;
+    inv(f).MENIT = 0;
     f.world.frame(0.02);
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
-    EXPECT_EQ(inv().jumlahPEMBELI, 0);
+    EXPECT_EQ(inv(f).jumlahPEMBELI, 0);
 }
 
 TEST(Customer, LooksForAnotherSeatOnceItsSeatIsTaken) {

@@ -18,7 +18,7 @@ TEST(StallRecord, FreshInstallStartsWithTheStarterStock) {
     const auto& r = s.inv;
     EXPECT_EQ(r.UANG, 0);
     EXPECT_EQ(r.stokBAKSO1, 10);
-    for (int kind = 2; kind <= 6; ++kind) EXPECT_EQ(*PlayerInventory::meatballStock(kind), 2) << kind;
+    for (int kind = 2; kind <= 6; ++kind) EXPECT_EQ(*PlayerInventory::meatballStock(s.inv, kind), 2) << kind;
     for (int stock : {r.stokTOGE, r.stokBIHUN, r.stokMIE, r.stokPANGSIT}) EXPECT_EQ(stock, 15);
     for (int level : {r.BAKSOSUDAHLEVELBERAPA, r.KECEPATANMASAKLEVELBERAPA, r.MEJALEVELBERAPA, r.skinPLAYER,
                       r.maksimalSKINPLAYER})
@@ -40,7 +40,7 @@ TEST(StallRecord, StartLoadsEveryStoredValue) {
     s.inv.jumlahPEMBELI = 4;  // customers of an earlier visit, gone with their scene
     s.startedStall();
     for (auto [key, value] : stored)
-        EXPECT_EQ(*static_cast<int*>(s.registry.sharedField(std::string("PlayerInventory.") + key)->address), value) << key;
+        EXPECT_EQ(*static_cast<int*>(s.registry.sharedField(std::string("PlayerInventory.") + key)->address(s.world.records())), value) << key;
     EXPECT_EQ(s.inv.stokBAKSO2, 2);  // nothing stored: the current value stays
     EXPECT_EQ(s.inv.iniBAKSONOMORBERAPA, 1);
     EXPECT_EQ(s.inv.jumlahPEMBELI, 0);
@@ -198,11 +198,11 @@ TEST(StallSleep, SleepingAsksForAnAdStepsTheCounterAndSetsSevenLater) {
     s.inv.JAM = 22;
     s.inv.MENIT = 30;
     for (auto [before, after] : {std::pair{0, 1}, {-3, -2}, {1, 0}, {5, 0}}) {
-        mainmenu::shared.intervalINTER = before;
-        ADMOBFULLSETTING::shared.SHOW_INTER = false;
+        s.world.record<MenuRecord>().intervalINTER = before;
+        s.world.record<AdManagerRecord>().SHOW_INTER = false;
         stall.btn_TIDUR();
-        EXPECT_TRUE(ADMOBFULLSETTING::shared.SHOW_INTER);
-        EXPECT_EQ(mainmenu::shared.intervalINTER, after) << before;
+        EXPECT_TRUE(s.world.record<AdManagerRecord>().SHOW_INTER);
+        EXPECT_EQ(s.world.record<MenuRecord>().intervalINTER, after) << before;
         stall.stopRoutine("TIDUR");
     }
     stall.btn_TIDUR();

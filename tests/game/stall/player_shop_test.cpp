@@ -22,7 +22,7 @@ struct Shop : StallWorld {
     });
     Shop() { shop.object().transform().setPosition({1, 2, 3}); }
     int& field(const char* name) {
-        return *static_cast<int*>(registry.sharedField(std::string("PlayerInventory.") + name)->address);
+        return *static_cast<int*>(registry.sharedField(std::string("PlayerInventory.") + name)->address(world.records()));
     }
 };
 

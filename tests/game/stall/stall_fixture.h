@@ -18,11 +18,10 @@ struct StallWorld {
     Registry registry;
     PlatformServices platform;
     World world{platform.services()};
-    PlayerInventory::Record& inv = PlayerInventory::shared;
+    PlayerInventory::Record& inv = world.record<InventoryRecord>();
 
     StallWorld() {
         registerGame(registry);
-        registry.resetRecords();
         world.loadSceneNow("stall", true);
     }
     // An awake object with component C (and set-up), plus any engine components first.

@@ -99,8 +99,7 @@ struct StreetFixture {
 
     StreetFixture() {
         registerGame(registry);
-        registry.resetRecords();
-        PlayerInventory::shared.JAM = 10;  // by day, away from the 7:00 reset
+        world.record<InventoryRecord>().JAM = 10;  // by day, away from the 7:00 reset
         spot = &world.createObject("Spot");
         spot->setTag("lokasipesanbakso");
         spot->transform().setPosition({0, 0, 10});

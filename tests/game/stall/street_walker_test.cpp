@@ -88,7 +88,7 @@ TEST(PasserBy, WalksToTheExitAtItsOwnHeightAndStopsThereWithoutTouchingTheCount)
     f.world.frame(0.02);
     EXPECT_FALSE(StreetFixture::animator(p).getBool("jalan"));
     EXPECT_FLOAT_EQ(p.speed, 0);
-    EXPECT_EQ(PlayerInventory::shared.jumlahPEMBELI, 0);
+    EXPECT_EQ(f.world.record<InventoryRecord>().jumlahPEMBELI, 0);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using testing::StreetFixture;
 using testing::TaggedTemplate;
-PlayerInventory::Record& inv() { return PlayerInventory::shared; }
+PlayerInventory::Record& inv(StreetFixture& f) { return f.world.record<InventoryRecord>(); }
 
 // A person with the five clothing variants as children.
 class DressedTemplate : public Template {
@@ -81,11 +81,11 @@ TEST(Spawner, EverySpawnCopiesTheCountsAndSetsTheCapFromTheTableLevel) {
         SCOPED_TRACE(c.level);
         SpawnerFixture f;
         SummonNPC& s = f.spawner(true, false);
-        inv().MEJALEVELBERAPA = c.level;
-        inv().maksimaljumlahPEMBELI = 7;
-        inv().jumlahPEMBELI = 3;
+        inv(f).MEJALEVELBERAPA = c.level;
+        inv(f).maksimaljumlahPEMBELI = 7;
+        inv(f).jumlahPEMBELI = 3;
         s.SUMMON_NPC();
-        EXPECT_EQ(inv().maksimaljumlahPEMBELI, c.cap);
+        EXPECT_EQ(inv(f).maksimaljumlahPEMBELI, c.cap);
         EXPECT_EQ(s.jumlahpembeliCOPY, 3);
         EXPECT_EQ(s.jumlahmaksimalpembeliCOPY, 7);
     }
@@ -99,7 +99,7 @@ TEST(Spawner, ASpawnDrawsTheClothingThenThePersonAndPlacesItAtTheSpawner) {
         f.world.random().setSeed(seed);
         s.SUMMON_NPC();
         Random draws(seed);
-        EXPECT_EQ(inv().randombajuNPC, draws.range(1, 5));
+        EXPECT_EQ(inv(f).randombajuNPC, draws.range(1, 5));
         EXPECT_EQ(s.randomnpc, draws.range(1, 5));
         ASSERT_EQ(f.spawned(), 1);
         const TaggedTemplate& person = f.people[s.randomnpc - 1];
@@ -129,14 +129,14 @@ TEST(Spawner, AnEmptyTemplateSlotSpawnsNobody) {
 
 TEST(Spawner, NightWaitsApplyAtFiveFiftyNineAndDayCyclesFromSix) {
     SpawnerFixture f;
-    inv().JAM = 5;
-    inv().MENIT = 59;
+    inv(f).JAM = 5;
+    inv(f).MENIT = 59;
     f.world.random().setSeed(11);
     f.spawner(false, true);
     const double t0 = f.start();
     EXPECT_EQ(f.spawned(), 1);  // a passer-by spawner spawns one at its start
-    inv().JAM = 6;              // the cycle under way keeps its night wait
-    inv().MENIT = 0;
+    inv(f).JAM = 6;              // the cycle under way keeps its night wait
+    inv(f).MENIT = 0;
 
     Random draws(11);
     const int night = draws.range(30, 59);
@@ -148,12 +148,12 @@ TEST(Spawner, NightWaitsApplyAtFiveFiftyNineAndDayCyclesFromSix) {
 
 TEST(Spawner, ABuyerSpawnerBringsNobodyAtNight) {
     SpawnerFixture f;
-    inv().JAM = 22;
-    inv().maksimaljumlahPEMBELI = 4;
+    inv(f).JAM = 22;
+    inv(f).maksimaljumlahPEMBELI = 4;
     f.spawner(true, false);
     f.until(300);
     EXPECT_EQ(f.spawned(), 0);
-    inv().JAM = 10;
+    inv(f).JAM = 10;
     f.until(300 + 59 + 14);  // the night wait under way, then a day cycle
     EXPECT_GE(f.spawned(), 1);
 }
@@ -161,25 +161,25 @@ TEST(Spawner, ABuyerSpawnerBringsNobodyAtNight) {
 TEST(Spawner, ABuyerCycleAtTheCapSpawnsNobodyAndTheNextCycleTriesAgain) {
     SpawnerFixture f;
     f.world.random().setSeed(5);
-    inv().MEJALEVELBERAPA = 2;
-    inv().maksimaljumlahPEMBELI = 8;
-    inv().jumlahPEMBELI = 8;
+    inv(f).MEJALEVELBERAPA = 2;
+    inv(f).maksimaljumlahPEMBELI = 8;
+    inv(f).jumlahPEMBELI = 8;
     f.spawner(true, false);
     const double t0 = f.start();
     Random draws(5);
     const int first = draws.range(7, 14);
     f.until(t0 + first);
     EXPECT_EQ(f.spawned(), 0);
-    inv().jumlahPEMBELI = 7;
+    inv(f).jumlahPEMBELI = 7;
     f.expectSpawnAt(t0 + first + draws.range(7, 14));
-    EXPECT_EQ(inv().maksimaljumlahPEMBELI, 8);
+    EXPECT_EQ(inv(f).maksimaljumlahPEMBELI, 8);
 }
 
 TEST(Spawner, BothFlagsSpawnABuyerThenAPasserByWithoutCapFourToTwentyNineSecondsLater) {
     SpawnerFixture f;
     f.world.random().setSeed(3);
-    inv().MEJALEVELBERAPA = 1;
-    inv().maksimaljumlahPEMBELI = 4;
+    inv(f).MEJALEVELBERAPA = 1;
+    inv(f).maksimaljumlahPEMBELI = 4;
     f.spawner(true, true);
     const double t0 = f.start();
     EXPECT_EQ(f.spawned(), 1);
@@ -187,7 +187,7 @@ TEST(Spawner, BothFlagsSpawnABuyerThenAPasserByWithoutCapFourToTwentyNineSeconds
     const int buyerWait = draws.range(7, 14);
     SpawnerFixture::spawnDraws(draws);
     f.expectSpawnAt(t0 + buyerWait);
-    inv().jumlahPEMBELI = 4;  // full: the passer-by comes anyway
+    inv(f).jumlahPEMBELI = 4;  // full: the passer-by comes anyway
     SpawnerFixture::spawnDraws(draws);
     const int walkerWait = draws.range(4, 29);
     f.expectSpawnAt(t0 + buyerWait + walkerWait);
@@ -199,11 +199,11 @@ TEST(Spawner, BothFlagsSpawnABuyerThenAPasserByWithoutCapFourToTwentyNineSeconds
 TEST(Spawner, ASpawnerWithNeitherFlagNeverSpawnsAndWaitsTenSecondsBetweenDayCycles) {
     SpawnerFixture f;
     f.world.random().setSeed(9);
-    inv().maksimaljumlahPEMBELI = 16;
+    inv(f).maksimaljumlahPEMBELI = 16;
     SummonNPC& s = f.spawner(false, false);
     const double t0 = f.start();
     f.until(t0 + 5);
-    inv().JAM = 3;  // the next cycle draws a night wait: that draw shows when it began
+    inv(f).JAM = 3;  // the next cycle draws a night wait: that draw shows when it began
     f.until(t0 + SummonNPC::kIdleCycleSeconds - SpawnerFixture::kFrame);
     Random untouched(9);
     EXPECT_EQ(Random(f.world.random()).value(), untouched.value());
@@ -221,13 +221,13 @@ TEST(Spawner, NoBuyerComesBeforeASpawnHasSetTheCap) {
     f.spawner(true, false);
     f.until(60);
     EXPECT_EQ(f.spawned(), 0);
-    EXPECT_EQ(inv().maksimaljumlahPEMBELI, 0);
+    EXPECT_EQ(inv(f).maksimaljumlahPEMBELI, 0);
     SummonNPC& walkers = f.spawner(false, true);
     TaggedTemplate walker{"Walker"};
     walkers.NPC1 = walkers.NPC2 = walkers.NPC3 = walkers.NPC4 = walkers.NPC5 = &walker;
     f.world.frame(SpawnerFixture::kFrame);  // its start spawn sets the cap
     EXPECT_EQ(walker.copies, 1);
-    EXPECT_EQ(inv().maksimaljumlahPEMBELI, 4);
+    EXPECT_EQ(inv(f).maksimaljumlahPEMBELI, 4);
     f.until(f.world.time().time + 14);
     EXPECT_GE(f.spawned(), 1);
 }
@@ -246,9 +246,9 @@ TEST(Spawner, TwoSpawnsInOneFrameBothWearTheLaterClothingDraw) {
     s.NPC1 = s.NPC2 = s.NPC3 = s.NPC4 = s.NPC5 = &dressed;
     f.world.random().setSeed(seed);
     s.SUMMON_NPC();
-    const int firstDraw = inv().randombajuNPC;
+    const int firstDraw = inv(f).randombajuNPC;
     s.SUMMON_NPC();
-    const int later = inv().randombajuNPC;
+    const int later = inv(f).randombajuNPC;
     ASSERT_NE(firstDraw, later);
     f.world.frame(SpawnerFixture::kFrame);  // the variants start: each keeps only the drawn one
     int people = 0;

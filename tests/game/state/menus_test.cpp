@@ -48,7 +48,6 @@ struct Fixture {
     World world{platform.services()};
     Fixture() {
         registerGame(registry);
-        registry.resetRecords();
         world.setSceneProvider(&scenes);
     }
     void frames(double seconds) {
@@ -129,14 +128,14 @@ TEST(MainMenu, SoundButtonsSetTheSoundKeepersFlagOnlyAndExitQuits) {
     f.world.loadSceneNow("menu");
     mainmenu& m = *f.world.find("Menu")->get<mainmenu>();
     m.MUTE_SOUND();
-    EXPECT_TRUE(DontDestroyAudio::shared.MUTE_SOUND_VOLUME);
-    EXPECT_FALSE(DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME);
+    EXPECT_TRUE(f.world.record<AudioKeeperRecord>().MUTE_SOUND_VOLUME);
+    EXPECT_FALSE(f.world.record<MusicKeeperRecord>().MUTE_SOUND_VOLUME);
     m.PLAY_SOUND();
-    EXPECT_FALSE(DontDestroyAudio::shared.MUTE_SOUND_VOLUME);
+    EXPECT_FALSE(f.world.record<AudioKeeperRecord>().MUTE_SOUND_VOLUME);
     m.MUTE_MUSIC();
-    EXPECT_TRUE(DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME);
-    EXPECT_FALSE(DontDestroyAudio::shared.MUTE_SOUND_VOLUME);
-    ADMOBFULLSETTING::shared.link_YOUTUBE = "https://video.example/channel";
+    EXPECT_TRUE(f.world.record<MusicKeeperRecord>().MUTE_SOUND_VOLUME);
+    EXPECT_FALSE(f.world.record<AudioKeeperRecord>().MUTE_SOUND_VOLUME);
+    f.world.record<AdManagerRecord>().link_YOUTUBE = "https://video.example/channel";
     m.KLIK_YOUTUBE();
     ASSERT_EQ(f.os.opened().size(), 1u);
     EXPECT_EQ(f.os.opened()[0], "https://video.example/channel");
@@ -322,8 +321,8 @@ TEST(SoundKeepers, OneOfEachKindSurvivesEnteringTheMenuAgain) {
         EXPECT_EQ(f.world.countWithTag("keeper"), 2);
         EXPECT_EQ(f.world.keptRoots().size(), 2u);
     }
-    EXPECT_TRUE(DontDestroyAudio::shared.created);
-    EXPECT_TRUE(DontDestroyMUSIC::shared.created);
+    EXPECT_TRUE(f.world.record<AudioKeeperRecord>().created);
+    EXPECT_TRUE(f.world.record<MusicKeeperRecord>().created);
 }
 
 // A keeper placed below another object cannot be kept across scenes; the keeper of the next
@@ -340,13 +339,13 @@ TEST(SoundKeepers, AKeeperBelowAnotherObjectLeavesTheNextOneKept) {
     f.scenes.build["menu"] = buildKeepers;
     f.world.loadSceneNow("select");
     f.frames(0.03);
-    EXPECT_FALSE(DontDestroyMUSIC::shared.created);
+    EXPECT_FALSE(f.world.record<MusicKeeperRecord>().created);
     EXPECT_TRUE(f.world.keptRoots().empty());
     f.world.loadSceneNow("menu");
     f.frames(0.03);
     EXPECT_EQ(f.world.countWithTag("keeper"), 2);
     EXPECT_EQ(f.world.keptRoots().size(), 2u);
-    EXPECT_TRUE(DontDestroyMUSIC::shared.created);
+    EXPECT_TRUE(f.world.record<MusicKeeperRecord>().created);
 }
 
 TEST(SoundKeepers, EachKeeperFollowsItsOwnFlag) {
@@ -356,8 +355,8 @@ TEST(SoundKeepers, EachKeeperFollowsItsOwnFlag) {
         Fixture f;
         f.scenes.build["menu"] = buildKeepers;
         f.world.loadSceneNow("menu");
-        DontDestroyAudio::shared.MUTE_SOUND_VOLUME = c.soundMuted;
-        DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME = c.musicMuted;
+        f.world.record<AudioKeeperRecord>().MUTE_SOUND_VOLUME = c.soundMuted;
+        f.world.record<MusicKeeperRecord>().MUTE_SOUND_VOLUME = c.musicMuted;
         f.frames(0.02);
         EXPECT_EQ(f.world.find("Sound")->get<AudioSource>()->enabled(), !c.soundMuted);
         EXPECT_EQ(f.world.find("Music")->get<AudioSource>()->enabled(), !c.musicMuted);
@@ -389,7 +388,7 @@ TEST(SoundKeepers, TheMutePairShowsOneButtonAtATime) {
     };
     f.world.loadSceneNow("menu");
     for (bool muted : {false, true, false}) {
-        DontDestroyMUSIC::shared.MUTE_SOUND_VOLUME = muted;
+        f.world.record<MusicKeeperRecord>().MUTE_SOUND_VOLUME = muted;
         f.frames(0.01);
         EXPECT_EQ(f.world.find("Muted")->get<Button>()->enabled(), muted);
         EXPECT_EQ(f.world.find("Muted/Picture")->get<Image>()->enabled(), muted);

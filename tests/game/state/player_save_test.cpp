@@ -28,7 +28,6 @@ struct Fixture {
     World world{platform.services()};
     Fixture() {
         registerGame(registry);
-        registry.resetRecords();
         world.setSceneProvider(&scene);
     }
     PlayerSave& save() { return *world.find("Save")->get<PlayerSave>(); }
@@ -41,12 +40,12 @@ TEST(PlayerSave, SceneStartLoadsStoredKeysWithTheirDefaults) {
     p.setInt("saveHIGHSCOREtimerlevel3", 2);
     p.setInt("highscoresave", 55);
     p.setInt("selectlevel", 3);
-    PlayerSave::shared.duit = 9;           // no key: keeps its value
-    PlayerSave::shared.DARAHplayer = 0.25f;
-    PlayerSave::shared.NOMORCHECKPOINT = 6;  // never reset by a scene start
+    f.world.record<PlayerSaveRecord>().duit = 9;           // no key: keeps its value
+    f.world.record<PlayerSaveRecord>().DARAHplayer = 0.25f;
+    f.world.record<PlayerSaveRecord>().NOMORCHECKPOINT = 6;  // never reset by a scene start
     f.world.loadSceneNow("level3");
     f.world.frame(0.02);
-    const auto& s = PlayerSave::shared;
+    const auto& s = f.world.record<PlayerSaveRecord>();
     EXPECT_EQ(s.saveDEAD, 4);
     EXPECT_EQ(s.saveHIGHSCOREtimer, 2);
     EXPECT_EQ(s.saveHIGHSCOREdetik, 1000);
@@ -66,8 +65,8 @@ TEST(PlayerSave, TickerCountsSecondsAndStoresTheTotal) {
     f.world.prefs().setInt("MAINBERAPALAMA", 119);
     f.world.loadSceneNow("level3");
     for (int i = 0; i < 61; ++i) f.world.frame(1.0 / 60);  // start, then one second
-    EXPECT_EQ(PlayerSave::shared.MAINBERAPALAMA, 120);
-    EXPECT_EQ(PlayerSave::shared.MAINBERAPALAMAmenit, 2);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().MAINBERAPALAMA, 120);
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().MAINBERAPALAMAmenit, 2);
     EXPECT_EQ(f.world.prefs().getInt("MAINBERAPALAMA", 0), 120);
     EXPECT_EQ(f.save().routineCount("waktuberjalan"), 1);
 }
@@ -77,7 +76,7 @@ TEST(PlayerSave, TickerStopsAtTheTopOfAnInt) {
     f.world.prefs().setInt("MAINBERAPALAMA", std::numeric_limits<int>::max());
     f.world.loadSceneNow("level3");
     for (int i = 0; i < 61; ++i) f.world.frame(1.0 / 60);
-    EXPECT_EQ(PlayerSave::shared.MAINBERAPALAMA, std::numeric_limits<int>::max());
+    EXPECT_EQ(f.world.record<PlayerSaveRecord>().MAINBERAPALAMA, std::numeric_limits<int>::max());
     EXPECT_EQ(f.world.prefs().getInt("MAINBERAPALAMA", 0), std::numeric_limits<int>::max());
 }
 

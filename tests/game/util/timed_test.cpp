@@ -34,7 +34,6 @@ struct Fixture {
     World world;
     Fixture() {
         registerGame(registry);
-        registry.resetRecords();
         world.setSceneProvider(&scene);
     }
     void start(std::function<void(World&)> build) {
