@@ -79,5 +79,11 @@ web:
 web-test: web
 	@JOBS=$(JOBS) ./scripts/web_test.sh build-web
 
+# Serves the page on 127.0.0.1 (WEB_HOST=0.0.0.0 for a phone on the same network; WEB_PORT).
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8000
+web-serve: web
+	@python3 scripts/web_serve.py build-web $(WEB_HOST) $(WEB_PORT)
+
 clean:
 	rm -rf build build-asan build-bench build-fuzz build-web

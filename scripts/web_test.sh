@@ -4,7 +4,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=$1
-program=$build/lompat.js
+program=$build/node/lompat.js
 [ -f "$program" ] || { echo "web_test: no $program (make web builds it)" >&2; exit 2; }
 logs=$build/web-test
 rm -rf "$logs" && mkdir -p "$logs"
