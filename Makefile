@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build build-asan game play test test-fast bench fuzz fuzz-smoke web web-test web-serve clean
+.PHONY: deps build build-asan game play test test-fast bench fuzz fuzz-smoke web web-test web-browser-test web-serve clean
 
 deps:
 	@./scripts/deps.sh
@@ -78,6 +78,11 @@ web:
 # Every scenario of tests/scenarios through the browser build's program in node.
 web-test: web
 	@JOBS=$(JOBS) ./scripts/web_test.sh build-web
+
+# The page played by touch in headless chromium (tests/web/browser_test.js).
+web-browser-test: web
+	@./scripts/deps.sh web-browser
+	@./scripts/web_browser_test.sh build-web
 
 # Serves the page on 127.0.0.1 (WEB_HOST=0.0.0.0 for a phone on the same network; WEB_PORT).
 WEB_HOST ?= 127.0.0.1
