@@ -1,7 +1,7 @@
 // The page in Debian's chromium (headless, software WebGL), played by touch as a phone
 // would: it loads and draws, the consent question, PLAY and LEVEL 1 answer taps, a held
 // stick walks the runner, a second finger on JUMP lifts it, a stored value survives a
-// reload, and the console shows no WebGL error. Screenshots go to OUT (default
+// reload, it starts again offline, and the console shows no WebGL error. Screenshots go to OUT (default
 // build-web/browser-test). Usage: node browser_test.js URL [OUT]
 const fs = require('fs');
 const path = require('path');
@@ -127,6 +127,12 @@ function colours(png) {
     await start();
     await sleep(1000);
     check('a stored value survives a reload', (await probe()).stored.includes('npaValue'));
+    // The service worker kept the build: with the network gone the game starts again.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    const offline = await start().then(() => true, () => false);
+    await page.setOfflineMode(false);
+    check('after one visit it starts without a network', offline);
     check('the console shows no WebGL error', glErrors.length === 0, glErrors.slice(0, 3).join('; '));
   } finally {
     await browser.close();
