@@ -127,6 +127,19 @@ function colours(png) {
     await start();
     await sleep(1000);
     check('a stored value survives a reload', (await probe()).stored.includes('npaValue'));
+    // The page's HTTP client: a bundled page, a page of this server, and a missing one.
+    const request = async (address) => {
+      await page.evaluate((a) => Module.lompatRequest(a), address);
+      await page.waitForFunction(() => Module.lompatAnswer().done, { timeout: 10000 });
+      return page.evaluate(() => Module.lompatAnswer());
+    };
+    const bundled = await request('file://pages/dialog.html');
+    check('a bundled page is read from the preloaded content', bundled.status === 200 && bundled.bytes > 0 && !bundled.error, JSON.stringify(bundled));
+    const served = await request(new URL('manifest.webmanifest', url).href);
+    check('a web page comes through fetch', served.status === 200 && served.bytes > 100 && !served.error, JSON.stringify(served));
+    const missing = await request(new URL('no-such-page.html', url).href);
+    check('a missing page fails with its status', missing.status === 404 && missing.error === 'HTTP status 404', JSON.stringify(missing));
+
     // The service worker kept the build: with the network gone the game starts again.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.setOfflineMode(true);
