@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build build-asan game play test test-fast bench fuzz fuzz-smoke clean
+.PHONY: deps build build-asan game play test test-fast bench fuzz fuzz-smoke web web-test web-browser-test web-serve clean
 
 deps:
 	@./scripts/deps.sh
@@ -64,5 +64,31 @@ FUZZ_SECONDS ?= 5
 fuzz-smoke: fuzz
 	@./scripts/fuzz_smoke.sh build-fuzz $(FUZZ_SECONDS)
 
+# The browser build (docs/web.md) in build-web/, with Debian's emscripten: its libraries
+# come from Debian's sources, built once into build-web/cache (scripts/web_libs.sh).
+# The packaged toolchain finds its JavaScript helpers only through NODE_PATH.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	@./scripts/deps.sh web
+	@JOBS=$(JOBS) ./scripts/web_libs.sh build-web/cache
+	@$(WEB_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	    -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-O2 $(CMAKE_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake --build build-web -j $(JOBS)
+
+# Every scenario of tests/scenarios through the browser build's program in node.
+web-test: web
+	@JOBS=$(JOBS) ./scripts/web_test.sh build-web
+
+# The page played by touch in headless chromium (tests/web/browser_test.js).
+web-browser-test: web
+	@./scripts/deps.sh web-browser
+	@./scripts/web_browser_test.sh build-web
+
+# Serves the page on 127.0.0.1 (WEB_HOST=0.0.0.0 for a phone on the same network; WEB_PORT).
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8000
+web-serve: web
+	@python3 scripts/web_serve.py build-web $(WEB_HOST) $(WEB_PORT)
+
 clean:
-	rm -rf build build-asan build-bench build-fuzz
+	rm -rf build build-asan build-bench build-fuzz build-web

@@ -2,6 +2,7 @@
 #include "app/app.h"
 
 #include <chrono>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/media/media.h"
@@ -17,7 +18,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (!options_.prefsPath.empty()) platform_.setPrefs(std::make_unique<PrefStore>(options_.prefsPath));
 }
 
-App::~App() { quit(); }
+App::~App() {
+    quit();
+    if (physicsMaker_.joinable()) physicsMaker_.join();
+}
 
 void App::registerTypes(Registry& registry) {
     // Each engine module registers its own component types, then the game its own.
@@ -32,8 +36,17 @@ void App::registerTypes(Registry& registry) {
 bool App::load(std::vector<std::string>& errors, const std::string& first) {
     const Log::Use console(log_);
     std::size_t before = errors.size();
-    if (!world_ && !physicsAhead_.valid())
-        physicsAhead_ = std::async(std::launch::async, [] { return std::make_unique<PhysicsWorld>(); });
+    if (!world_ && !physicsAhead_.valid()) {
+        // A thread of its own rather than std::async: where no thread can be started (the
+        // browser build) libc++'s async never returns; then start() makes the world itself.
+        std::packaged_task<std::unique_ptr<PhysicsWorld>()> make([] { return std::make_unique<PhysicsWorld>(); });
+        auto ahead = make.get_future();
+        try {
+            physicsMaker_ = std::thread(std::move(make));
+            physicsAhead_ = std::move(ahead);
+        } catch (const std::system_error&) {
+        }
+    }
     if (!platform_.prefs().refused().empty()) errors.push_back(platform_.prefs().refused());
     platform_.settings().load(options_.contentDir + "/settings.json", errors);
     if (!options_.lazyContent) {
@@ -59,6 +72,7 @@ void App::start(const std::string& scene, bool empty) {
     world_->setPointerRouter(&router_);
     world_->prompts().setFullScreenAdProbe([&ads = platform_.ads()] { return ads.showing() != nullptr; });
     physics_ = physicsAhead_.valid() ? physicsAhead_.get() : std::make_unique<PhysicsWorld>();
+    if (physicsMaker_.joinable()) physicsMaker_.join();
     world_->setPhysics(physics_.get());
     std::string first = scene;
     if (first.empty() && scenes_.sceneCount() > 0) first = scenes_.sceneName(0);

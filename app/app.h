@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -83,6 +84,7 @@ private:
     // The physics world of the first start, made while the content is read: its pools are
     // megabytes of memory to touch, a fifth of the time to the first frame of play.
     std::future<std::unique_ptr<PhysicsWorld>> physicsAhead_;
+    std::thread physicsMaker_;
     std::unique_ptr<World> world_;
     std::function<void(App&)> frameEnd_;
     const std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when any is missing:
-#   deps.sh [play|test|bench|fuzz]...   (no set named: all of them)
+#   deps.sh [play|test|bench|fuzz|web|web-browser]...   (no set named: all but the web ones)
 # play is the game alone; the others add their own tools to it. As root it runs apt-get;
 # otherwise it prints the one command to run.
 set -euo pipefail
@@ -10,6 +10,10 @@ play=(cmake make g++ pkg-config libglm-dev nlohmann-json3-dev libcli11-dev libbu
 test=(libgtest-dev libgmock-dev libcpp-httplib-dev python3)  # GoogleTest, the tests' local HTTP server, the test pictures' script
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-dev dpkg-dev)  # clang, its libFuzzer runtime and apt-get source for the decoders
+# The browser build: the toolchain and node to run it, apt-get source for its libraries,
+# the newer libc++ headers its <coroutine> comes from, python3 to serve the page.
+web=(emscripten nodejs dpkg-dev libc++-14-dev python3)
+web_browser=(chromium curl)  # the browser test's browser (npm comes with node or from scripts/web_browser_test.sh)
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(test bench fuzz)
 packages=("${play[@]}")
@@ -19,7 +23,9 @@ for s in "${sets[@]}"; do
     test) packages+=("${test[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
-    *) echo "deps.sh: unknown set '$s' (play, test, bench, fuzz)" >&2; exit 64 ;;
+    web) packages+=("${web[@]}") ;;
+    web-browser) packages+=("${web[@]}" "${web_browser[@]}") ;;
+    *) echo "deps.sh: unknown set '$s' (play, test, bench, fuzz, web, web-browser)" >&2; exit 64 ;;
   esac
 done
 missing=()

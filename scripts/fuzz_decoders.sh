@@ -2,8 +2,8 @@
 # Builds libpng and libjpeg-turbo from their Debian source packages with the fuzzing and
 # sanitizer flags, so the picture fuzz target sees (and checks) inside the decoders.
 # Usage: fuzz_decoders.sh DIR FLAGS
-# The sources come through a deb-src list made from this machine's own apt sources, kept
-# with its package lists under DIR/apt; sources and builds stay in DIR (never committed).
+# The sources come from Debian's source packages (scripts/debian_sources.sh), kept under
+# DIR/apt; sources and builds stay in DIR (never committed).
 # The static libraries and headers go to DIR/prefix, seed pictures to DIR/seeds; a finished
 # build is not redone.
 set -euo pipefail
@@ -14,28 +14,7 @@ stamp=$prefix/.built
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$flags" ]; then exit 0; fi
 
 apt=$dir/apt
-mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/src"
-# deb-src twins of the machine's deb entries, in both apt formats.
-: > "$apt/sources.list"
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list > "$apt/sources.list"
-fi
-rm -f "$apt/sources.list.d/"*
-for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$f" > "$apt/sources.list.d/${f##*/}"
-done
-for f in /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" > "$apt/sources.list.d/${f##*/}"
-done
-aptopts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
-apt-get "${aptopts[@]}" update -qq
-cd "$apt/src"
-for pkg in libpng1.6 libjpeg-turbo; do
-    ls -d "$apt/src/$pkg"-*/ >/dev/null 2>&1 || apt-get "${aptopts[@]}" source -qq "$pkg"
-done
+"$(dirname "$0")/debian_sources.sh" "$apt" libpng1.6 libjpeg-turbo
 png_src=$(ls -d "$apt/src"/libpng1.6-*/ | head -n1)
 jpeg_src=$(ls -d "$apt/src"/libjpeg-turbo-*/ | head -n1)
 

@@ -11,4 +11,10 @@ namespace lompat {
 // of the process. Null with the reason when the file is missing or does not load.
 void* moduleEntry(const std::string& file, const char* entry, std::string& error);
 
+// A build that cannot load modules (the browser's) links them in instead; each names its
+// entries with one of these at start-up, and moduleEntry() finds them by the same names.
+struct LinkedEntry {
+    LinkedEntry(const char* file, const char* entry, void* address);
+};
+
 }  // namespace lompat

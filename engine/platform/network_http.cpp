@@ -1,6 +1,8 @@
 // Bundled pages here, web requests through the libcurl module.
 #include "engine/platform/network_http.h"
 
+#include <system_error>
+
 #include "engine/platform/module_loader.h"
 
 namespace lompat {
@@ -21,9 +23,18 @@ std::shared_ptr<HttpRequest> NetworkHttp::get(const std::string& url) {
     auto request = std::make_shared<HttpRequest>(url);
     {
         std::lock_guard lock(startMutex_);
-        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        if (!worker_.joinable() && !noWorker_) {
+            try {
+                worker_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                noWorker_ = true;
+            }
+        }
     }
-    queue_.push(request);
+    // Without threads (the browser build) a bundled page is read here and a web request goes
+    // to a client that never blocks.
+    if (noWorker_) perform(request);
+    else queue_.push(request);
     return request;
 }
 

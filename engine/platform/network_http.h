@@ -36,6 +36,7 @@ private:
     std::unique_ptr<WebTransfers> web_;
     std::string webMissing_;  // why the web client could not be loaded
     std::thread worker_;      // started with the first request
+    bool noWorker_ = false;   // no thread could be started: requests are performed by get()
 };
 
 }  // namespace lompat

@@ -353,16 +353,20 @@ const std::string& PictureDecode::error() const { return state_->error; }
 
 std::unique_ptr<PictureDecode> PictureDecoder::start(std::string bytes, const PictureLimits& limits) {
     auto state = std::make_shared<PictureDecode::State>();
+    const auto decode = [state, limits](std::string_view bytes) {
+        auto picture = std::make_shared<Picture>();
+        std::string error;
+        if (decodePicture(bytes, limits, *picture, error, &state->stop)) state->finish(std::move(picture), {});
+        else state->finish(nullptr, std::move(error));
+    };
+    // Shared, so the bytes are still here when no thread starts.
+    auto held = std::make_shared<const std::string>(std::move(bytes));
     try {
         // Detached: the thread holds the bytes and the state, so nobody ever joins it.
-        std::thread([state, bytes = std::move(bytes), limits] {
-            auto picture = std::make_shared<Picture>();
-            std::string error;
-            if (decodePicture(bytes, limits, *picture, error, &state->stop)) state->finish(std::move(picture), {});
-            else state->finish(nullptr, std::move(error));
-        }).detach();
-    } catch (const std::system_error& e) {
-        state->finish(nullptr, std::string("no thread to decode on (") + e.what() + ")");
+        std::thread([decode, held] { decode(*held); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had (the browser build has none): decoded here, before the frame goes on.
+        decode(*held);
     }
     return std::make_unique<PictureDecode>(std::move(state), frameExact_);
 }

@@ -189,9 +189,11 @@ FileState readFile(const std::string& path, std::string& text, std::string& prob
 
 // Renames `from` to `to` unless `to` exists. Returns 0 or an errno value (EEXIST when taken).
 int renameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE  // not in every C library (the browser build's has none)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     const int err = errno;
     if (err != EINVAL && err != ENOSYS && err != ENOTSUP) return err;
+#endif
     // The file system cannot refuse to replace; check first (racy, but only against ourselves).
     struct stat st {};
     if (::lstat(to.c_str(), &st) == 0) return EEXIST;
