@@ -1,6 +1,6 @@
 # The browser build's programs (make web), both holding the whole engine, game and app
 # (whole archives: the web client names itself to the module loader from a static object).
-set(WHOLE_ARCHIVES lompat_app lompat_game ${ENGINE_MODULES})
+set(WHOLE_ARCHIVES lompat_app ${GAME_MODULES} ${ENGINE_MODULES})
 list(TRANSFORM WHOLE_ARCHIVES REPLACE "(.+)" "$<TARGET_FILE:\\1>")
 list(JOIN WHOLE_ARCHIVES " " WHOLE_ARCHIVES)
 

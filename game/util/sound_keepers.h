@@ -21,7 +21,7 @@ class SoundKeeper : public Component {
 public:
     using Record = SoundKeeperRecord<Self>;
     // This app run's record.
-    Record& shared() const { return world().record<Record>(); }
+    Record& shared() const { return world().template record<Record>(); }
 
     AudioSource* audio = nullptr;
 
