@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
 #include "game/stall/player_inventory.h"
+#include "game/stall/serving.h"
 #include "game/stall/summon_npc.h"
 
 namespace lompat {
@@ -23,6 +24,7 @@ void NPCpembeli::onCreate() {
     constexpr std::size_t kCopiesPerBuyer = 2 * 60 + 1;
     const auto buyers = static_cast<std::size_t>(SummonNPC::capFor(4, 0));
     world().scheduler().reserve(sedangPESANTRUE(), buyers * kCopiesPerBuyer);
+    OrderCard::makeRoom(object());
 }
 
 void NPCpembeli::onActivate() {
