@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 namespace lompat {
 
@@ -13,6 +14,12 @@ Window::~Window() {
 }
 
 bool Window::open(const WindowOptions& o, std::string& error) {
+    // A software GL driver takes and frees blocks of megabytes every frame. Left to
+    // itself, the C library maps each afresh and hands it back, and the frame's thread
+    // pays for every page again (6 ms of a 13 ms frame in the stall with its shadows):
+    // keep such blocks on the heap and the freed heap with the process.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     // A finger is a touch, never also a mouse, and the mouse never a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
