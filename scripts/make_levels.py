@@ -354,10 +354,10 @@ def level(name, course):
     # A sparkle at the finish, which ends by itself.
     win["components"].append(comp("SummonAkti", hanyaSUMMON=True, PANELAKTIFsummon="CheckpointEffect"))
     # Over the finished level's panel until the player taps: the tap asks for an
-    # interstitial and uncovers the panel's buttons.
+    # interstitial and uncovers the panel's buttons. It covers the screen at any aspect.
     tap = "Canvas/WinPanel/TapToContinue"
     win["children"].append(obj("TapToContinue", components=[
-        rect([0.5, 0.5], [0, 0], [1280, 720]), comp("Image", color=[0, 0, 0, 0.45]),
+        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("Image", color=[0, 0, 0, 0.45]),
         comp("Button", onClick=[call(tap, "mainmenu.KLIK_TAPTOCONTINUE")]), comp("mainmenu")], children=[
         obj("Label", components=[rect([0.5, 0.5], [0, -260], [700, 60]),
                                  comp("Text", text="TAP TO CONTINUE", fontSize=44, color=[1, 1, 1, 1])])]))

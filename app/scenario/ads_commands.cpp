@@ -55,7 +55,7 @@ bool flag(const std::string& s, bool& out) {
 
 // "ads unit NAME WHAT ...": how one unit id or placement (or *, every other) answers.
 bool applyUnit(AdSimulators& s, const std::vector<Token>& a, std::string& error) {
-    const char* usage = "expected: ads unit NAME load|show|canshow|revenue|failkind ... (see README)";
+    const char* usage = "expected: ads unit NAME load|show|canshow|revenue|failkind ... (see docs/scenarios.md)";
     if (a.size() < 4) return error = usage, false;
     UnitScript& u = s.scriptFor(a[1].text);
     const std::string& what = a[2].text;
@@ -92,7 +92,7 @@ bool applyUnit(AdSimulators& s, const std::vector<Token>& a, std::string& error)
 bool apply(AdSimulators* sims, const std::vector<Token>& a, std::string& error) {
     AdSimulators scratch;
     AdSimulators& s = sims ? *sims : scratch;
-    const char* usage = "expected: ads primary|secondary|consent|review CALL ANSWER, ads unit NAME ..., or a setting (see README)";
+    const char* usage = "expected: ads primary|secondary|consent|review CALL ANSWER, ads unit NAME ..., or a setting (see docs/scenarios.md)";
     if (a.size() == 1 && a[0].text == "reset") {
         s.resetScripts();
         return true;

@@ -73,7 +73,7 @@ const CommandEntry* findCommand(std::string_view name) {
 }
 
 std::string commandList() {
-    // README's layout: usage in a column of 33, the help beside it, wrapped at 100.
+    // The layout of docs/scenarios.md: usage in a column of 33, the help beside it, wrapped at 100.
     constexpr std::size_t kColumn = 33, kWidth = 100;
     std::string out;
     for (const CommandEntry& c : scenarioCommands()) {

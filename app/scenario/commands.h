@@ -57,15 +57,15 @@ private:
 
 struct CommandEntry {
     std::string_view name;
-    std::string_view usage;  // the whole line as README writes it
+    std::string_view usage;  // the whole line as docs/scenarios.md writes it
     std::string_view help;
     bool (*parse)(CommandWords& words, Action& action);
 };
 
-// Every command of the language, in README's order.
+// Every command of the language, in the order docs/scenarios.md lists them.
 std::span<const CommandEntry> scenarioCommands();
 const CommandEntry* findCommand(std::string_view name);
-// The table as README lists it: usage, then what it does.
+// The table as docs/scenarios.md lists it: usage, then what it does.
 std::string commandList();
 
 // The families.

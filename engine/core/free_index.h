@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/assert.h"
+
 namespace lompat {
 
 // An index of `pool` that is free: a released one, or a new element at the end.
@@ -12,6 +14,7 @@ std::uint32_t takeFree(std::vector<T, A>& pool, std::vector<std::uint32_t>& rele
     if (!released.empty()) {
         std::uint32_t index = released.back();
         released.pop_back();
+        LOMPAT_ASSERT(index < pool.size(), "a released index beyond its pool");
         return index;
     }
     pool.emplace_back();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/large_blocks.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -18,6 +19,8 @@ ObjectRef::ObjectRef(Object* object) {
 
 Object* ObjectRef::get() const {
     if (!slot_ || slot_->generation != generation_) return nullptr;
+    // A slot is emptied and its generation moved on together.
+    LOMPAT_ASSERT(slot_->object, "an object slot emptied without a new generation");
     return slot_->object;
 }
 
@@ -65,7 +68,9 @@ std::uint64_t Transform::chainStamp() const {
 }
 
 Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)) {}
-Object::~Object() = default;
+// Objects go through the world, which empties their slots first: one deleted any other way
+// would leave every reference to it pointing at freed memory.
+Object::~Object() { LOMPAT_ASSERT(!slot_ || slot_->object != this, "an object deleted while its slot still holds it (not destroyed through the world)"); }
 
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_)

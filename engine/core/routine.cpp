@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "engine/core/assert.h"
 #include "engine/core/component.h"
 #include "engine/core/free_index.h"
 #include "engine/core/log.h"
@@ -76,6 +77,7 @@ Scheduler::~Scheduler() {
 std::uint32_t Scheduler::allocate(Component& owner, std::string_view name) {
     std::uint32_t index = takeFree(slots_, freeSlots_);
     Slot& s = slots_[index];
+    LOMPAT_ASSERT(!s.inUse, "a routine slot on the free list is still in use (released twice?)");
     s.owner = &owner;
     s.name = name;
     s.stopped = false;
@@ -90,7 +92,9 @@ std::uint32_t Scheduler::allocate(Component& owner, std::string_view name) {
 }
 
 void Scheduler::release(std::uint32_t index) {
+    LOMPAT_ASSERT(index < slots_.size(), "a routine slot index out of range");
     Slot& s = slots_[index];
+    LOMPAT_ASSERT(s.inUse, "a routine slot released that is not in use (released twice?)");
     if (s.prev != kNone) slots_[s.prev].next = s.next;
     else s.owner->firstRoutine_ = s.next;
     if (s.next != kNone) slots_[s.next].prev = s.prev;
@@ -115,6 +119,7 @@ bool Scheduler::start(Component& owner, std::string_view name, Routine routine) 
 }
 
 void Scheduler::resume(std::uint32_t index) {
+    LOMPAT_ASSERT(index < slots_.size() && slots_[index].inUse && slots_[index].handle, "a routine resumed from a slot not in use");
     slots_[index].running = true;
     std::uint32_t generation = slots_[index].generation;
     Routine::Handle h = slots_[index].handle;  // slots_ may grow while it runs
@@ -202,6 +207,7 @@ void Scheduler::push(const Wake& w) {
 }
 
 void Scheduler::waitSeconds(std::uint32_t index, double seconds) {
+    LOMPAT_ASSERT(index < slots_.size() && slots_[index].inUse, "a wait from a routine slot not in use");
     Slot& s = slots_[index];
     if (s.stopped) {
         s.running = false;
@@ -214,6 +220,7 @@ void Scheduler::waitSeconds(std::uint32_t index, double seconds) {
 }
 
 void Scheduler::waitPolled(std::uint32_t index, const void* target, bool (*test)(const void*)) {
+    LOMPAT_ASSERT(index < slots_.size() && slots_[index].inUse, "a wait from a routine slot not in use");
     Slot& s = slots_[index];
     if (s.stopped) {
         s.running = false;
@@ -226,6 +233,7 @@ void Scheduler::waitPolled(std::uint32_t index, const void* target, bool (*test)
 void Scheduler::finished(std::uint32_t index) { cancel(index); }
 
 void Scheduler::failed(std::uint32_t index, const char* what) {
+    LOMPAT_ASSERT(index < slots_.size() && slots_[index].inUse, "an error reported from a routine slot not in use");
     const Slot& s = slots_[index];
     std::string line = "routine ";
     line += s.name;

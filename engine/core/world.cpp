@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 
 namespace lompat {
@@ -14,6 +15,7 @@ void CallbackList::insertSorted(Entry e) {
     auto it = std::lower_bound(items_.begin(), items_.end(), e.sequence,
                                [](const Entry& x, std::uint64_t s) { return x.sequence < s; });
     if (it != items_.end() && it->sequence == e.sequence) {
+        LOMPAT_ASSERT(!it->component, "a component added to a callback list it is on already");
         if (!it->component) --holes_;
         it->component = e.component;
         return;
@@ -37,7 +39,9 @@ void CallbackList::remove(Component* c) {
     if (it != items_.end() && it->component == c) {
         it->component = nullptr;
         ++holes_;
+        return;
     }
+    LOMPAT_ASSERT(false, "a component removed from a callback list it is not on");
 }
 
 void CallbackList::settle() {
@@ -90,6 +94,7 @@ Object& World::newObject(std::string name, Object* parent) {
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
+        LOMPAT_ASSERT(!slot->object, "an object slot on the free list still holds an object (released twice?)");
     } else {
         slot = &slots_.emplace_back();
     }
@@ -340,6 +345,7 @@ void World::destroyNow(Object& root) {
             for (std::size_t i = 0; i < o->components_.size(); ++i)
                 if (o->components_[i]->callbacks_ & kPhysicsTracked) physics_->componentRemoved(*o->components_[i]);
         ObjectSlot* slot = o->slot_;
+        LOMPAT_ASSERT(slot && slot->object == o, "an object destroyed whose slot is not its own (destroyed twice?)");
         slot->object = nullptr;
         ++slot->generation;
         freeSlots_.push_back(slot);

@@ -130,6 +130,7 @@ Body& BodyRecords::newBody(Object* object, bool trigger) {
     if (!freeBodies_.empty()) {
         b = freeBodies_.back();
         freeBodies_.pop_back();
+        LOMPAT_ASSERT(b->pose == kNone, "a body on the free list is still in use (released twice?)");
     } else {
         b = pooledBody();
     }
@@ -167,6 +168,8 @@ Body& BodyRecords::solidBody(Object* o) {
 }
 
 void BodyRecords::removeBody(Body& b) {
+    LOMPAT_ASSERT(b.pose != kNone, "a body released that is not in use (released twice?)");
+    LOMPAT_ASSERT(b.pose < poses_.size() && poses_[b.pose].body == &b, "a body released whose pose entry is not its own");
     if (b.bt) bullet_.world->removeRigidBody(b.bt.get());
     b.bt.reset();
     b.parts.clear();
@@ -233,10 +236,12 @@ void BodyRecords::assignSubtree(Object& o) {
 }
 
 void BodyRecords::addCollider(Collider& c) {
+    LOMPAT_ASSERT(!recordOf(c), "a collider added that has a record already");
     ColliderRec* r;
     if (!freeRecords_.empty()) {
         r = freeRecords_.back();
         freeRecords_.pop_back();
+        LOMPAT_ASSERT(!r->collider, "a collider record on the free list is still in use (released twice?)");
     } else {
         r = recordStore_.emplace_back(std::make_unique<ColliderRec>()).get();
     }
@@ -256,6 +261,7 @@ void BodyRecords::addCollider(Collider& c) {
 void BodyRecords::removeCollider(Collider& c) {
     ColliderRec* r = recordOf(c);
     if (!r) return;
+    LOMPAT_ASSERT(r->collider == &c, "a collider's record belongs to another collider");
     contacts_.forget(*r);
     detach(*r);
     c.setPhysicsRecord(nullptr);
@@ -299,6 +305,7 @@ void BodyRecords::built(Body& b) {
     } else if (dynamic) {
         auto at = std::lower_bound(dynamics_.begin(), dynamics_.end(), b.seq,
                                    [](const Dynamic& d, std::uint64_t s) { return d.body->seq < s; });
+        LOMPAT_ASSERT(at != dynamics_.end() && at->body == &b, "a dynamic body missing from its list");
         at->bt = b.bt.get();
     } else if (b.dynamicListed) {
         std::erase_if(dynamics_, [&](const Dynamic& d) { return d.body == &b; });

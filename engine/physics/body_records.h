@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/assert.h"
 #include "engine/physics/bridge.h"
 
 namespace lompat {
@@ -58,7 +59,10 @@ public:
         Body* body;
     };
     const std::vector<Pose>& poses() const { return poses_; }
-    std::uint64_t& syncedAt(const Body& b) { return poses_[b.pose].syncedAt; }
+    std::uint64_t& syncedAt(const Body& b) {
+        LOMPAT_ASSERT(b.pose < poses_.size() && poses_[b.pose].body == &b, "a body's pose entry is not its own (a released body?)");
+        return poses_[b.pose].syncedAt;
+    }
     // Dynamic bodies in creation order, with their Bullet objects for the pass after a step.
     struct Dynamic {
         btRigidBody* bt;
@@ -71,6 +75,7 @@ public:
 
     // Bodies to look at before the next step: changed, moved, written to or awake.
     void due(Body& b) {
+        LOMPAT_ASSERT(b.pose != kNone, "a released body marked to be looked at");
         if (b.listed) return;
         b.listed = true;
         due_.push_back(&b);
@@ -81,6 +86,7 @@ public:
     void built(Body& b);
 
 private:
+    friend struct BodyRecordsProbe;  // tests that break the pools on purpose
     Body& newBody(Object* object, bool trigger);
     Body* pooledBody();
     Body& solidBody(Object* o);

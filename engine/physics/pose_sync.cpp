@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/object.h"
 #include "engine/core/watched.h"
 #include "engine/physics/body_records.h"
@@ -181,6 +182,7 @@ void PoseSync::writeBack() {
         // Asleep before and after the step: nothing moved.
         if (!active && !contacts_.awakeIn(d.slot, step)) continue;
         Body& b = *d.body;
+        LOMPAT_ASSERT(b.bt.get() == d.bt && b.rb, "a dynamic list entry out of step with its body");
         btRigidBody& body = *d.bt;
         b.awake = active;
         b.preVelocity = toBt(b.rb->velocity());  // still the one it went into the step with

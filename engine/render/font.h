@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl_dialect.h"
 
 #include "engine/math/math.h"
 

@@ -1,9 +1,10 @@
-// A linked GLSL program and its uniforms by name. Needs a current OpenGL 3.3 context.
+// A linked GLSL program and its uniforms by name. Needs a current context; the sources
+// start after the dialect's version line (shaderPreamble), which the build puts first.
 #pragma once
 #include <cstddef>
 #include <string>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl_dialect.h"
 
 namespace lompat {
 

@@ -22,7 +22,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Reads content/meshes.json and the font; needs a current OpenGL 3.3 core context.
+    // Reads content/meshes.json and the font; needs a current context of either GL dialect.
     bool init(const std::string& contentDir, std::string& error);
     void render(World& world, const ScreenMapping& mapping);
     const RenderStats& stats() const { return stats_; }

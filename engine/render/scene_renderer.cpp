@@ -21,7 +21,6 @@ namespace {
 
 // The inputs both 3D programs share: the mesh's position, and each instance's placement.
 #define LOMPAT_MESH_INPUTS                 \
-    "#version 330 core\n"                  \
     "layout(location = 0) in vec3 aPos;\n"  \
     "layout(location = 3) in vec4 iModel0;\n" \
     "layout(location = 4) in vec4 iModel1;\n" \
@@ -132,7 +131,7 @@ const char* kDepthVertex = LOMPAT_MESH_INPUTS R"(
 void main() { gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0); }
 )";
 
-const char* kDepthFragment = R"(#version 330 core
+const char* kDepthFragment = R"(
 void main() {}
 )";
 
@@ -148,7 +147,7 @@ void main() {
 }
 )";
 
-const char* kGroundShadowFragment = R"(#version 330 core
+const char* kGroundShadowFragment = R"(
 in vec2 vGround;
 uniform vec4 uGround;  // x and z least, then most
 uniform vec3 uShade;
@@ -222,7 +221,7 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
     kit_ = &kit;
     for (int mode = 0; mode < 3; ++mode) {
-        const std::string fragment = "#version 330 core\n#define SHADOWS " + std::to_string(mode) + "\n" + kLitFragment;
+        const std::string fragment = "#define SHADOWS " + std::to_string(mode) + "\n" + kLitFragment;
         if (!lit_[mode].build(kLitVertex, fragment.c_str(), error)) return false;
     }
     if (!depth_.build(kDepthVertex, kDepthFragment, error)) return false;
@@ -264,7 +263,7 @@ bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
 bool SceneRenderer::initShadows(std::string& error) {
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, kDepthTextureType, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -274,8 +273,7 @@ bool SceneRenderer::initShadows(std::string& error) {
     glGenFramebuffers(1, &shadowFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
+    drawNoColour();
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ok) error = "the shadow map framebuffer is incomplete";

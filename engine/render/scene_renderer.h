@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl_dialect.h"
 
 #include "engine/math/math.h"
 #include "engine/render/gl_program.h"

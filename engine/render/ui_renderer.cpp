@@ -17,7 +17,7 @@ namespace lompat {
 
 namespace {
 
-const char* kUiVertex = R"(#version 330 core
+const char* kUiVertex = R"(
 layout(location = 0) in vec4 aPosUv;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec4 aLocal;
@@ -25,7 +25,6 @@ layout(location = 3) in vec3 aShape;
 layout(location = 4) in vec4 aRim;
 layout(location = 5) in vec3 aExtra;
 uniform vec2 uViewport;
-uniform vec2 uOffset;
 uniform float uScale;
 out vec2 vUv;
 out vec4 vColor;
@@ -34,7 +33,7 @@ out vec3 vShape;
 out vec4 vRim;
 out vec3 vExtra;
 void main() {
-    vec2 px = uOffset + aPosUv.xy * uScale;
+    vec2 px = aPosUv.xy * uScale;
     gl_Position = vec4(px / uViewport * 2.0 - 1.0, 0.0, 1.0);
     vUv = aPosUv.zw;
     vColor = aColor;
@@ -131,7 +130,7 @@ bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile
     canvases_.reserve(128);
     if (!font_.load(fontFile, error)) return false;
     for (int k = 0; k < kShaders; ++k) {
-        const std::string fragment = "#version 330 core\n#define SHADER " + std::to_string(k) + "\n" + kUiFragment;
+        const std::string fragment = "#define SHADER " + std::to_string(k) + "\n" + kUiFragment;
         if (!programs_[k].build(kUiVertex, fragment.c_str(), error)) return false;
     }
     glGenVertexArrays(1, &vao_);
@@ -151,8 +150,7 @@ bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile
 bool UiRenderer::place(Shader shader, GLuint texture, float x0, float y0, float x1, float y1, bool opaque) {
     // Window pixels: quads wholly off the window are not drawn, and one that covers it all
     // with opaque pixels hides everything before it.
-    const float s = mapping_.scale, wx0 = mapping_.offsetX + x0 * s, wx1 = mapping_.offsetX + x1 * s;
-    const float wy0 = mapping_.offsetY + y0 * s, wy1 = mapping_.offsetY + y1 * s;
+    const float s = mapping_.scale, wx0 = x0 * s, wx1 = x1 * s, wy0 = y0 * s, wy1 = y1 * s;
     if (wx1 <= 0 || wy1 <= 0 || wx0 >= float(mapping_.width) || wy0 >= float(mapping_.height)) return false;
     if (opaque && wx0 <= 0 && wy0 <= 0 && wx1 >= float(mapping_.width) && wy1 >= float(mapping_.height)) {
         vertices_.clear();
@@ -358,7 +356,7 @@ void UiRenderer::worldLabels(const SceneRenderer& scene) {
         const Vec3 ndc = Vec3(clip) / clip.w;
         if (std::abs(ndc.x) > 1.5f || std::abs(ndc.y) > 1.5f || ndc.z > 1.f) continue;
         const Vec2 window{(ndc.x + 1.f) * 0.5f * float(mapping_.width), (ndc.y + 1.f) * 0.5f * float(mapping_.height)};
-        const Vec2 at{(window.x - mapping_.offsetX) / mapping_.scale, (window.y - mapping_.offsetY) / mapping_.scale};
+        const Vec2 at = window / mapping_.scale;
         // Farthest first, ties in the order found: inserted in place, since a stable sort
         // would take a buffer from the heap.
         const PlacedLabel placed{clip.w, at, l.object};
@@ -548,7 +546,6 @@ void UiRenderer::flush(RenderStats& stats) {
     for (const GlProgram& p : programs_) {
         p.use();
         glUniform2f(p.uniform("uViewport"), float(mapping_.width), float(mapping_.height));
-        glUniform2f(p.uniform("uOffset"), mapping_.offsetX, mapping_.offsetY);
         glUniform1f(p.uniform("uScale"), mapping_.scale);
         glUniform1i(p.uniform("uTexture"), 0);
         glUniform2f(p.uniform("uTexel"), 1.f / Font::kAtlasSize, 1.f / Font::kAtlasSize);
@@ -600,14 +597,23 @@ void UiRenderer::ads(World& world) {
                   r.height > 80 ? 20 : 16, Color{0.15f, 0.15f, 0.15f, 1});
         }
     if (const SimShownAd* a = sims->showing()) {
-        rect(Rect{0, 0, ad_overlay::kWidth, ad_overlay::kHeight}, Color{0.08f, 0.09f, 0.12f, 1}, 0);
-        label("TEST AD", Rect{0, 430, ad_overlay::kWidth, 100}, 72, Color{1, 1, 1, 1});
-        label(a->network + " network " + a->format, Rect{0, 340, ad_overlay::kWidth, 60}, 36, Color{0.8f, 0.85f, 1, 1});
-        label(a->unit, Rect{0, 280, ad_overlay::kWidth, 50}, 28, Color{0.8f, 0.85f, 1, 1});
+        const Rect screen = Canvas::screenRect();
+        const float mid = screen.height * 0.5f;
+        rect(screen, Color{0.08f, 0.09f, 0.12f, 1}, 0);
+        label("TEST AD", Rect{0, mid + 70, screen.width, 100}, 72, Color{1, 1, 1, 1});
+        label(a->network + " network " + a->format, Rect{0, mid - 20, screen.width, 60}, 36, Color{0.8f, 0.85f, 1, 1});
+        label(a->unit, Rect{0, mid - 80, screen.width, 50}, 28, Color{0.8f, 0.85f, 1, 1});
         Rect close = ad_overlay::closeButtonRect();
         rect(close, Color{0.9f, 0.9f, 0.9f, 1}, 10, UiStyle{Color{0, 0, 0, 0.6f}, 2});
         label("CLOSE", close, 28, Color{0.1f, 0.1f, 0.1f, 1});
     }
+}
+
+// The game is laid out sideways; held upright, it asks to be turned and shows nothing else.
+void UiRenderer::turnNotice() {
+    const Rect screen = Canvas::screenRect();
+    rect(screen, Color{0.1f, 0.14f, 0.24f, 1}, 0);
+    label("Putar ponselmu ke posisi mendatar", Rect{80, screen.height * 0.5f - 150, screen.width - 160, 300}, 96, Color{1, 0.97f, 0.85f, 1});
 }
 
 void UiRenderer::draw(World& world, const ScreenMapping& mapping, const SceneRenderer& scene, RenderStats& stats) {
@@ -625,6 +631,7 @@ void UiRenderer::draw(World& world, const ScreenMapping& mapping, const SceneRen
               [](const CanvasEntry& a, const CanvasEntry& b) { return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.order < b.order; });
     for (const CanvasEntry& c : canvases_) element(*c.object);
     ads(world);
+    if (mapping.portrait()) turnNotice();
     // Glyphs of sizes first seen this frame were packed on the way: upload, then draw.
     glViewport(0, 0, mapping.width, mapping.height);
     flush(stats);

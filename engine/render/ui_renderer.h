@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl_dialect.h"
 
 #include "engine/math/math.h"
 #include "engine/render/font.h"
@@ -77,6 +77,7 @@ private:
     // The simulated ads over everything: banners, then a full-screen ad.
     void ads(World& world);
     void label(const std::string& s, const Rect& r, int size, Color c);
+    void turnNotice();
     Text label_;
 
     std::string contentDir_;

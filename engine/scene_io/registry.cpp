@@ -58,6 +58,7 @@ const OpInfo* Registry::op(std::string_view qualified) const {
 
 Component& Registry::add(Object& object, const TypeInfo& type) const {
     auto it = types_.find(type.name);
+    LOMPAT_ASSERT(it != types_.end() && &it->second == &type, "a component type added that this registry does not hold");
     return object.attach(type.make(), type.callbacks, it->first);
 }
 
@@ -100,7 +101,9 @@ std::string opSuggestion(const Registry& registry, std::string_view qualified) {
     std::vector<std::string_view> owners;
     for (const auto& [name, type] : registry.types()) owners.push_back(name);
     return qualifiedSuggestion(qualified, owners, [&](const std::string& owner, auto offer) {
-        for (const OpInfo& op : registry.type(owner)->ops) offer(op.name);
+        const TypeInfo* type = registry.type(owner);
+        LOMPAT_ASSERT(type, "a suggested owner that is not a registered type");
+        for (const OpInfo& op : type->ops) offer(op.name);
     });
 }
 

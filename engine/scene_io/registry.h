@@ -11,10 +11,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/assert.h"
 #include "engine/core/object.h"
 #include "engine/core/ops.h"
 #include "engine/core/watched.h"
 #include "engine/core/world.h"
+#include "engine/scene_io/stored_field.h"
 
 namespace lompat {
 
@@ -78,8 +80,9 @@ template <class R> class RecordBuilder;
 //   r.component<Light>("Light").LOMPAT_FIELD(Light, intensity)
 //   r.record("PlayerSave", shared).LOMPAT_FIELD(Record, timer).LOMPAT_STORED(Record, duit)
 #define LOMPAT_FIELD(Type, member) field(#member, &Type::member)
-// A shared record's field kept in the store under its own name.
-#define LOMPAT_STORED(Type, member) stored(#member, &Type::member)
+// A shared record's field kept in the store under its own name; saves and loads take the
+// same key through LOMPAT_SAVE / LOMPAT_STORE_FIELD (stored_field.h).
+#define LOMPAT_STORED(Type, member) stored(LOMPAT_STORE_FIELD(Type, member))
 
 class Registry {
 public:
@@ -88,6 +91,7 @@ public:
 
     template <class V>
     void shared(const std::string& owner, const std::string& name, V* storage) {
+        LOMPAT_ASSERT(!shared_.contains(owner + "." + name), "a shared field registered twice");
         shared_[owner + "." + name] = SharedField{owner, name, FieldTypeOf<V>::value, storage, {}};
     }
     // A shared field that is kept in the store under `key` (its own name when empty); an int,
@@ -103,7 +107,10 @@ public:
     template <class R>
     RecordBuilder<R> record(const std::string& owner, R& record);
     // A shared record kept some other way, and how to put it back to its app-start values.
-    void record(const std::string& owner, std::function<void()> reset) { resets_[owner] = std::move(reset); }
+    void record(const std::string& owner, std::function<void()> reset) {
+        LOMPAT_ASSERT(!resets_.contains(owner), "a shared record registered twice");
+        resets_[owner] = std::move(reset);
+    }
     // Every record back to its app-start values, then every stored field read from `stored`
     // (a field whose key is absent keeps its app-start value). Without a store: a fresh install.
     void resetRecords(const PrefStore& stored) const;
@@ -194,8 +201,8 @@ public:
         return *this;
     }
     template <class V>
-    RecordBuilder& stored(const std::string& name, V R::*member) {
-        registry_.stored(owner_, name, &(record_.*member));
+    RecordBuilder& stored(StoredField<R, V> field) {
+        registry_.stored(owner_, field.key(), &(record_.*field.member));
         return *this;
     }
 
@@ -207,12 +214,15 @@ private:
 
 template <class R>
 RecordBuilder<R> Registry::record(const std::string& owner, R& rec) {
+    LOMPAT_ASSERT(!resets_.contains(owner), "a shared record registered twice");
     resets_[owner] = [&rec] { rec = R{}; };
     return RecordBuilder<R>(*this, owner, rec);
 }
 
 template <class T>
 TypeBuilder<T> Registry::component(std::string name) {
+    // A type registered again gets more fields and operations (one family of sources
+    // registers a component's fields, another its operations).
     TypeInfo& info = types_[name];
     info.name = name;
     info.callbacks = callbackMaskOf<T>();

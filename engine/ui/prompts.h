@@ -12,7 +12,7 @@ class Registry;
 
 class ModalPanel : public Component {
 public:
-    // Lower ranks are shown first (the game's order is listed in README).
+    // Lower ranks are shown first (the game's order is listed in docs/prompts.md).
     int rank = 0;
     // False for a card that leaves play visible and playable: it queues, but time runs on.
     bool coversPlay = true;

@@ -8,6 +8,7 @@
 #include "engine/platform/os.h"
 #include "engine/render/ad_overlay.h"
 #include "engine/render/image_file.h"
+#include "engine/ui/ui.h"
 
 namespace lompat {
 
@@ -32,9 +33,28 @@ ScreenMapping FrontEnd::mapping() const {
     return ScreenMapping::fit(w, h);
 }
 
+ScreenMapping FrontEnd::placeCanvases() const {
+    const ScreenMapping m = mapping();
+    Canvas::setScreenSize(m.canvas.x, m.canvas.y);
+    return m;
+}
+
+namespace {
+
+// Held upright the game shows only the notice to turn it: presses and moves reach nothing
+// (a release still ends a press made before the turn).
+bool dropWhenUpright(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL: case SDL_FINGERDOWN: case SDL_FINGERMOTION: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 FrontEnd::Events FrontEnd::pump(World* world) {
     Events out;
-    const ScreenMapping m = mapping();
+    const ScreenMapping m = placeCanvases();
     int ww = 0, wh = 0;
     window_.windowSize(ww, wh);
     const float ratio = ww > 0 ? float(m.width) / float(ww) : 1.f;
@@ -58,6 +78,7 @@ FrontEnd::Events FrontEnd::pump(World* world) {
             if (pausedNow() != before) out.pause = pausedNow() ? 1 : 0;
             continue;
         }
+        if (m.portrait() && dropWhenUpright(e)) continue;
         if (world && adTakes(e, m, ratio, *world)) continue;
         if (world) input_.translate(e, m, ratio, world->input());
     }
@@ -90,14 +111,14 @@ bool FrontEnd::adTakes(const SDL_Event& e, const ScreenMapping& m, float ratio, 
 }
 
 void FrontEnd::present(World& world, const Os* os) {
-    renderer_.render(world, mapping());
+    renderer_.render(world, placeCanvases());
     audio_.sync(world);
     if (os && options_.openAddresses) opener_.sync(*os);
     window_.swap();
 }
 
 bool FrontEnd::screenshot(World& world, const std::string& path, std::string& error) {
-    const ScreenMapping m = mapping();
+    const ScreenMapping m = placeCanvases();
     renderer_.render(world, m);
     std::vector<std::uint8_t> pixels;
     renderer_.readPixels(m.width, m.height, pixels);

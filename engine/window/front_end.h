@@ -41,6 +41,7 @@ public:
     // Draws the world's current state and writes it as a PNG.
     bool screenshot(World& world, const std::string& path, std::string& error);
 
+    // The window's mapping to the canvases (which fill it, at the reference's scale).
     ScreenMapping mapping() const;
     const RenderStats& stats() const { return renderer_.stats(); }
     Window& window() { return window_; }
@@ -48,6 +49,8 @@ public:
 
 private:
     bool adTakes(const SDL_Event& e, const ScreenMapping& m, float ratio, World& world);
+    // The mapping, with the canvases given the window's size in their units.
+    ScreenMapping placeCanvases() const;
     std::string contentDir_;
     FrontEndOptions options_;
     Window window_;

@@ -1,8 +1,7 @@
-// Window and context creation over SDL2; GL entry points come from libepoxy.
+// Window and context creation over SDL2, in the GL dialect the options ask for.
 #include "engine/window/window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <malloc.h>
 
 namespace lompat {
@@ -18,23 +17,26 @@ bool Window::open(const WindowOptions& o, std::string& error) {
     // itself, the C library maps each afresh and hands it back, and the frame's thread
     // pays for every page again (6 ms of a 13 ms frame in the stall with its shadows):
     // keep such blocks on the heap and the freed heap with the process.
+#ifdef M_MMAP_THRESHOLD  // the GNU C library's
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
     // A finger is a touch, never also a mouse, and the mouse never a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A desktop's display only: SDL would otherwise fall back to drawing off screen, a
     // window nobody sees. An SDL_VIDEODRIVER in the environment still has the last word.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (kDesktopDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display can be opened: ") + SDL_GetError();
         return false;
     }
     sdlStarted_ = true;
+    const bool es = o.dialect == GlDialect::Es30;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
@@ -45,13 +47,11 @@ bool Window::open(const WindowOptions& o, std::string& error) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string(es ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ") + SDL_GetError();
         return false;
     }
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is needed; this display offers " + std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10);
-        return false;
-    }
+    setGlDialect(o.dialect);
+    if (!contextSufficient(error)) return false;
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     return true;
 }

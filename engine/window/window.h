@@ -1,6 +1,8 @@
-// The SDL2 window with its OpenGL 3.3 core context.
+// The SDL2 window with its GL context: OpenGL 3.3 core, or OpenGL ES 3.0 (WebGL 2).
 #pragma once
 #include <string>
+
+#include "engine/render/gl_dialect.h"
 
 struct SDL_Window;
 
@@ -11,6 +13,8 @@ struct WindowOptions {
     bool vsync = true;
     bool resizable = true;
     std::string title = "Lompat";
+    // Es30 is a browser's WebGL 2; a desktop build takes it from LOMPAT_GL=es.
+    GlDialect dialect = preferredGlDialect();
 };
 
 class Window {
@@ -20,7 +24,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // False with the reason when no display, window or GL 3.3 context can be had.
+    // False with the reason when no display, window or context of the dialect can be had.
     bool open(const WindowOptions& options, std::string& error);
     bool isOpen() const { return window_ != nullptr; }
     void swap();

@@ -9,6 +9,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/platform/settings.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/ads/page_text.h"
 #include "game/common/clamped.h"
@@ -249,38 +250,38 @@ void ADMOBFULLSETTING::onStart() {
         setActive(Btn_questjam, false);
     s.urlPRIVACYstatic = urlPRIVACY;
 
-    s.SAVE_Tanggal = prefs.getInt("SAVE_Tanggal", 0);
-    s.SAVE_Tanggal_string = prefs.getString("SAVE_Tanggal_string", "");
+    s.SAVE_Tanggal = storedFieldValue(prefs, LOMPAT_STORE_FIELD(Record, SAVE_Tanggal), 0);
+    s.SAVE_Tanggal_string = storedFieldValue(prefs, LOMPAT_STORE_FIELD(Record, SAVE_Tanggal_string), "");
     if (AKTIF_DAILY_REWARD) {
         std::string today = world().os().today().text();
         if (s.SAVE_Tanggal_string != today) {
             s.SAVE_Tanggal = addClamped(s.SAVE_Tanggal, 1);
-            prefs.setInt("SAVE_Tanggal", s.SAVE_Tanggal);
-            prefs.setString("SAVE_Tanggal_string", today);
             s.SAVE_Tanggal_string = today;
+            LOMPAT_SAVE(prefs, s, SAVE_Tanggal);
+            LOMPAT_SAVE(prefs, s, SAVE_Tanggal_string);
             Log::line(std::string("a new day of play: ").append(today).append(", day ").append(numberText(s.SAVE_Tanggal)));
             spawnHere(PANEL_DAILY_CHECK_REWARD);
         }
     }
 
-    s.detik_bermain = prefs.getFloat("detik_bermain", 0);
-    s.menit_bermain = prefs.getFloat("menit_bermain", 0);
+    s.detik_bermain = storedFieldValue(prefs, LOMPAT_STORE_FIELD(Record, detik_bermain), 0.f);
+    s.menit_bermain = storedFieldValue(prefs, LOMPAT_STORE_FIELD(Record, menit_bermain), 0.f);
     buildMainPageAddress(world().os().packageIdentifier);
-    randomdialogGAMBAR = prefs.getInt("randomdialogGAMBAR", 1);
+    randomdialogGAMBAR = storedFieldValue(prefs, LOMPAT_STORE_FIELD(ADMOBFULLSETTING, randomdialogGAMBAR), 1);
     s.count_REWARD = 30;
-    internetharusaktifsave = prefs.getInt("internetharusaktifsave", 0);
+    internetharusaktifsave = storedFieldValue(prefs, LOMPAT_STORE_FIELD(ADMOBFULLSETTING, internetharusaktifsave), 0);
 
     startRoutine("checkINTERNET", checkINTERNET());
     debug("MULAI checkINTERNET");
 
-    s.SAVE_SUDAH_RATE = prefs.getInt("SAVE_SUDAH_RATE", s.SAVE_SUDAH_RATE);
-    s.npaValue = prefs.getInt("npaValue", s.npaValue);
+    LOMPAT_LOAD(prefs, s, SAVE_SUDAH_RATE);
+    LOMPAT_LOAD(prefs, s, npaValue);
     if (s.npaValue != 0)
         if (Object* panel = spawnHere(PANEL_GDPR)) consentPanel_ = panel->ref();
 
     subscribed_ = true;
 
-    s.count_internet_OFFLINE = prefs.getInt("count_internet_OFFLINE", 1);
+    s.count_internet_OFFLINE = storedFieldValue(prefs, LOMPAT_STORE_FIELD(Record, count_internet_OFFLINE), 1);
     if (s.count_internet_OFFLINE > 2 && !dialoginternetaktifsekali) {
         spawnHere(internetnotif);
         dialoginternetaktifsekali = true;
@@ -300,7 +301,7 @@ Routine ADMOBFULLSETTING::checkINTERNET() {
     if (request->error()) {
         if (s.refreshCHECKINTERNET <= 499) {
             s.count_internet_OFFLINE = addClamped(s.count_internet_OFFLINE, 1);
-            world().prefs().setInt("count_internet_OFFLINE", s.count_internet_OFFLINE);
+            LOMPAT_SAVE(world().prefs(), s, count_internet_OFFLINE);
             ++s.refreshCHECKINTERNET;
             debug(std::string("\n internet harus aktif").append(numberText(s.refreshCHECKINTERNET)));
             startRoutine("checkINTERNET", checkINTERNET());
@@ -404,7 +405,7 @@ void ADMOBFULLSETTING::onFrame() {
     PrefStore& prefs = w.prefs();
     if (s.detik_bermain < 60) {
         s.detik_bermain += dt;
-        prefs.setFloat("detik_bermain", s.detik_bermain);
+        LOMPAT_SAVE(prefs, s, detik_bermain);
     } else {
         if (!DEBUG_sudah_aktif && !DEBUG_sudah_destroy) {
             if (Object* panel = PANEL_DEBUG.get()) w.destroy(*panel);
@@ -412,8 +413,8 @@ void ADMOBFULLSETTING::onFrame() {
         }
         s.detik_bermain = 1;
         s.menit_bermain += 1;
-        prefs.setFloat("detik_bermain", s.detik_bermain);
-        prefs.setFloat("menit_bermain", s.menit_bermain);
+        LOMPAT_SAVE(prefs, s, detik_bermain);
+        LOMPAT_SAVE(prefs, s, menit_bermain);
     }
 }
 

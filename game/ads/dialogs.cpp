@@ -12,6 +12,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/platform/settings.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/ads/page_text.h"
@@ -78,7 +79,7 @@ void ADMOBFULLSETTING::takeRotatingSlot(PageRead& dialog) {
     const int k = randomdialogGAMBAR <= 1 ? 1 : randomdialogGAMBAR;
     if (k <= static_cast<int>(kSlots)) takeDialog(dialog, 4 * static_cast<std::size_t>(k) + 23);
     randomdialogGAMBAR = randomdialogGAMBAR >= static_cast<int>(kSlots) ? 1 : randomdialogGAMBAR + 1;
-    world().prefs().setInt("randomdialogGAMBAR", randomdialogGAMBAR);
+    LOMPAT_SAVE(world().prefs(), *this, randomdialogGAMBAR);
 }
 
 void ADMOBFULLSETTING::SHOW_DIALOG_IMAGE_ADS() {
@@ -191,7 +192,7 @@ void ADMOBFULLSETTING::KLIK_EXIT() { world().os().quit(); }
 
 void ADMOBFULLSETTING::storeConsent(World& w, int npa) {
     shared.npaValue = npa;
-    w.prefs().setInt("npaValue", npa);
+    LOMPAT_SAVE(w.prefs(), shared, npaValue);
 }
 
 void ADMOBFULLSETTING::KLIK_ACCEPT_GDPR() {
@@ -225,7 +226,7 @@ void ADMOBFULLSETTING::rateUs(World& w) {
     // Added in 64 bits: a stored count near the top of an int must not wrap to "not rated".
     const long long rated = static_cast<long long>(shared.SAVE_SUDAH_RATE) + 10;
     shared.SAVE_SUDAH_RATE = rated > INT32_MAX ? INT32_MAX : static_cast<int>(rated);
-    w.prefs().setInt("SAVE_SUDAH_RATE", shared.SAVE_SUDAH_RATE);
+    LOMPAT_SAVE(w.prefs(), shared, SAVE_SUDAH_RATE);
     openStorePage(w);
 }
 
@@ -235,10 +236,10 @@ void ADMOBFULLSETTING::KLIK_RATEUS() { rateUs(world()); }
 
 void ADMOBFULLSETTING::APP_REVIEW_REQUEST() {
     PrefStore& prefs = world().prefs();
-    count_INAPP_REVIEW = prefs.getInt("count_INAPP_REVIEW", count_INAPP_REVIEW);
+    LOMPAT_LOAD(prefs, *this, count_INAPP_REVIEW);
     if (count_INAPP_REVIEW <= 0) {
         ++count_INAPP_REVIEW;
-        prefs.setInt("count_INAPP_REVIEW", count_INAPP_REVIEW);
+        LOMPAT_SAVE(prefs, *this, count_INAPP_REVIEW);
         return;
     }
     _reviewManager = &world().ads().review();
@@ -270,7 +271,7 @@ Routine ADMOBFULLSETTING::SHOW_INAPP_REVIEW() {
     _playReviewInfo.reset();
     if (launched->error) co_return;
     count_INAPP_REVIEW = 0;
-    world().prefs().setInt("count_INAPP_REVIEW", 0);
+    LOMPAT_SAVE(world().prefs(), *this, count_INAPP_REVIEW);
 }
 
 }  // namespace lompat

@@ -5,6 +5,7 @@
 #include "engine/platform/os.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "game/ads/admob_full_setting.h"
 
 namespace lompat {
@@ -32,7 +33,7 @@ void KLIK_setting::registerType(Registry& r) {
 void KLIK_setting::onFrame() {
     if (!ini_INTERNET_HARUSAKTIF || !record().INTERNETSUDAHAKTIF) return;
     record().count_internet_OFFLINE = 0;
-    world().prefs().setInt("count_internet_OFFLINE", 0);
+    LOMPAT_SAVE(world().prefs(), record(), count_internet_OFFLINE);
     KLIK_DESTROY_THIS();
 }
 

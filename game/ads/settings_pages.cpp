@@ -8,6 +8,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/os.h"
 #include "engine/platform/pref_store.h"
+#include "engine/scene_io/stored_field.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/ads/page_text.h"
 
@@ -98,7 +99,7 @@ bool ADMOBFULLSETTING::takeDialogPage(std::string body, std::string_view address
     shared.UNITYADSinter = shared.UNITYADSbanner = shared.UNITYADSnative = shared.UNITYADSreward = false;
     shared.STRINGSETTING_dialogstatic = STRINGSETTING_dialog;
     shared.count_internet_OFFLINE = 0;
-    world().prefs().setInt("count_internet_OFFLINE", 0);
+    LOMPAT_SAVE(world().prefs(), shared, count_internet_OFFLINE);
     PageRead page(*STRINGSETTING_dialog, pageReads);
     applyDialogLines(page);
     noteMissingLines(page, "dialog page", address);
@@ -125,7 +126,7 @@ void ADMOBFULLSETTING::applyDialogLines(PageRead& page) {
 
     if (auto internet = page.line(2)) {
         internetharusaktifsave = contains(*internet, "internetharusaktif=true") ? 100 : 0;
-        world().prefs().setInt("internetharusaktifsave", internetharusaktifsave);
+        LOMPAT_SAVE(world().prefs(), *this, internetharusaktifsave);
     }
 
     if (page.has(4, "hybrid_inter=true")) {

@@ -5,6 +5,7 @@
 #include "engine/platform/os.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/ads/page_text.h"
@@ -34,7 +35,7 @@ void TEXTpengumuman::onActivate() {
     auto& s = ADMOBFULLSETTING::shared;
     text = object().get<Text>();
     if (INI_TEXT_BERJALAN) {
-        int k = world().prefs().getInt("IKLAN_TEXT_interval", 0);
+        int k = storedFieldValue(world().prefs(), LOMPAT_STORE_FIELD(ADMOBFULLSETTING::Record, IKLAN_TEXT_interval), 0);
         s.IKLAN_TEXT_interval = k;
         if (s.WEB_BLOG_AKTIF && s.IKLAN_TEXT_AKTIF) {
             // A stored number outside 1 to 6 (7 and up, or below 1) starts again at 1, so
@@ -42,7 +43,7 @@ void TEXTpengumuman::onActivate() {
             k = k >= kAnnouncements || k < 1 ? 1 : k + 1;
             s.IKLAN_TEXT_interval = k;
             if (auto line = dialogLine(154 + 2 * static_cast<std::size_t>(k)); line && text) text->text.assign(*line);
-            world().prefs().setInt("IKLAN_TEXT_interval", k);
+            LOMPAT_SAVE(world().prefs(), s, IKLAN_TEXT_interval);
         }
     }
     if (INI_TEXT_DIALOG && text)

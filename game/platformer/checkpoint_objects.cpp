@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/common/clamped.h"
@@ -117,8 +118,7 @@ void Reward_Checkpoint::CLAIM_REWARD() {
         ads.SHOW_INTER = true;
         ADMOBFULLSETTING::debug("\nDETIKWAKTU >60 lsg show inter karna belom show dari tadi");
     }
-    PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, jumlahcoin);
-    world().prefs().setInt("UANG", PlayerInventory::shared.UANG);
+    PlayerInventory::addCoins(world(), jumlahcoin);
 }
 
 void Reward_Checkpoint::registerType(Registry& r) {
@@ -173,7 +173,7 @@ void checkpoint::onActivate() {
 void checkpoint::onTriggerEnter(Collider& other) {
     if (!scorepoint || other.tag() != "Player") return;
     PlayerSave::shared.highscoresave = addClamped(PlayerSave::shared.highscoresave, 1);
-    world().prefs().setInt("highscoresave", PlayerSave::shared.highscoresave);
+    LOMPAT_SAVE(world().prefs(), PlayerSave::shared, highscoresave);
     world().prefs().flush();
     jump();
 }

@@ -7,6 +7,7 @@
 #include "engine/media/media.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/pref_store.h"
+#include "engine/scene_io/stored_field.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/common/clamped.h"
 #include "game/platformer/player_control_fps.h"
@@ -15,15 +16,6 @@
 #include "game/state/pref_keys.h"
 
 namespace lompat {
-
-namespace {
-
-void addCoins(World& w, int coins) {
-    PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, coins);
-    w.prefs().setInt("UANG", PlayerInventory::shared.UANG);
-}
-
-}  // namespace
 
 void PlayerControlFps::spawnAtRunner(const Template* t) {
     if (t) world().spawn(*t, position(), object().transform().rotation());
@@ -91,7 +83,7 @@ void PlayerControlFps::land() {
 void PlayerControlFps::reachCheckpoint() {
     World& w = world();
     PrefStore& prefs = w.prefs();
-    addCoins(w, 1);
+    PlayerInventory::addCoins(w, 1);
 
     storeRespawnPoint();
     saverotY = object().transform().eulerAngles().y;
@@ -99,7 +91,7 @@ void PlayerControlFps::reachCheckpoint() {
 
     if (sudahkenaCHECKPOINT) return;
     PlayerSave::shared.LEVELBERAPASEKARANG = addClamped(PlayerSave::shared.LEVELBERAPASEKARANG, 1);
-    prefs.setInt("LEVELBERAPASEKARANG", PlayerSave::shared.LEVELBERAPASEKARANG);
+    LOMPAT_SAVE(prefs, PlayerSave::shared, LEVELBERAPASEKARANG);
     if (interval_checkpoint < 0) {
         spawnAtRunner(efekCHECKPOINT);
         interval_checkpoint += 1;
@@ -110,7 +102,7 @@ void PlayerControlFps::reachCheckpoint() {
             rewardCard_ = &w.spawn(*CANVAS_CHECKPOINT_REWARD, position(), object().transform().rotation());
         interval_checkpoint = 0;
     }
-    prefs.setInt("interval_checkpoint", interval_checkpoint);
+    LOMPAT_SAVE(prefs, *this, interval_checkpoint);
     startRoutine("aktifkanbool", aktifkanbool());
     sudahkenaCHECKPOINT = true;
 }
@@ -119,9 +111,9 @@ void PlayerControlFps::finishCommon() {
     World& w = world();
     PrefStore& prefs = w.prefs();
     PlayerSave::Record& s = PlayerSave::shared;
-    if (iniEASY) addCoins(w, 10);
-    if (iniMEDIUM) addCoins(w, 25);
-    if (iniHARD) addCoins(w, 50);
+    if (iniEASY) PlayerInventory::addCoins(w, 10);
+    if (iniMEDIUM) PlayerInventory::addCoins(w, 25);
+    if (iniHARD) PlayerInventory::addCoins(w, 50);
     prefs.setInt(sceneKeys(w).save, 100);
     // Best minutes, seconds and deaths are separate minima.
     if (s.detik < s.saveHIGHSCOREdetik) {

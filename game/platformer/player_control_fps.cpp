@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/joystick.h"
 #include "game/common/clamped.h"
 #include "game/stall/player_inventory.h"
@@ -66,16 +67,14 @@ void PlayerControlFps::onStart() {
     sudahkenaCHECKPOINT = true;
     startRoutine("aktifkanbool", aktifkanbool());
 
-    interval_checkpoint = prefs.getInt("interval_checkpoint", 1);
+    interval_checkpoint = storedFieldValue(prefs, LOMPAT_STORE_FIELD(PlayerControlFps, interval_checkpoint), 1);
 
-    const auto skills = skillCharges();
-    for (int i = 0; i < 5; ++i) {
-        *skills[i] = 2;
-        const std::string key = numberKey("save_skill", i + 1);
-        *skills[i] = prefs.getInt(key, 2);
+    for (int n = 1; n <= 5; ++n) {
+        const StoredField<Record, int>& stock = skillStock(n);
+        shared.*stock.member = storedFieldValue(prefs, stock, 2);
         // The two first uses are stored, so the skill buttons and the shop, which read
         // the store, see the same stock as the runner.
-        if (!prefs.hasKey(key)) prefs.setInt(key, *skills[i]);
+        if (!prefs.hasKey(stock.key())) saveField(prefs, shared, stock);
     }
 
     posxAWAL = posyAWAL = poszAWAL = 0;
@@ -142,10 +141,9 @@ void PlayerControlFps::onFrame() {
     if (sphere_detect) sphere_detect->setEnabled(sedang_di_TANAHANIM);
 
     if (in.getKeyDown(Key::Z)) {
-        const auto skills = skillCharges();
-        for (int i = 0; i < 5; ++i) {
-            *skills[i] = 100;
-            w.prefs().setInt(numberKey("save_skill", i + 1), 100);
+        for (int n = 1; n <= 5; ++n) {
+            shared.*skillStock(n).member = 100;
+            saveField(w.prefs(), shared, skillStock(n));
         }
     }
 
@@ -166,6 +164,7 @@ void PlayerControlFps::onFrame() {
         shared.RESETpos = false;
     }
 
+    // The cheat key: coins for this run only, never stored.
     if (in.getKey(Key::Keypad0)) PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, 100000);
 
     if (anim) anim->setBool("jalan", shared.animJALAN);

@@ -5,11 +5,13 @@
 // Movement lives in player_control_fps.cpp, contacts, deaths, revive, finish and
 // restart in player_contacts.cpp, the skill buttons in player_skills.cpp.
 #pragma once
-#include <array>
+#include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
+#include "engine/scene_io/stored_field.h"
 
 namespace lompat {
 
@@ -114,12 +116,14 @@ public:
     Routine sekali_aja();
 
     static void registerType(Registry& registry);
+    // The stored stock of skill n (1 to 5): save_skill1...
+    static const StoredField<Record, int>& skillStock(int n);
+    // The store key of the skill numbered `number` in a scene's text ("3" gives "save_skill3",
+    // the key of save_skill3); the shop and the counters reach the stock by it.
+    static std::string skillStockKey(std::string_view number);
 
 private:
     enum class Death { TimeOut, Falling, Enemy };
-    static std::array<int*, 5> skillCharges() {
-        return {&shared.save_skill1, &shared.save_skill2, &shared.save_skill3, &shared.save_skill4, &shared.save_skill5};
-    }
     // Movement.
     void moveLava(float factor);
     void faceLookTarget();

@@ -1,39 +1,40 @@
 // The runner's skill buttons: jumps with a fixed upward speed, summons spawned next to
 // the runner, and the jump to the next checkpoint. Several buttons share one stock.
-#include <array>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/media/media.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/pref_store.h"
+#include "engine/scene_io/stored_field.h"
 #include "game/platformer/player_control_fps.h"
 #include "game/state/player_save.h"
-#include "game/state/pref_keys.h"
 
 namespace lompat {
 
 namespace {
 
-const std::string& stockKey(int n) {
-    static const std::array<std::string, 5> keys{numberKey("save_skill", 1), numberKey("save_skill", 2),
-                                                 numberKey("save_skill", 3), numberKey("save_skill", 4),
-                                                 numberKey("save_skill", 5)};
-    return keys[static_cast<std::size_t>(n - 1)];
-}
+using R = PlayerControlFps::Record;
+constexpr StoredField<R, int> kSkillStocks[] = {
+    LOMPAT_STORE_FIELD(R, save_skill1), LOMPAT_STORE_FIELD(R, save_skill2), LOMPAT_STORE_FIELD(R, save_skill3),
+    LOMPAT_STORE_FIELD(R, save_skill4), LOMPAT_STORE_FIELD(R, save_skill5),
+};
 
 }  // namespace
 
+const StoredField<R, int>& PlayerControlFps::skillStock(int n) { return kSkillStocks[static_cast<std::size_t>(n - 1)]; }
+
+std::string PlayerControlFps::skillStockKey(std::string_view number) { return std::string("save_skill").append(number); }
+
 int& PlayerControlFps::readStock(int n) {
-    int& count = *skillCharges()[static_cast<std::size_t>(n - 1)];
-    count = world().prefs().getInt(stockKey(n), 0);
+    int& count = shared.*skillStock(n).member;
+    count = storedFieldValue(world().prefs(), skillStock(n), 0);
     return count;
 }
 
 void PlayerControlFps::spendStock(int n) {
-    int& count = *skillCharges()[static_cast<std::size_t>(n - 1)];
-    count -= 1;
-    world().prefs().setInt(stockKey(n), count);
+    shared.*skillStock(n).member -= 1;
+    saveField(world().prefs(), shared, skillStock(n));
 }
 
 void PlayerControlFps::BTN_SKILL_1_doubleJUMP() {

@@ -3,18 +3,20 @@
 #include "game/platformer/skill_shop.h"
 
 #include "engine/core/world.h"
+#include "engine/math/number_text.h"
 #include "engine/media/media.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
+#include "game/platformer/player_control_fps.h"
 #include "game/stall/player_inventory.h"
-#include "game/state/pref_keys.h"
 
 namespace lompat {
 
 void shop_skill::onActivate() {
-    key_ = "save_skill" + namaskill_nomor;
+    key_ = PlayerControlFps::skillStockKey(namaskill_nomor);
     maxlevelskill = kStockLimit;
     btn = object().get<Button>();
     skilllevel = world().prefs().getInt(key_, 0);
@@ -43,7 +45,7 @@ void shop_skill::BELI_SKILL() {
     }
     skilllevel += 1;
     coins -= harga;
-    prefs.setInt("UANG", coins);
+    LOMPAT_SAVE(prefs, PlayerInventory::shared, UANG);
     prefs.setInt(key_, skilllevel);
     spawnHere(BERHASIL_BELI);
 }
@@ -64,7 +66,7 @@ void shop_skill::registerType(Registry& r) {
 }
 
 void buttonSKILL::onActivate() {
-    key_ = numberKey("save_skill", NOMORBERAPA);
+    key_ = PlayerControlFps::skillStockKey(numberText(NOMORBERAPA));
     btn = object().get<Button>();
 }
 

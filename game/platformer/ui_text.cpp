@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/common/clamped.h"
 #include "game/common/text_line.h"
@@ -48,6 +49,7 @@ void UItext::onFrame() {
     if (saveHIGHSCOREtimer) show(clockText(s.saveHIGHSCOREtimer, s.saveHIGHSCOREdetik));
     if (iniUANG) {
         show(TextLine().add(PlayerInventory::shared.UANG).add(" :").view());
+        // The cheat key: coins for this run only, never stored.
         if (world().input().getKeyDown(Key::P)) PlayerInventory::shared.UANG = addClamped(PlayerInventory::shared.UANG, 100);
     }
     if (iniTUNGTUNG) show(TextLine().add(s.scoreTUNGTUNG).view());
@@ -59,9 +61,8 @@ void UItext::onFrame() {
         show(TextLine().add("0").add(minutes).add(seconds >= 10 ? ":" : ":0").add(seconds).view());
     }
     if (iniSENSITIVE && slider) {
-        static const std::string key = "speedsensitivetambahan";
         PlayerSave::shared.speedsensitivetambahan = slider->value;
-        world().prefs().setFloat(key, slider->value);
+        LOMPAT_SAVE(world().prefs(), PlayerSave::shared, speedsensitivetambahan);
     }
 }
 

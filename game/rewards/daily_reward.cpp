@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/state/pref_keys.h"
@@ -52,7 +53,7 @@ void DailyReward::AMBIL_REWARD_TERAKHIR() {
         prefs.setInt(claimKey(day), 0);
         prefs.setInt(claimKey(day + 1), 0);
     }
-    prefs.setInt("SAVE_Tanggal", 1);
+    saveFieldValue(prefs, LOMPAT_STORE_FIELD(ADMOBFULLSETTING::Record, SAVE_Tanggal), 1);
     showClaimed();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
 #include "engine/ui/ui.h"
-#include "game/common/clamped.h"
 #include "game/common/text_line.h"
 #include "game/stall/player_inventory.h"
 
@@ -17,9 +16,7 @@ void HadiahReward::onActivate() {
 }
 
 void HadiahReward::CLAIM_REWARD() {
-    int& coins = PlayerInventory::shared.UANG;
-    coins = addClamped(coins, randomcoin);
-    world().prefs().setInt("UANG", coins);
+    PlayerInventory::addCoins(world(), randomcoin);
 }
 
 void HadiahReward::registerType(Registry& r) {

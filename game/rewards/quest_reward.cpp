@@ -5,15 +5,12 @@
 #include "engine/math/number_text.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/common/text_line.h"
 
 namespace lompat {
-
-namespace {
-const std::string kMinutesPlayed = "menit_bermain";
-}  // namespace
 
 ButtonColors ButtonColors::of(const Button& button) {
     return ButtonColors{button.normalColor, button.pressedColor, button.disabledColor};
@@ -61,7 +58,7 @@ void QuestReward::onFrame() {
         setDescription("Quest complete");
         return;
     }
-    const float played = world().prefs().getFloat(kMinutesPlayed, 0);
+    const float played = storedFieldValue(world().prefs(), LOMPAT_STORE_FIELD(ADMOBFULLSETTING::Record, menit_bermain), 0.f);
     if (b) b->interactable = played >= QUEST_berapa_menit;
     if (waitingFor_ != QUEST_berapa_menit) {
         waiting_ = description(QUEST_berapa_menit);

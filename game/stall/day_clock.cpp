@@ -5,6 +5,7 @@
 #include "engine/media/media.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/common/text_line.h"
 #include "game/stall/player_inventory.h"
@@ -35,16 +36,16 @@ void UIjamsiangmalam::tick() {
         s.JAM += 1;
         if (s.JAM >= 12) {
             s.JAMSORE -= 1;
-            prefs.setInt("JAMSORE", s.JAMSORE);
+            LOMPAT_SAVE(prefs, s, JAMSORE);
         }
         s.MENIT = 0;
     }
     if (s.JAM == 12) {
         s.JAMSORE = 12;
-        prefs.setInt("JAMSORE", s.JAMSORE);
+        LOMPAT_SAVE(prefs, s, JAMSORE);
     }
     show();
-    prefs.setInt("JAM", s.JAM);
+    LOMPAT_SAVE(prefs, s, JAM);
 }
 
 void UIjamsiangmalam::show() {

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "game/ads/admob_full_setting.h"
 #include "game/common/clamped.h"
 #include "game/state/mainmenu.h"
@@ -18,26 +19,28 @@ namespace {
 
 using R = PlayerInventory::Record;
 
-// One topping: its stock and the stock's store key, whether it is chosen, and its mark
-// on the bowl last prepared.
+// One topping: its stored stock, whether it is chosen, and its mark on the bowl last prepared.
 struct Topping {
-    const char* stockKey;
-    int R::*stock;
+    StoredField<R, int> stockField;
     bool R::*chosen;
     bool R::*used;
 };
 // The order bowls are prepared in.
 constexpr Topping kToppings[] = {
-    {"stokPANGSIT", &R::stokPANGSIT, &R::pakaiPANGSIT, &R::sudahpakaiPANGSIT},
-    {"stokTOGE", &R::stokTOGE, &R::pakaiTOGE, &R::sudahpakaiTOGE},
-    {"stokBIHUN", &R::stokBIHUN, &R::pakaiBIHUN, &R::sudahpakaiBIHUN},
-    {"stokMIE", &R::stokMIE, &R::pakaiMIE, &R::sudahpakaiMIE},
+    {LOMPAT_STORE_FIELD(R, stokPANGSIT), &R::pakaiPANGSIT, &R::sudahpakaiPANGSIT},
+    {LOMPAT_STORE_FIELD(R, stokTOGE), &R::pakaiTOGE, &R::sudahpakaiTOGE},
+    {LOMPAT_STORE_FIELD(R, stokBIHUN), &R::pakaiBIHUN, &R::sudahpakaiBIHUN},
+    {LOMPAT_STORE_FIELD(R, stokMIE), &R::pakaiMIE, &R::sudahpakaiMIE},
+};
+constexpr StoredField<R, int> kMeatballStocks[] = {
+    LOMPAT_STORE_FIELD(R, stokBAKSO1), LOMPAT_STORE_FIELD(R, stokBAKSO2), LOMPAT_STORE_FIELD(R, stokBAKSO3),
+    LOMPAT_STORE_FIELD(R, stokBAKSO4), LOMPAT_STORE_FIELD(R, stokBAKSO5), LOMPAT_STORE_FIELD(R, stokBAKSO6),
 };
 
 void storeStocks(PrefStore& prefs) {
     R& s = PlayerInventory::shared;
-    for (const Topping& t : kToppings) prefs.setInt(t.stockKey, s.*t.stock);
-    for (int kind = 1; kind <= 6; ++kind) prefs.setInt(PlayerInventory::meatballStockKey(kind), *PlayerInventory::meatballStock(kind));
+    for (const Topping& t : kToppings) saveField(prefs, s, t.stockField);
+    for (const StoredField<R, int>& stock : kMeatballStocks) saveField(prefs, s, stock);
 }
 
 }  // namespace
@@ -54,16 +57,20 @@ int* PlayerInventory::meatballStock(int kind) {
     }
 }
 
-const char* PlayerInventory::meatballStockKey(int kind) {
-    static constexpr const char* keys[] = {"stokBAKSO1", "stokBAKSO2", "stokBAKSO3", "stokBAKSO4", "stokBAKSO5", "stokBAKSO6"};
-    return kind >= 1 && kind <= 6 ? keys[kind - 1] : nullptr;
+const StoredField<PlayerInventory::Record, int>* PlayerInventory::meatballStockField(int kind) {
+    return kind >= 1 && kind <= 6 ? &kMeatballStocks[kind - 1] : nullptr;
+}
+
+int PlayerInventory::addCoins(World& world, long long coins) {
+    shared.UANG = addClamped(shared.UANG, coins);
+    LOMPAT_SAVE(world.prefs(), shared, UANG);
+    return shared.UANG;
 }
 
 int PlayerInventory::payForBowl(World& world, int kind, int toppings) {
     if (kind < 1 || kind > 6) return 0;
     int pay = kStockPrice[static_cast<std::size_t>(kind - 1)] * 5 / 4 + 600 * toppings;
-    shared.UANG = addClamped(shared.UANG, pay);
-    world.prefs().setInt("UANG", shared.UANG);
+    addCoins(world, pay);
     return pay;
 }
 
@@ -71,15 +78,15 @@ bool PlayerInventory::inStock() {
     const int* meatballs = meatballStock(shared.iniBAKSONOMORBERAPA);
     if (!meatballs || *meatballs <= 0) return false;
     for (const Topping& t : kToppings)
-        if (shared.*t.chosen && shared.*t.stock <= 0) return false;
+        if (shared.*t.chosen && shared.*t.stockField.member <= 0) return false;
     return true;
 }
 
 void PlayerInventory::onStart() {
     PrefStore& p = world().prefs();
     Record& s = shared;
-    s.JAM = p.getInt("JAM", 7);
-    s.JAMSORE = p.getInt("JAMSORE", 12);
+    s.JAM = storedFieldValue(p, LOMPAT_STORE_FIELD(R, JAM), 7);
+    s.JAMSORE = storedFieldValue(p, LOMPAT_STORE_FIELD(R, JAMSORE), 12);
     // An hour the clock never shows would stand still (below 0) or light the street a
     // hundredfold (a mirror beyond noon's 12): such a store starts the day afresh.
     if (s.JAM < 0 || s.JAM > 24) s.JAM = 7;
@@ -93,17 +100,14 @@ void PlayerInventory::onStart() {
     }
     // A fresh stall has nobody in it: customers of an earlier visit left with their scene.
     s.jumlahPEMBELI = 0;
-    s.UANG = p.getInt("UANG", s.UANG);
-    s.skinPLAYER = p.getInt("skinPLAYER", s.skinPLAYER);
-    s.maksimalSKINPLAYER = p.getInt("maksimalSKINPLAYER", s.maksimalSKINPLAYER);
-    for (int kind = 1; kind <= 6; ++kind) {
-        int* stock = meatballStock(kind);
-        *stock = p.getInt(meatballStockKey(kind), *stock);
-    }
-    for (const Topping& t : kToppings) s.*t.stock = p.getInt(t.stockKey, s.*t.stock);
-    s.BAKSOSUDAHLEVELBERAPA = p.getInt("BAKSOSUDAHLEVELBERAPA", s.BAKSOSUDAHLEVELBERAPA);
-    s.KECEPATANMASAKLEVELBERAPA = p.getInt("KECEPATANMASAKLEVELBERAPA", s.KECEPATANMASAKLEVELBERAPA);
-    s.MEJALEVELBERAPA = p.getInt("MEJALEVELBERAPA", s.MEJALEVELBERAPA);
+    LOMPAT_LOAD(p, s, UANG);
+    LOMPAT_LOAD(p, s, skinPLAYER);
+    LOMPAT_LOAD(p, s, maksimalSKINPLAYER);
+    for (const StoredField<R, int>& stock : kMeatballStocks) loadField(p, s, stock);
+    for (const Topping& t : kToppings) loadField(p, s, t.stockField);
+    LOMPAT_LOAD(p, s, BAKSOSUDAHLEVELBERAPA);
+    LOMPAT_LOAD(p, s, KECEPATANMASAKLEVELBERAPA);
+    LOMPAT_LOAD(p, s, MEJALEVELBERAPA);
     // Stored levels below the first (a store from elsewhere) start from level 1: a table
     // level below 1 would bring no customer ever and sell no upgrade. An outfit worn that
     // is not one of the twelve would leave the cook without clothes: it becomes outfit 1.
@@ -124,7 +128,8 @@ void PlayerInventory::boolPANGSIT(bool on) { shared.pakaiPANGSIT = on; }
 void PlayerInventory::MULAI_MASAK() {
     for (const Topping& t : kToppings) {
         bool chosen = shared.*t.chosen;
-        if (chosen) shared.*t.stock = addClamped(shared.*t.stock, -1);
+        int& stock = shared.*t.stockField.member;
+        if (chosen) stock = addClamped(stock, -1);
         shared.*t.used = chosen;
     }
     if (int* stock = meatballStock(shared.iniBAKSONOMORBERAPA)) *stock = addClamped(*stock, -1);
@@ -133,7 +138,7 @@ void PlayerInventory::MULAI_MASAK() {
 
 void PlayerInventory::RESETTAMBAHANHARGA() {
     for (const Topping& t : kToppings)
-        if (shared.*t.used && shared.*t.stock <= 0) shared.*t.used = false;
+        if (shared.*t.used && shared.*t.stockField.member <= 0) shared.*t.used = false;
 }
 
 void PlayerInventory::btn_TIDUR() {

@@ -1,11 +1,12 @@
 // PlayerInventory: the stall's shared record (money, stock, the topping choice, upgrade
 // levels, outfits, customer counts and the day clock) and the stall component that loads
 // it, prepares bowls and puts the player to sleep. Its coin total UANG is the one coin
-// total of all scenes; every writer stores it under "UANG" at once.
+// total of all scenes; every writer stores it at once (addCoins, or LOMPAT_SAVE after a spend).
 #pragma once
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/scene_io/stored_field.h"
 
 namespace lompat {
 
@@ -40,8 +41,11 @@ public:
     static constexpr std::array<int, 6> kStockPrice = {8000, 9000, 10500, 14000, 17000, 20000};
     // The stock of meatball kind 1..6; nullptr for any other kind.
     static int* meatballStock(int kind);
-    // Its store key ("stokBAKSO1"...); nullptr for any other kind.
-    static const char* meatballStockKey(int kind);
+    // Its stored field (stokBAKSO1...); nullptr for any other kind.
+    static const StoredField<Record, int>* meatballStockField(int kind);
+    // Adds coins to UANG, stopping at either end of an int, and stores the total at once:
+    // the one way coins are earned. Returns the new total.
+    static int addCoins(World& world, long long coins);
     // A correctly served bowl pays 1.25 times its kind's stock price plus 600 per ordered
     // topping; the money is stored at once. Returns what was paid.
     static int payForBowl(World& world, int kind, int toppings);

@@ -7,12 +7,15 @@
 #include "engine/media/media.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
 #include "game/common/clamped.h"
 #include "game/stall/player_inventory.h"
 
 namespace lompat {
 namespace {
+
+using Stall = PlayerInventory::Record;
 
 constexpr std::array<int, 5> kMeatballUpgrade = {50000, 100000, 150000, 200000, 250000};
 constexpr std::array<int, 5> kCookingUpgrade = {20000, 40000, 60000, 80000, 100000};
@@ -34,28 +37,27 @@ void PlayerShop::notice(const Template* t) {
     world().spawn(*t, at.position(), at.rotation());
 }
 
-void PlayerShop::buy(int price, int& field, const char* key) {
-    int& money = PlayerInventory::shared.UANG;
-    if (money < price) {
+void PlayerShop::buy(int price, StoredField<Stall, int> item) {
+    Stall& s = PlayerInventory::shared;
+    if (s.UANG < price) {
         notice(KURANG_UANG);
         return;
     }
-    money -= price;
-    field = addClamped(field, 1);
+    s.UANG -= price;
+    s.*item.member = addClamped(s.*item.member, 1);
     PrefStore& prefs = world().prefs();
-    prefs.setInt("UANG", money);
-    prefs.setInt(key, field);
+    LOMPAT_SAVE(prefs, s, UANG);
+    saveField(prefs, s, item);
     notice(BERHASIL_BELI);
 }
 
-void PlayerShop::BELI_TOGE() { buy(kToppingPrice, PlayerInventory::shared.stokTOGE, "stokTOGE"); }
-void PlayerShop::BELI_BIHUN() { buy(kToppingPrice, PlayerInventory::shared.stokBIHUN, "stokBIHUN"); }
-void PlayerShop::BELI_MIE() { buy(kToppingPrice, PlayerInventory::shared.stokMIE, "stokMIE"); }
-void PlayerShop::BELI_PANGSIT() { buy(kToppingPrice, PlayerInventory::shared.stokPANGSIT, "stokPANGSIT"); }
+void PlayerShop::BELI_TOGE() { buy(kToppingPrice, LOMPAT_STORE_FIELD(Stall, stokTOGE)); }
+void PlayerShop::BELI_BIHUN() { buy(kToppingPrice, LOMPAT_STORE_FIELD(Stall, stokBIHUN)); }
+void PlayerShop::BELI_MIE() { buy(kToppingPrice, LOMPAT_STORE_FIELD(Stall, stokMIE)); }
+void PlayerShop::BELI_PANGSIT() { buy(kToppingPrice, LOMPAT_STORE_FIELD(Stall, stokPANGSIT)); }
 
 void PlayerShop::buyStock(int kind) {
-    buy(PlayerInventory::kStockPrice[static_cast<std::size_t>(kind - 1)], *PlayerInventory::meatballStock(kind),
-        PlayerInventory::meatballStockKey(kind));
+    buy(PlayerInventory::kStockPrice[static_cast<std::size_t>(kind - 1)], *PlayerInventory::meatballStockField(kind));
 }
 void PlayerShop::BELI_STOK_BAKSO1() { buyStock(1); }
 void PlayerShop::BELI_STOK_BAKSO2() { buyStock(2); }
@@ -67,17 +69,17 @@ void PlayerShop::BELI_STOK_BAKSO6() { buyStock(6); }
 // At the top level (or outside the table) an upgrade does nothing at all.
 void PlayerShop::BELI_UPGRADE_BAKSO() {
     int& level = PlayerInventory::shared.BAKSOSUDAHLEVELBERAPA;
-    if (int price = upgradePrice(kMeatballUpgrade, level)) buy(price, level, "BAKSOSUDAHLEVELBERAPA");
+    if (int price = upgradePrice(kMeatballUpgrade, level)) buy(price, LOMPAT_STORE_FIELD(Stall, BAKSOSUDAHLEVELBERAPA));
 }
 
 void PlayerShop::BELI_UPGRADE_KECEPATANMASAK() {
     int& level = PlayerInventory::shared.KECEPATANMASAKLEVELBERAPA;
-    if (int price = upgradePrice(kCookingUpgrade, level)) buy(price, level, "KECEPATANMASAKLEVELBERAPA");
+    if (int price = upgradePrice(kCookingUpgrade, level)) buy(price, LOMPAT_STORE_FIELD(Stall, KECEPATANMASAKLEVELBERAPA));
 }
 
 void PlayerShop::BELI_UPGRADE_LEVEL_MEJA() {
     int& level = PlayerInventory::shared.MEJALEVELBERAPA;
-    if (int price = upgradePrice(kTableUpgrade, level)) buy(price, level, "MEJALEVELBERAPA");
+    if (int price = upgradePrice(kTableUpgrade, level)) buy(price, LOMPAT_STORE_FIELD(Stall, MEJALEVELBERAPA));
 }
 
 // With every outfit unlocked the shop answers as if the money were short.
@@ -87,7 +89,7 @@ void PlayerShop::BELI_UPGRADE_LEVEL_BAJU() {
         notice(KURANG_UANG);
         return;
     }
-    buy(kOutfitPrice, unlocked, "maksimalSKINPLAYER");
+    buy(kOutfitPrice, LOMPAT_STORE_FIELD(Stall, maksimalSKINPLAYER));
 }
 
 void PlayerShop::registerType(Registry& r) {
@@ -128,7 +130,7 @@ void SkinPlayer::onFrame() {
 
 void SkinPlayer::GANTIBAJU() {
     PlayerInventory::shared.skinPLAYER = iniNOMOR;
-    world().prefs().setInt("skinPLAYER", iniNOMOR);
+    LOMPAT_SAVE(world().prefs(), PlayerInventory::shared, skinPLAYER);
 }
 
 void SkinPlayer::registerType(Registry& r) {

@@ -3,6 +3,7 @@
 // outfit is unlocked) or on an outfit's mesh (shown while it is worn).
 #pragma once
 #include "engine/core/component.h"
+#include "game/stall/player_inventory.h"
 
 namespace lompat {
 
@@ -34,8 +35,8 @@ public:
     static void registerType(Registry& registry);
 
 private:
-    // Takes the price and adds 1 to the field, storing both, or shows why not.
-    void buy(int price, int& field, const char* key);
+    // Takes the price and adds 1 to `item` (a stock or a level), storing both, or shows why not.
+    void buy(int price, StoredField<PlayerInventory::Record, int> item);
     void buyStock(int kind);
     void notice(const Template* t);
 };

@@ -4,14 +4,17 @@
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "engine/ui/ui.h"
+#include "game/state/player_save.h"
+#include "game/state/pref_keys.h"
 
 namespace lompat {
 
 void aktiflevelberapa::onActivate() {
     PrefStore& prefs = world().prefs();
     if (LEVELingame) {
-        if (prefs.getInt("selectlevel", 0) == selectlevelberapa) {
+        if (storedFieldValue(prefs, LOMPAT_STORE_FIELD(PlayerSave::Record, selectlevel), 0) == selectlevelberapa) {
             setActive(ALLOBJECT, true);
         } else {
             world().destroy(object());
@@ -21,14 +24,15 @@ void aktiflevelberapa::onActivate() {
     if (LEVELSELECT_ui) {
         btn = object().get<Button>();
         text = object().getInChildren<Text>();
-        const int stored = unlockValue(inilevelberapa, prefs.getInt("level" + inilevelberapa, 0));
+        const int stored = unlockValue(inilevelberapa, prefs.getInt(levelKey(inilevelberapa), 0));
         if (text) text->text = label(stored, selectlevelberapa);
         if (btn && !isOpen(stored, selectlevelberapa)) btn->interactable = false;
     }
 }
 
 void aktiflevelberapa::SELECT_LEVEL() {
-    world().prefs().setInt("selectlevel", selectlevelberapa);
+    // The store only: the level scene reads the choice when it starts.
+    saveFieldValue(world().prefs(), LOMPAT_STORE_FIELD(PlayerSave::Record, selectlevel), selectlevelberapa);
     startRoutine("pindahlevel", pindahlevel());
 }
 
@@ -63,7 +67,7 @@ void panelselectlevel::showPage() {
 
 void btnSELECTLEVEL::GANTI_MAP() { world().loadScene(NAMA_SCENE); }
 
-void bukalevel::onActivate() { world().prefs().setInt("level" + inilevelberapa, selectlevelberapa); }
+void bukalevel::onActivate() { world().prefs().setInt(levelKey(inilevelberapa), selectlevelberapa); }
 
 void aktiflevelberapa::registerType(Registry& r) {
     using A = aktiflevelberapa;

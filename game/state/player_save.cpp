@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene_io/registry.h"
+#include "engine/scene_io/stored_field.h"
 #include "game/common/clamped.h"
 #include "game/state/pref_keys.h"
 
@@ -18,17 +19,17 @@ void PlayerSave::onStart() {
     Record& s = shared;
 
     s.jumlahMUSUH = 21;
-    s.LEVELBERAPASEKARANG = prefs.getInt("LEVELBERAPASEKARANG", s.LEVELBERAPASEKARANG);
+    LOMPAT_LOAD(prefs, s, LEVELBERAPASEKARANG);
     s.timer = 180;
     s.timerGAMEOVER = 60;
     s.DARAHplayer = 1;
-    (void)prefs.getInt("level1", 1);
-    prefs.setInt("level1", 1);
-    s.selectlevel = prefs.getInt("selectlevel", 1);
-    s.duit = prefs.getInt("duit", s.duit);
-    s.highscoresave = prefs.getInt("highscoresave", s.highscoresave);
-    s.MAINBERAPALAMA = prefs.getInt("MAINBERAPALAMA", s.MAINBERAPALAMA);
-    s.INImodeBERAPA = prefs.getInt("INImodeBERAPA", s.INImodeBERAPA);
+    // The first level is always open.
+    prefs.setInt(levelKey("1"), 1);
+    s.selectlevel = storedFieldValue(prefs, LOMPAT_STORE_FIELD(Record, selectlevel), 1);
+    LOMPAT_LOAD(prefs, s, duit);
+    LOMPAT_LOAD(prefs, s, highscoresave);
+    LOMPAT_LOAD(prefs, s, MAINBERAPALAMA);
+    LOMPAT_LOAD(prefs, s, INImodeBERAPA);
     s.detik = 0;
     s.saveDEAD = 0;
     s.saveSCOREtimer = 0;
@@ -49,7 +50,7 @@ Routine PlayerSave::waktuberjalan() {
     co_await wait(1);
     shared.MAINBERAPALAMA = addClamped(shared.MAINBERAPALAMA, 1);
     shared.MAINBERAPALAMAmenit = shared.MAINBERAPALAMA / 60;
-    world().prefs().setInt("MAINBERAPALAMA", shared.MAINBERAPALAMA);
+    LOMPAT_SAVE(world().prefs(), shared, MAINBERAPALAMA);
     stopRoutine("waktuberjalan");
     startRoutine("waktuberjalan", waktuberjalan());
 }

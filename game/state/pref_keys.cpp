@@ -41,6 +41,8 @@ const SceneKeys& sceneKeys(const World& world) {
     return keys;
 }
 
+std::string levelKey(std::string_view level) { return std::string("level").append(level); }
+
 std::string numberKey(std::string_view prefix, int n) {
     std::string key(prefix);
     key += numberText(n);

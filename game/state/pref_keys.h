@@ -20,6 +20,8 @@ struct SceneKeys {
     std::string posxAWAL, posyAWAL, poszAWAL, saveposX, saveposY, saveposZ, saverotY, save;
 };
 const SceneKeys& sceneKeys(const World& world);
+// Whether level `level` ("3") is open: "level3".
+std::string levelKey(std::string_view level);
 // prefix + a whole number: "save_skill" and 3 give "save_skill3".
 std::string numberKey(std::string_view prefix, int n);
 // prefix + numbers written one after another: "SAVE" 5 and 300 give "SAVE5300".

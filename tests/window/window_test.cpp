@@ -19,7 +19,9 @@
 #include "engine/core/log.h"
 #include "engine/media/media.h"
 #include "engine/render/ad_overlay.h"
+#include "engine/render/gl_dialect.h"
 #include "engine/render/image_file.h"
+#include "engine/ui/joystick.h"
 #include "engine/window/front_end.h"
 #include "game/hazards/hit_feedback.h"
 #include "game/input/player_attack.h"
@@ -72,13 +74,22 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { open(1280, 720); }
 
-    void open(int width, int height) {
+    void open(int width, int height, GlDialect dialect = preferredGlDialect()) {
+        app_.reset();
         front_ = std::make_unique<FrontEnd>(LOMPAT_CONTENT_DIR);
         FrontEndOptions o;
-        o.window = WindowOptions{width, height, false, false, "lompat window test"};
+        o.window = WindowOptions{width, height, false, false, "lompat window test", dialect};
         o.sound = false;
         std::string error;
-        if (!front_->open(o, error)) {
+        // The virtual display now and then refuses a connection (about one in thirty here,
+        // with other programs using it); a second try gets through.
+        bool opened = front_->open(o, error);
+        for (int attempt = 0; !opened && attempt < 3 && error.starts_with("no display"); ++attempt) {
+            front_ = std::make_unique<FrontEnd>(LOMPAT_CONTENT_DIR);
+            SDL_Delay(50);
+            opened = front_->open(o, error);
+        }
+        if (!opened) {
             front_.reset();
             if (inCi()) FAIL() << "no display in CI: " << error;
             GTEST_SKIP() << error << "; window tests skipped";
@@ -156,6 +167,41 @@ TEST_F(WindowTest, Level1ShowsSkyGroundRunnerAndHud) {
 // picture and the dim are plain quads, the panels flat inside their rounded edges: the
 // distance field runs on a small share of the UI's pixels (it ran on all of them), and the
 // picture is as it was.
+// The browser's dialect (OpenGL ES 3.0, as WebGL 2) on Mesa: every shader builds under its
+// version line and precisions, the shadow map's framebuffer is complete, and the menu and
+// level1 come out as the desktop dialect draws them.
+TEST_F(WindowTest, TheEsDialectDrawsTheMenuAndLevel1AsTheDesktopDialectDoes) {
+    std::vector<Shot> shots[2];
+    const GlDialect dialects[2] = {GlDialect::Core33, GlDialect::Es30};
+    for (int d = 0; d < 2; ++d) {
+        open(1280, 720, dialects[d]);
+        if (!front_) return;
+        ASSERT_EQ(glDialect(), dialects[d]);
+        const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        EXPECT_EQ(version.starts_with("OpenGL ES 3."), d == 1) << version;
+        app_->prefs().setInt("npaValue", 0);
+        app_->start("mainmenu");
+        frames(3);
+        closeDailyCalendar();
+        shots[d].push_back(shoot("menu-dialect"));
+        app_->start("level1");
+        frames(30);
+        shots[d].push_back(shoot("level1-dialect"));
+    }
+    for (std::size_t k = 0; k < shots[0].size(); ++k) {
+        const Picture &a = shots[0][k].pic, &b = shots[1][k].pic;
+        ASSERT_EQ(a.rgba.size(), b.rgba.size());
+        long long apart = 0, sum = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+            const int diff = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+            sum += diff;
+            apart += diff > 12 ? 1 : 0;
+        }
+        EXPECT_LT(double(apart) / double(a.rgba.size()), 0.002) << "scene " << k;
+        EXPECT_LT(double(sum) / double(a.rgba.size()), 0.5) << "scene " << k;
+    }
+}
+
 TEST_F(WindowTest, TheMenuUnderTheConsentQuestionShadesRoundedEdgesOnly) {
     app_->start("mainmenu");
     frames(3);
@@ -345,7 +391,7 @@ SDL_Event mouse(Uint32 type, Vec2 at) {
 }
 
 TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
-    // A window narrower than the reference aspect: the canvas is scaled and centred.
+    // A window narrower than the reference aspect: the canvas is scaled and taller.
     open(1000, 700);
     if (!front_) return;
     App& app = *app_;
@@ -364,6 +410,108 @@ TEST_F(WindowTest, AClickInTheWindowPressesAMenuButton) {
     // The scene changes 0.15 s after the press.
     for (int i = 0; i < 30 && app.world().activeScene().name != "levelselect"; ++i) frames(1);
     EXPECT_EQ(app.world().activeScene().name, "levelselect");
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, Vec2 at, const ScreenMapping& m) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = at.x / float(m.width);
+    e.tfinger.y = at.y / float(m.height);
+    return e;
+}
+
+// A phone sideways (19.5:9, at two densities), the reference and a 4:3 screen: the course
+// fills the window, the stick anchored bottom left stays in that corner at the reference's
+// scale and is drawn there, and a thumb on it walks.
+TEST_F(WindowTest, TheStickStaysInTheBottomLeftCornerAtAnyAspect) {
+    for (const auto& [w, h] : {std::pair{844, 390}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2532, 1170}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        open(w, h);
+        if (!front_) return;
+        app_->start("level1");
+        frames(3);
+        const ScreenMapping m = front_->mapping();
+        ASSERT_EQ(m.width, w);
+        ASSERT_EQ(m.height, h);
+        const float scale = std::min(float(w) / 1280, float(h) / 720);
+        Object* stick = app_->world().find("Canvas/ControlPanel/Joystick");
+        ASSERT_NE(stick, nullptr);
+        // Its centre lies 200 reference units in from the left and the bottom edges.
+        const Vec2 at = m.canvasToWindow(screenCenter(*stick));
+        EXPECT_NEAR(at.x, 200 * scale, 1.f);
+        EXPECT_NEAR(at.y, float(h) - 200 * scale, 1.f);
+        Shot s = shoot("stick");
+        ASSERT_EQ(s.pic.width, w);
+        // The knob, light, in the middle of the pad; sky above the course at the top edge.
+        const int r = static_cast<int>(25 * scale), x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        auto light = [](Vec3 c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+        EXPECT_GT(s.count({x - r, y - r, x + r, y + r}, light), 3 * r * r);
+        const Vec3 sky = s.mean({w / 2 - w / 8, h / 5, w / 2 + w / 8, h / 5 + 4});
+        EXPECT_GT(sky.b, sky.r + 0.1f);
+        // A thumb on it, moved right: the stick reads right while held, nothing once let go.
+        auto* joystick = stick->get<Joystick>();
+        ASSERT_NE(joystick, nullptr);
+        SDL_Event down = finger(SDL_FINGERDOWN, 7, at, m), move = finger(SDL_FINGERMOTION, 7, at + Vec2{60 * scale, 0}, m);
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&move);
+        frames(2);
+        EXPECT_TRUE(joystick->held());
+        EXPECT_GT(joystick->horizontal(), 0.3f);
+        EXPECT_NEAR(joystick->vertical(), 0.f, 0.05f);
+        SDL_Event up = finger(SDL_FINGERUP, 7, at + Vec2{60 * scale, 0}, m);
+        SDL_PushEvent(&up);
+        frames(2);
+        EXPECT_FALSE(joystick->held());
+    }
+}
+
+// A window resized by the player: the next frames lay the canvases out at the new size,
+// the stick in its corner again.
+TEST_F(WindowTest, AResizedWindowLaysTheUiOutAgain) {
+    app_->start("level1");
+    frames(2);
+    SDL_SetWindowSize(front_->window().sdl(), 844, 390);
+    for (int i = 0; i < 20 && front_->mapping().width != 844; ++i) {
+        SDL_Delay(10);
+        frames(1);
+    }
+    frames(1);
+    const ScreenMapping m = front_->mapping();
+    ASSERT_EQ(m.width, 844);
+    ASSERT_EQ(m.height, 390);
+    EXPECT_NEAR(Canvas::screenSize().x, 844.f * 720 / 390, 0.1f);
+    EXPECT_NEAR(Canvas::screenSize().y, 720.f, 0.1f);
+    const Vec2 at = m.canvasToWindow(screenCenter(*app_->world().find("Canvas/ControlPanel/Joystick")));
+    EXPECT_NEAR(at.x, 200.f * 390 / 720, 1.f);
+    EXPECT_NEAR(at.y, 390.f - 200.f * 390 / 720, 1.f);
+    EXPECT_EQ(shoot("resized").pic.width, 844);
+}
+
+// Held upright the game asks to be turned sideways, and a press on what lies under the
+// notice does nothing.
+TEST_F(WindowTest, HeldUprightTheGameAsksToBeTurned) {
+    open(390, 844);
+    if (!front_) return;
+    app_->prefs().setInt("npaValue", 0);
+    app_->start("mainmenu");
+    frames(3);
+    closeDailyCalendar();
+    Shot s = shoot("upright");
+    // The notice's deep blue over the whole window, its light letters across the middle.
+    const Vec3 top = s.mean({0, 0, 390, 200}), bottom = s.mean({0, 644, 390, 844});
+    for (Vec3 c : {top, bottom}) {
+        EXPECT_NEAR(c.r, 0.1f, 0.03f);
+        EXPECT_NEAR(c.b, 0.24f, 0.03f);
+    }
+    EXPECT_GT(s.count({20, 372, 370, 472}, [](Vec3 c) { return c.r > 0.8f && c.g > 0.8f; }), 300);
+    const ScreenMapping m = front_->mapping();
+    const Vec2 play = m.canvasToWindow(screenCenter(*app_->world().find("Canvas/Play")));
+    SDL_Event down = finger(SDL_FINGERDOWN, 3, play, m), up = finger(SDL_FINGERUP, 3, play, m);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    frames(30);
+    EXPECT_EQ(app_->world().activeScene().name, "mainmenu");
 }
 
 TEST_F(WindowTest, AFullScreenAdCoversTheGameUntilItsCloseButton) {

@@ -37,10 +37,11 @@ TEST(InputBridge, KeysByTheEngineNames) {
 }
 
 TEST(InputBridge, MouseIsThePrimaryPointerInCanvasUnits) {
-    // A window twice the reference width and as tall: the canvas is centred, scale 1.
+    // A window twice the reference width and as tall: scale 1, the canvas as wide as the
+    // window, so a pixel is a canvas unit from the window's own left edge.
     const ScreenMapping m = ScreenMapping::fit(2560, 720);
     EXPECT_FLOAT_EQ(m.scale, 1.f);
-    EXPECT_FLOAT_EQ(m.offsetX, 640.f);
+    EXPECT_FLOAT_EQ(m.canvas.x, 2560.f);
     Input in;
     InputBridge bridge;
     SDL_Event e{};
@@ -53,7 +54,7 @@ TEST(InputBridge, MouseIsThePrimaryPointerInCanvasUnits) {
     ASSERT_EQ(in.pointerEvents().size(), 1u);
     EXPECT_EQ(in.pointerEvents()[0].id, -1);
     EXPECT_EQ(in.pointerEvents()[0].phase, PointerPhase::Down);
-    EXPECT_FLOAT_EQ(in.mousePosition().x, 100.f);
+    EXPECT_FLOAT_EQ(in.mousePosition().x, 740.f);
     EXPECT_FLOAT_EQ(in.mousePosition().y, 50.f);
     EXPECT_TRUE(in.getMouseButtonDown(0));
 
