@@ -1,11 +1,14 @@
-// Counts heap allocations of the whole process, so a benchmark can show a steady frame
+// Counts the heap allocations of the whole process through operator new (C code, Mesa
+// included, allocates through malloc and is not seen), so a benchmark can show a steady frame
 // allocates nothing, and the bytes live on the heap with their peak, so one can bound the
 // memory a task takes. Include in exactly one source file of a benchmark binary.
 #pragma once
 #include <atomic>
 #include <cstdlib>
 #include <malloc.h>
+#include <execinfo.h>
 #include <new>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,19 @@
 
 namespace bench {
 inline std::atomic<long long> allocations{0};
+// While set, each allocation writes its call stack to stderr (resolve the addresses with
+// addr2line): what a benchmark that fails on allocations runs to find them.
+inline bool traceAllocs = false;
+inline thread_local bool inTrace = false;
+inline void trace() {
+    if (!traceAllocs || inTrace) return;
+    inTrace = true;
+    void* frames[40];
+    const int n = backtrace(frames, 40);
+    static constexpr char kMark[] = "== allocation\n";
+    if (write(2, kMark, sizeof kMark - 1) > 0) backtrace_symbols_fd(frames, n, 2);
+    inTrace = false;
+}
 inline std::atomic<long long> liveBytes{0};
 inline std::atomic<long long> peakBytes{0};
 // The peak from here on starts at what is live now.
@@ -43,6 +59,7 @@ void timeSteadyFrames(benchmark::State& state, const long long& frames, Step ste
 
 void* operator new(std::size_t n) {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    bench::trace();
     if (void* p = std::malloc(n ? n : 1)) {
         bench::noteAllocated(p);
         return p;

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -84,8 +85,11 @@ void timeFrames(benchmark::State& state, lompat::App& app, lompat::FrontEnd& fro
     gameSeconds = drawSeconds = 0;
     drawCalls = uiPixels = gameAllocs = drawAllocs = 0;
     const long long warmFrames = frames;
+    // LOMPAT_TRACE_ALLOCS=1: the call stack of each allocation in the timed frames.
+    bench::traceAllocs = std::getenv("LOMPAT_TRACE_ALLOCS") != nullptr;
     const double cpuBefore = processSeconds(), mainBefore = mainThreadSeconds();
     for (auto _ : state) frame();
+    bench::traceAllocs = false;
     const double n = static_cast<double>(std::max<long long>(frames - warmFrames, 1));
     const double cpuSeconds = processSeconds() - cpuBefore, mainSeconds = mainThreadSeconds() - mainBefore;
     state.counters["game_ms"] = gameSeconds / n * 1e3;

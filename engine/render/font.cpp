@@ -1,6 +1,7 @@
 // The glyph atlas over stb_truetype's packer.
 #include "engine/render/font.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -34,7 +35,10 @@ struct Font::Size {
     float ascent = 0, line = 0;
 };
 
-Font::Font() : impl_(std::make_unique<Impl>()) {}
+Font::Font() : impl_(std::make_unique<Impl>()) {
+    sizes_.reserve(kMostSizes);
+    slot_.fill(-1);
+}
 
 Font::~Font() {
     if (impl_->packing) stbtt_PackEnd(&impl_->pack);
@@ -73,25 +77,32 @@ void Font::reset() {
     stbtt_PackBegin(&impl_->pack, atlas_.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr);
     impl_->packing = true;
     sizes_.clear();
+    slot_.fill(-1);
     dirty_ = true;
 }
 
 Font::Size& Font::size(int pixelSize) {
-    auto it = sizes_.find(pixelSize);
-    if (it != sizes_.end()) return *it->second;
-    auto s = std::make_unique<Size>();
-    if (!packAll(impl_->pack, file_.data(), pixelSize, s->chars)) {
+    pixelSize = std::clamp(pixelSize, 1, kLargest);
+    if (slot_[pixelSize] >= 0) return sizes_[static_cast<std::size_t>(slot_[pixelSize])];
+    // Room for the sizes was made up front, so a text of a size first seen mid-game
+    // (a customer's order card) does not allocate; past that, the atlas starts afresh.
+    if (sizes_.size() == kMostSizes) reset();
+    Size& s = sizes_.emplace_back();
+    if (!packAll(impl_->pack, file_.data(), pixelSize, s.chars)) {
         // The atlas is full (many sizes after resizing): start it afresh with this size.
         reset();
-        packAll(impl_->pack, file_.data(), pixelSize, s->chars);
+        sizes_.emplace_back();
+        packAll(impl_->pack, file_.data(), pixelSize, sizes_.back().chars);
     }
+    Size& made = sizes_.back();
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
     float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, float(pixelSize));
-    s->ascent = float(ascent) * scale;
-    s->line = float(ascent - descent + gap) * scale;
+    made.ascent = float(ascent) * scale;
+    made.line = float(ascent - descent + gap) * scale;
+    slot_[pixelSize] = static_cast<std::int16_t>(sizes_.size() - 1);
     dirty_ = true;
-    return *sizes_.emplace(pixelSize, std::move(s)).first->second;
+    return made;
 }
 
 void Font::prepare(int pixelSize) { size(pixelSize); }

@@ -3,7 +3,7 @@
 // other characters show as '?'.
 #pragma once
 #include <cstdint>
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +52,11 @@ private:
     std::vector<unsigned char> file_;
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    std::map<int, std::unique_ptr<Size>> sizes_;
+    // The packed sizes, and each pixel size's place among them (-1: not packed).
+    static constexpr int kLargest = 255;
+    static constexpr std::size_t kMostSizes = 32;
+    std::vector<Size> sizes_;
+    std::array<std::int16_t, kLargest + 1> slot_{};
     std::vector<unsigned char> atlas_;
     GLuint texture_ = 0;
     bool dirty_ = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -70,8 +71,8 @@ void main() {
 }
 )";
 
-// Built for SHADOWS 0 (none), 1 (hard) and 2 (soft; today drawn as hard), so a scene pays
-// only for the shadows it has.
+// Built for SHADOWS 0 (none, and soft shadows laid on a flat street), 1 (hard) and 2
+// (soft elsewhere; drawn as hard), so a scene pays only for the shadows it has.
 const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec3 vColor;
@@ -132,6 +133,29 @@ void main() { gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3)
 
 const char* kDepthFragment = R"(
 void main() {}
+)";
+
+// A caster pressed flat onto the ground along the light, darkening the ground it covers
+// (multiplied in); nothing past the ground's edges.
+const char* kGroundShadowVertex = LOMPAT_MESH_INPUTS R"(
+uniform mat4 uFlatten;
+out vec2 vGround;
+void main() {
+    vec4 w = uFlatten * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
+    vGround = w.xz;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kGroundShadowFragment = R"(
+in vec2 vGround;
+uniform vec4 uGround;  // x and z least, then most
+uniform vec3 uShade;
+out vec4 fragColor;
+void main() {
+    if (vGround.x < uGround.x || vGround.y < uGround.y || vGround.x > uGround.z || vGround.y > uGround.w) discard;
+    fragColor = vec4(uShade, 1.0);
+}
 )";
 
 glm::mat4 localMatrix(const Transform& t) {
@@ -201,6 +225,7 @@ bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
         if (!lit_[mode].build(kLitVertex, fragment.c_str(), error)) return false;
     }
     if (!depth_.build(kDepthVertex, kDepthFragment, error)) return false;
+    if (!groundShadow_.build(kGroundShadowVertex, kGroundShadowFragment, error)) return false;
     glGenBuffers(1, &instanceVbo_);
     for (const MeshData& data : kit.meshes()) {
         GpuMesh g;
@@ -297,11 +322,18 @@ void SceneRenderer::collect(Object& o, const glm::mat4& parent, bool inCanvas) {
     for (Object* child : o.children()) collect(*child, world, inCanvas);
 }
 
-// A wide flat slab (the street's ground) can only shade what lies under it: it casts no
-// shadow, which spares the shadow pass its largest fill.
-static bool flatSlab(const glm::mat4& model, Vec3 halfSize) {
+// Half the size of the world's box around a mesh's box placed by `model`.
+static Vec3 worldHalfSize(const glm::mat4& model, Vec3 halfSize) {
     Vec3 world(0);
     for (int axis = 0; axis < 3; ++axis) world += glm::abs(Vec3(model[axis])) * halfSize[axis];
+    return world;
+}
+
+// A wide flat slab (the street's ground) can only shade what lies under it: it casts no
+// shadow, which spares the shadow pass its largest fill.
+
+static bool flatSlab(const glm::mat4& model, Vec3 halfSize) {
+    const Vec3 world = worldHalfSize(model, halfSize);
     const float across = std::min(world.x, world.z);
     return across > 5.f && world.y * 10.f < across;
 }
@@ -327,6 +359,7 @@ void SceneRenderer::cull(const glm::mat4& viewProj, std::vector<Range>& ranges, 
     const glm::mat4 t = glm::transpose(viewProj);
     Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
     for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    if (!casters) ground_ = Ground{};
     for (std::size_t i = 0; i < bucket_.size(); ++i) {
         ranges[i] = Range{upload_.size(), 0};
         const MeshData& m = *meshes_[i].data;
@@ -342,10 +375,19 @@ void SceneRenderer::cull(const glm::mat4& viewProj, std::vector<Range>& ranges, 
                     break;
                 }
             if (!inside) continue;
+            if (!casters && flatSlab(inst.model, m.halfSize)) noteGround(inst.model, m);
             upload_.push_back(inst);
             ++ranges[i].count;
         }
     }
+}
+
+void SceneRenderer::noteGround(const glm::mat4& model, const MeshData& m) {
+    const Vec3 half = worldHalfSize(model, m.halfSize);
+    const Vec3 c(model * Vec4(m.center, 1.f));
+    const float area = half.x * half.z;
+    if (ground_.found && area <= ground_.area) return;
+    ground_ = Ground{true, c.y + half.y, Vec4{c.x - half.x, c.z - half.z, c.x + half.x, c.z + half.z}, area};
 }
 
 void SceneRenderer::drawBuckets(bool shadowPass, RenderStats& stats) {
@@ -396,7 +438,8 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
     float bright = std::clamp(std::max({amb.r, amb.g, amb.b}) * 0.9f + 0.08f, 0.f, 1.f);
     glClearColor(0.55f * bright, 0.72f * bright, 0.95f * bright, 1.f);
     glViewport(0, 0, width, height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const Camera& cam = *camera_.camera;
     const float aspect = height > 0 ? float(width) / float(height) : 1.f;
@@ -460,10 +503,16 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
     }
     if (!upload_.empty()) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
 
+    // Soft shadows over a flat street fall on its ground, pressed flat along the light:
+    // a software rasterizer pays more for one shadow-map look at every pixel than for the
+    // rest of the shadows, and this needs neither the map nor the look.
+    const bool onGround = shadowLight >= 0 && lights_[static_cast<std::size_t>(shadowLight)].shadows == 2 && ground_.found &&
+                          lights_[static_cast<std::size_t>(shadowLight)].direction.y < -0.05f;
+
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    if (shadowLight >= 0) {
+    if (shadowLight >= 0 && !onGround) {
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         glViewport(0, 0, kShadowSize, kShadowSize);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -477,7 +526,7 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
         glViewport(0, 0, width, height);
     }
 
-    current_ = &lit_[shadowLight < 0 ? 0 : lights_[static_cast<std::size_t>(shadowLight)].shadows];
+    current_ = &lit_[shadowLight < 0 || onGround ? 0 : lights_[static_cast<std::size_t>(shadowLight)].shadows];
     const GlProgram& lit = *current_;
     lit.use();
     glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -497,6 +546,50 @@ void SceneRenderer::draw(World& world, int width, int height, RenderStats& stats
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glUniform1i(lit.uniform("uShadowMap"), 0);
     drawBuckets(false, stats);
+    if (onGround) drawGroundShadows(viewProj, static_cast<std::size_t>(shadowLight), Vec3{amb.r, amb.g, amb.b}, stats);
+}
+
+void SceneRenderer::drawGroundShadows(const glm::mat4& viewProj, std::size_t shadowLight, Vec3 ambient, RenderStats& stats) {
+    // What the lit shader gives the ground (facing up) with the light and in its shade.
+    const auto keyAndBounce = [](const LightInfo& l) {
+        const float d = -l.direction.y;
+        return std::pair{std::clamp(d * 0.8f + 0.2f, 0.f, 1.f), std::clamp(-d, 0.f, 1.f) * 0.18f + 0.12f};
+    };
+    Vec3 lit = ambient;
+    for (const LightInfo& l : lights_) {
+        const auto [key, bounce] = keyAndBounce(l);
+        lit += l.color * (key * 0.85f + bounce * 0.5f);
+    }
+    const LightInfo& sun = lights_[shadowLight];
+    const Vec3 shaded = lit - sun.color * (keyAndBounce(sun).first * 0.85f * 0.65f);
+    const Vec3 shade = glm::clamp(shaded / glm::max(lit, Vec3(1e-4f)), Vec3(0.f), Vec3(1.f));
+    // Onto the plane y = h along the light: p - L (p.y - h) / L.y.
+    const Vec3 L = sun.direction;
+    const float h = ground_.top + 0.01f;
+    glm::mat4 flatten(1.f);
+    flatten[1] = Vec4(-L.x / L.y, 0.f, -L.z / L.y, 0.f);
+    flatten[3] = Vec4(L.x * h / L.y, h, L.z * h / L.y, 1.f);
+
+    groundShadow_.use();
+    glUniformMatrix4fv(groundShadow_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(groundShadow_.uniform("uFlatten"), 1, GL_FALSE, glm::value_ptr(flatten));
+    glUniform4fv(groundShadow_.uniform("uGround"), 1, glm::value_ptr(ground_.bounds));
+    glUniform3fv(groundShadow_.uniform("uShade"), 1, glm::value_ptr(shade));
+    // Multiplied in once a pixel, however many shadows overlap there (the stencil counts),
+    // over the ground where it shows (the depth test, the shadow pulled a little nearer).
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.f, -4.f);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    drawBuckets(true, stats);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace lompat

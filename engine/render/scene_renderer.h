@@ -1,5 +1,6 @@
 // The 3D view: every active MeshRenderer seen by the active Camera, lit by the scene's
-// Light components and ambient light, with shadow maps where a light asks for them.
+// Light components and ambient light, with shadow maps where a light asks for them (soft
+// shadows over a flat street are laid on its ground instead).
 // Identical meshes are drawn in one instanced call each. Reads component state only.
 #pragma once
 #include <cstdint>
@@ -98,6 +99,16 @@ private:
     // Each bucket's instances in view, and those that may cast a shadow into it.
     std::vector<Range> viewRange_, shadowRange_;
     void cull(const glm::mat4& viewProj, std::vector<Range>& ranges, bool casters);
+    // The widest flat slab in view (the street), which soft shadows fall on.
+    struct Ground {
+        bool found = false;
+        float top = 0;
+        Vec4 bounds{0, 0, 0, 0};  // x and z least, then most
+        float area = 0;
+    };
+    Ground ground_;
+    void noteGround(const glm::mat4& model, const MeshData& m);
+    void drawGroundShadows(const glm::mat4& viewProj, std::size_t shadowLight, Vec3 ambient, RenderStats& stats);
     std::set<std::string, std::less<>> unknownLogged_;
     std::vector<LightInfo> lights_;
     CameraInfo camera_;
@@ -106,6 +117,7 @@ private:
     GLuint instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
     GlProgram lit_[3], depth_;  // lit without, with hard and with soft shadows
+    GlProgram groundShadow_;
     const GlProgram* current_ = nullptr;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
     static constexpr int kShadowSize = 1024;

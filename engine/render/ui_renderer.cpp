@@ -119,7 +119,15 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::init(const std::string& contentDir, const std::string& fontFile, std::string& error) {
     contentDir_ = contentDir;
-    placed_.reserve(256);  // labels over a crowd, without growing mid-game
+    // Room for a busy screen (labels over a crowd, a long text first shown mid-game), so
+    // a new high does not allocate in the frame that reaches it.
+    placed_.reserve(256);
+    vertices_.reserve(6 * kQuadRoom);
+    ordered_.reserve(6 * kQuadRoom);
+    quadBatch_.reserve(kQuadRoom);
+    batches_.reserve(256);
+    lines_.reserve(128);
+    canvases_.reserve(128);
     if (!font_.load(fontFile, error)) return false;
     for (int k = 0; k < kShaders; ++k) {
         const std::string fragment = "#define SHADER " + std::to_string(k) + "\n" + kUiFragment;

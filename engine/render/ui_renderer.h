@@ -86,6 +86,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0;
     std::size_t capacity_ = 0;
     ScreenMapping mapping_;
+    static constexpr std::size_t kQuadRoom = 4096;
     std::vector<Vertex> vertices_, ordered_;  // six a quad: as they came, and by batch
     std::vector<std::uint32_t> quadBatch_;    // each quad's batch
     struct Box {

@@ -2,6 +2,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 namespace lompat {
 
@@ -12,6 +13,14 @@ Window::~Window() {
 }
 
 bool Window::open(const WindowOptions& o, std::string& error) {
+    // A software GL driver takes and frees blocks of megabytes every frame. Left to
+    // itself, the C library maps each afresh and hands it back, and the frame's thread
+    // pays for every page again (6 ms of a 13 ms frame in the stall with its shadows):
+    // keep such blocks on the heap and the freed heap with the process.
+#ifdef M_MMAP_THRESHOLD  // the GNU C library's
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
     // A finger is a touch, never also a mouse, and the mouse never a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -11,6 +11,7 @@
 #include "game/common/text_line.h"
 #include "game/stall/inventory_record.h"
 #include "game/stall/player_inventory.h"
+#include "game/stall/serving.h"
 #include "game/stall/summon_npc.h"
 
 namespace lompat {
@@ -22,6 +23,7 @@ void NPCpembeli::onCreate() {
     constexpr std::size_t kCopiesPerBuyer = 2 * 60 + 1;
     const auto buyers = static_cast<std::size_t>(SummonNPC::capFor(4, 0));
     world().scheduler().reserve(sedangPESANTRUE(), buyers * kCopiesPerBuyer);
+    OrderCard::makeRoom(object());
 }
 
 void NPCpembeli::onActivate() {

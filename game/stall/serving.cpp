@@ -137,6 +137,12 @@ void StockText::registerType(Registry& r) { r.component<StockText>("StockText");
 
 void OrderCard::onActivate() { text_ = object().get<Text>(); }
 
+void OrderCard::makeRoom(Object& o) {
+    // The longest card: every topping.
+    if (auto* t = o.get<Text>(); t && o.get<OrderCard>()) t->text.reserve(sizeof("Bakso 99\nToge\nBihun\nMie\nPangsit"));
+    for (Object* child : o.children()) makeRoom(*child);
+}
+
 void OrderCard::onFrame() {
     const auto* c = componentOf<NPCpembeli>(customer);
     if (!c) return;

@@ -82,6 +82,9 @@ public:
 
     void onActivate() override;
     void onFrame() override;
+    // Gives the cards under `o`, shown or not, room for any order, so the order that
+    // first shows one does not allocate.
+    static void makeRoom(Object& o);
 
     static void registerType(Registry& registry);
 

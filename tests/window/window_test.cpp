@@ -301,6 +301,24 @@ TEST_F(WindowTest, StallBrightnessFollowsTheDayClock) {
     EXPECT_GT(lum(noon.mean(street)), lum(night.mean(street)) + 0.1f);
 }
 
+// The sun's soft shadows fall on the street: the cart's shade is darker than the open
+// street, which they leave as it is; switched off, the shade is gone.
+TEST_F(WindowTest, StallSoftShadowsDarkenTheStreetUnderTheCartOnly) {
+    app_->prefs().setInt("JAM", 12);
+    app_->prefs().setInt("JAMSORE", 12);
+    app_->start("stall");
+    for (const char* spawner : {"WalkerSpawner", "BuyerSpawner"}) app_->world().find(spawner)->setActive(false);
+    frames(5);
+    Shot on = shoot("shadows_on");
+    app_->world().find("Sun")->get<Light>()->setShadows(Shadows::None);
+    frames(1);
+    Shot off = shoot("shadows_off");
+    auto lum = [](Vec3 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    const Area shade{528, 245, 552, 285}, open{300, 380, 400, 450};
+    EXPECT_LT(lum(on.mean(shade)), lum(off.mean(shade)) - 0.06f);
+    EXPECT_NEAR(lum(on.mean(open)), lum(off.mean(open)), 0.01f);
+}
+
 TEST_F(WindowTest, StallHudTextsReadAtMidnight) {
     // At 01:00 the street is dark; the clock, the coins and the stock keep dark letters on
     // light plates, and the seat numbers stand on plates of their own in the scene.
