@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when any is missing:
-#   deps.sh [play|test|bench|fuzz|web]...   (no set named: all but web)
+#   deps.sh [play|test|bench|fuzz|web|webtest]...   (no set named: all but web and webtest)
 # play is the game alone; the others add their own tools to it. As root it runs apt-get;
 # otherwise it prints the one command to run.
 set -euo pipefail
@@ -13,6 +13,9 @@ fuzz=(clang libclang-rt-dev dpkg-dev)  # clang, its libFuzzer runtime and apt-ge
 # The browser build: the toolchain and node to run it, apt-get source for its libraries,
 # the newer libc++ headers its <coroutine> comes from, python3 to serve the page.
 web=(emscripten nodejs dpkg-dev libc++-14-dev python3)
+# The browser test and figures: Debian's chromium, driven by puppeteer-core from npm (npm
+# comes with this machine's nodejs; with Debian's own nodejs it is the npm package).
+webtest=(chromium nodejs)
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(test bench fuzz)
 packages=("${play[@]}")
@@ -23,7 +26,8 @@ for s in "${sets[@]}"; do
     bench) packages+=("${bench[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
     web) packages+=("${web[@]}") ;;
-    *) echo "deps.sh: unknown set '$s' (play, test, bench, fuzz, web)" >&2; exit 64 ;;
+    webtest) packages+=("${webtest[@]}") ;;
+    *) echo "deps.sh: unknown set '$s' (play, test, bench, fuzz, web, webtest)" >&2; exit 64 ;;
   esac
 done
 missing=()

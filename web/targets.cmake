@@ -16,12 +16,12 @@ target_link_options(lompat PRIVATE "SHELL:-Wl,--whole-archive ${WHOLE_ARCHIVES} 
 # fonts, preloaded at the paths the program reads), WebGL 2, saves on IndexedDB.
 set(web ${CMAKE_SOURCE_DIR}/web)
 set(fonts /usr/share/fonts/truetype/dejavu)
-add_executable(lompat_page ${web}/page_main.cpp)
+add_executable(lompat_page ${web}/page_main.cpp ${web}/test_hooks.cpp)
 target_link_libraries(lompat_page PRIVATE lompat_app lompat_window)
 set_target_properties(lompat_page PROPERTIES OUTPUT_NAME lompat SUFFIX .html
                       LINK_DEPENDS "${web}/shell.html;${web}/pre.js")
 target_link_options(lompat_page PRIVATE "SHELL:-Wl,--whole-archive ${WHOLE_ARCHIVES} -Wl,--no-whole-archive"
-                    -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
+                    -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=ccall -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
                     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
                     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
                     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
