@@ -82,7 +82,7 @@ web-test: web
 # The page in Debian's headless chromium, played by touch (tests/web/page_test.mjs), and
 # its figures (bench/web_figures.mjs). puppeteer-core comes from npm by its lockfile.
 web-node-modules:
-	@./scripts/deps.sh webtest
+	@./scripts/deps.sh web-browser
 	@command -v npm >/dev/null || { echo "the browser test needs npm (apt-get install npm)" >&2; exit 1; }
 	@cd tests/web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
 web-browser-test: web web-node-modules

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when any is missing:
-#   deps.sh [play|test|bench|fuzz|web|webtest]...   (no set named: all but web and webtest)
+#   deps.sh [play|test|bench|fuzz|web|web-browser]...   (no set named: all but the web ones)
 # play is the game alone; the others add their own tools to it. As root it runs apt-get;
 # otherwise it prints the one command to run.
 set -euo pipefail
@@ -15,7 +15,7 @@ fuzz=(clang libclang-rt-dev dpkg-dev)  # clang, its libFuzzer runtime and apt-ge
 web=(emscripten nodejs dpkg-dev libc++-14-dev python3)
 # The browser test and figures: Debian's chromium, driven by puppeteer-core from npm (npm
 # comes with this machine's nodejs; with Debian's own nodejs it is the npm package).
-webtest=(chromium nodejs)
+web_browser=(chromium)
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(test bench fuzz)
 packages=("${play[@]}")
@@ -26,8 +26,8 @@ for s in "${sets[@]}"; do
     bench) packages+=("${bench[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
     web) packages+=("${web[@]}") ;;
-    webtest) packages+=("${webtest[@]}") ;;
-    *) echo "deps.sh: unknown set '$s' (play, test, bench, fuzz, web, webtest)" >&2; exit 64 ;;
+    web-browser) packages+=("${web[@]}" "${web_browser[@]}") ;;
+    *) echo "deps.sh: unknown set '$s' (play, test, bench, fuzz, web, web-browser)" >&2; exit 64 ;;
   esac
 done
 missing=()

@@ -48,3 +48,6 @@ window.addEventListener('pagehide', function () {
 window.addEventListener('pageshow', function () {
   if (Module.lompatPlaying && document.visibilityState === 'visible') Module._lompat_page_shown(1);
 });
+
+// For the browser test: the page's state as lompat_test_probe() reports it.
+Module.lompatProbe = function () { return JSON.parse(UTF8ToString(Module._lompat_test_probe())); };

@@ -61,7 +61,6 @@ target_link_libraries(PNG::PNG INTERFACE ${web_lib}/libpng16.a ${web_lib}/libz.a
 add_library(JPEG::JPEG INTERFACE IMPORTED)
 target_include_directories(JPEG::JPEG SYSTEM INTERFACE ${web_include})
 target_link_libraries(JPEG::JPEG INTERFACE ${web_lib}/libjpeg.a)
-# Not a system folder: it must come before the toolchain's own (older) SDL headers.
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${web_include}/SDL2)
 target_link_libraries(PkgConfig::SDL2 INTERFACE ${web_lib}/libSDL2.a)
