@@ -183,8 +183,8 @@ export class Game {
   }
 }
 
-// Fingers on the screen through DevTools touch events: every event lists the fingers
-// down after it, each by its own id.
+// Fingers on the screen through DevTools touch events, each by its own id: a press or a
+// move lists every finger down, a lift only the finger that lifts (the others stay down).
 export class Fingers {
   constructor(session) {
     this.session = session;
@@ -202,8 +202,9 @@ export class Fingers {
     await this.session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.points() });
   }
   async lift(id) {
+    const p = this.down.get(id);
     this.down.delete(id);
-    await this.session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.points() });
+    await this.session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id, x: p.x, y: p.y }] });
   }
   async tap(p, id = 9) {
     await this.press(id, p);

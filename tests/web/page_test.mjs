@@ -104,17 +104,19 @@ async function run(url, browser) {
         `moved ${distance.toFixed(2)} m, z ${before[2].toFixed(2)} -> ${walked[2].toFixed(2)}`);
   check(walked[2] > before[2] + 0.3, 'pushed up, the stick walks it forward (+z)');
 
-  // A second finger on JUMP, the first still on the stick: the runner goes up.
+  // A second finger taps JUMP (a button acts on its release), the first still on the
+  // stick: the runner goes up.
   const jump = await until('the JUMP button', 5, () => game.centre('Canvas/ControlPanel/JumpButton'));
   const ground = (await position(game))[1];
   await fingers.press(2, jump);
+  await sleep(100);
+  await fingers.lift(2);
   let top = ground;
   const jumpEnd = Date.now() + 700;
   while (Date.now() < jumpEnd) {
     top = Math.max(top, (await position(game))[1]);
     await sleep(20);
   }
-  await fingers.lift(2);
   check(top > ground + 0.3, 'a second finger on JUMP lifts the runner while the stick is held',
         `y ${ground.toFixed(2)} -> ${top.toFixed(2)}`);
   const stillWalking = await position(game);
@@ -188,9 +190,13 @@ function storedText() {
   });
 }
 
-// The scenes' own colours, as their content sets them (checked against the screenshots).
-const menuColours = { distinct: 40, maxShare: 0.85 };
-const levelColours = { distinct: 40, maxShare: 0.85 };
+// The scenes' own colours, each with the least share of the picture it covers at any of the
+// sizes: the menu's sky backdrop, its green PLAY and yellow WARUNG BAKSO buttons; level1's
+// sky, the course's grass and the white of its buttons. A blank or black canvas has none.
+const menuColours = { distinct: 40, maxShare: 0.85,
+                      colours: [[[125, 185, 250], 0.2, 40], [[128, 217, 107], 0.02], [[255, 204, 76], 0.02]] };
+const levelColours = { distinct: 40, maxShare: 0.85,
+                       colours: [[[165, 205, 255], 0.2], [[118, 183, 92], 0.04], [[250, 250, 250], 0.01, 10]] };
 
 // Not blank: many colours, none covering nearly all of the picture.
 function judge(png, what, expected) {
@@ -198,8 +204,8 @@ function judge(png, what, expected) {
   const text = `${p.distinct} colours; commonest ${p.common.slice(0, 3)
     .map((c) => `rgb(${c.rgb}) ${(c.share * 100).toFixed(0)}%`).join(', ')}`;
   check(p.distinct >= expected.distinct && p.common[0].share <= expected.maxShare, `${what} is drawn`, text);
-  for (const [rgb, least] of expected.colours ?? []) {
-    const share = shareNear(png, rgb);
+  for (const [rgb, least, tolerance] of expected.colours ?? []) {
+    const share = shareNear(png, rgb, tolerance);
     check(share >= least, `${what} has its rgb(${rgb})`, `${(share * 100).toFixed(1)}% of the pixels`);
   }
 }
