@@ -4,6 +4,7 @@
 //   frames:   the frame rate at 844 x 390 on the main menu, level1, the stall and the arena.
 //   node bench/web_figures.mjs [BUILD_DIR] [SECONDS]     (make web-bench)
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { Game, launch, phone, serve, sleep } from '../tests/web/harness.mjs';
@@ -12,11 +13,11 @@ const build = path.resolve(process.argv[2] ?? 'build-web');
 const seconds = Number(process.argv[3] ?? 5);
 const starts = 5;
 
-// The first frame: the page's module exists and the game has counted a frame. Polled on
-// every animation frame from the very start of the document.
+// The first frame: the game has started and counted a frame. Polled on every animation
+// frame from the very start of the document (the module's functions answer only once it runs).
 function markFirstFrame() {
   const poll = () => {
-    if (window.Module && Module._lompat_frames && Module._lompat_frames() >= 1) {
+    if (window.Module && Module.lompatPlaying && Module._lompat_frames() >= 1) {
       window.lompatFirstFrame = performance.now();
       return;
     }
@@ -71,7 +72,11 @@ async function startTimes(url, browser) {
     await page.setViewport(phone(844, 390));
     await page.evaluateOnNewDocument(markFirstFrame);
     await page.goto(url + 'lompat.html', { waitUntil: 'load', timeout: 60000 });
-    const at = await page.waitForFunction(() => window.lompatFirstFrame, { timeout: 60000, polling: 50 });
+    const at = await page.waitForFunction(() => window.lompatFirstFrame, { timeout: 60000, polling: 50 }).catch(async (e) => {
+      const state = await page.evaluate(() => JSON.stringify({ playing: window.Module?.lompatPlaying,
+                                                               frames: window.Module?._lompat_frames?.(), shown: document.visibilityState }));
+      throw new Error(`no first frame in 60 s (${state}): ${e.message}`);
+    });
     times.push(await at.jsonValue());
     await context.close();
   }
@@ -88,7 +93,14 @@ async function frameRates(url, browser) {
   const rates = {};
   const measure = async (scene) => {
     await sleep(1000);  // past the loading frames
+    const before = await page.metrics();
     rates[scene] = await page.evaluate(countFrames, seconds * 1000);
+    const after = await page.metrics();
+    // The page's main thread: the share of the time in script (the game's frames in wasm)
+    // and in any task at all; the rest is waiting for the next frame (or for the GPU process).
+    rates[scene].script = (after.ScriptDuration - before.ScriptDuration) / rates[scene].seconds;
+    rates[scene].busy = (after.TaskDuration - before.TaskDuration) / rates[scene].seconds;
+    rates[scene].drawn = await page.evaluate(() => Module.ccall('lompat_render_stats', 'string', [], []));
   };
   await measure('mainmenu');
   await game.toLevel1();
@@ -130,8 +142,11 @@ async function main() {
     console.log(`frames at 844 x 390 over ${seconds} s (goal 60 fps):`);
     for (const [scene, r] of Object.entries(rates)) {
       console.log(`  ${scene.padEnd(9)} ${r.fps.toFixed(1)} fps (game frames ${r.engineFrames}), frame time median ` +
-                  `${r.p50.toFixed(1)} ms, 95% ${r.p95.toFixed(1)} ms, longest ${r.longest.toFixed(1)} ms`);
+                  `${r.p50.toFixed(1)} ms, 95% ${r.p95.toFixed(1)} ms, longest ${r.longest.toFixed(1)} ms; ` +
+                  `main thread ${(r.busy * 100).toFixed(0)}% busy, ${(r.script * 100).toFixed(0)}% in script; ${r.drawn}`);
     }
+    const load = os.loadavg().map((l) => l.toFixed(1)).join(' ');
+    console.log(`machine: ${os.cpus().length} cores, load average ${load} (other work slows the software GL)`);
   } finally {
     await chromium.close();
     await server.close();

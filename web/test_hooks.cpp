@@ -3,6 +3,8 @@
 //   lompat_ui_centre("Canvas/Play")        "X Y": the element's centre in canvas-element
 //                                           pixels (origin top-left), so a touch lands on it
 //   lompat_frames()                         the frames the game has run
+//   lompat_render_stats()                   the last drawn frame's draw calls, instances,
+//                                           vertices and UI pixels
 // A failure reads "error: ...". Nothing here changes the game.
 #include "web/test_hooks.h"
 
@@ -71,4 +73,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_ui_centre(const char* path) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE double lompat_frames() {
     return hookedApp ? static_cast<double>(hookedApp->world().time().frameCount) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_render_stats() {
+    if (!hookedFront) return reply("error: the game has not started");
+    const lompat::RenderStats& s = hookedFront->stats();
+    return reply("draw calls " + std::to_string(s.drawCalls) + ", instances " + std::to_string(s.instances) + ", vertices " +
+                 std::to_string(s.vertices) + ", UI pixels " + std::to_string(s.uiPixels));
 }
