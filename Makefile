@@ -79,14 +79,17 @@ web:
 web-test: web
 	@JOBS=$(JOBS) ./scripts/web_test.sh build-web
 
-# The page in Debian's headless chromium, played by touch (tests/web/page_test.mjs), and
-# its figures (bench/web_figures.mjs). puppeteer-core comes from npm by its lockfile.
+# The page in Debian's headless chromium: played by touch, elements tapped by name through
+# its test hooks (tests/web/page_test.mjs), then its start, store, offline copy and HTTP
+# client (tests/web/browser_test.js); and its figures (bench/web_figures.mjs).
+# puppeteer-core comes from npm by its lockfile.
 web-node-modules:
 	@./scripts/deps.sh web-browser
 	@command -v npm >/dev/null || { echo "the browser test needs npm (apt-get install npm)" >&2; exit 1; }
 	@cd tests/web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
 web-browser-test: web web-node-modules
-	@node tests/web/page_test.mjs build-web build-web/browser-test
+	@node tests/web/page_test.mjs build-web build-web/page-test
+	@./scripts/web_browser_test.sh build-web
 web-bench: web web-node-modules
 	@node bench/web_figures.mjs build-web
 

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "engine/core/log.h"
+#include "engine/platform/network_http.h"
 #include "engine/window/front_end.h"
 #include "web/test_hooks.h"
 
@@ -92,6 +93,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_test_probe() {
         nlohmann::json keys = nlohmann::json::array();
         for (const auto& [key, value] : page.app->prefs().entries()) keys.push_back(key);
         j["stored"] = keys;
+    }
+    text = j.dump();
+    return text.c_str();
+}
+
+// For the browser test: a request through the page's own kind of client (bundled pages
+// here, web addresses over the browser's fetch); lompat_test_answer() reports it once done.
+std::unique_ptr<NetworkHttp> testClient;
+std::shared_ptr<HttpRequest> testRequest;
+
+extern "C" EMSCRIPTEN_KEEPALIVE void lompat_test_request(const char* url) {
+    if (!testClient) testClient = std::make_unique<NetworkHttp>(HttpLimits{}, std::string(kContentDir) + "/pages");
+    testRequest = testClient->get(url);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_test_answer() {
+    static std::string text;
+    nlohmann::json j;
+    j["done"] = testRequest && testRequest->done();
+    if (j["done"]) {
+        j["status"] = testRequest->status();
+        j["bytes"] = testRequest->body().size();
+        if (testRequest->error()) j["error"] = *testRequest->error();
     }
     text = j.dump();
     return text.c_str();

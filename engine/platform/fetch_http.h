@@ -1,9 +1,9 @@
 // Web requests in the browser build, over emscripten's fetch (the browser's own HTTP): it
 // takes over NetworkHttp's web addresses as the libcurl module does on the desktop, under
 // the same entry name. Nothing blocks: answers arrive between frames. The browser decides
-// some things itself: a status of 400 or more comes without its body, there is no connect
-// timeout (only the total one) and no redirect limit of ours, and another origin's page
-// needs that server's CORS permission (without it the request fails as unreachable).
+// some things itself: whether a status of 400 or more comes with its body, redirects (no
+// limit of ours), and there is no connect timeout (only the total one); another origin's
+// page needs that server's CORS permission (without it the request fails as unreachable).
 #pragma once
 #include <memory>
 #include <set>

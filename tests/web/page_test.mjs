@@ -9,7 +9,7 @@ import path from 'node:path';
 import { Game, launch, palette, phone, readPng, serve, shareNear, sleep, until } from './harness.mjs';
 
 const build = path.resolve(process.argv[2] ?? 'build-web');
-const out = path.resolve(process.argv[3] ?? path.join(build, 'browser-test'));
+const out = path.resolve(process.argv[3] ?? path.join(build, 'page-test'));
 const started = Date.now();
 const passed = [];
 const log = (text) => console.log(`[${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
