@@ -160,9 +160,14 @@ async function run(url, browser) {
   const corner = await game.centre('Canvas/ControlPanel/Joystick');
   check(corner.x < 1024 / 2 && corner.y > 768 / 2, 'at 4:3 the stick stays in the bottom-left quarter',
         `${corner.x.toFixed(0)}, ${corner.y.toFixed(0)}`);
+  // Held upright: the notice covers the game (its dark backdrop nearly everywhere, the
+  // light text in the middle), and the course is not drawn.
   await page.setViewport(phone(390, 844));
   await sleep(300);
-  await shot('level1_upright_390x844');
+  const upright = await shot('level1_upright_390x844');
+  const backdrop = shareNear(upright, [26, 36, 61], 12), sky = shareNear(upright, levelColours.colours[0][0]);
+  check(backdrop > 0.9 && sky < 0.01, 'held upright, a notice asks to turn the phone',
+        `${(backdrop * 100).toFixed(0)}% backdrop, ${(sky * 100).toFixed(1)}% sky`);
 
   // WebGL said nothing went wrong.
   const glErrors = consoleLines.filter((l) => /GL_INVALID|GL ERROR|WebGL: |WebGL.*(error|fail|lost)/i.test(l));
