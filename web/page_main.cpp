@@ -99,12 +99,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_test_probe() {
 }
 
 // For the browser test: a request through the page's own kind of client (bundled pages
-// here, web addresses over the browser's fetch); lompat_test_answer() reports it once done.
+// here, web addresses over the browser's fetch) with a body cap of `maxBody` bytes;
+// lompat_test_answer() reports it once done.
 std::unique_ptr<NetworkHttp> testClient;
 std::shared_ptr<HttpRequest> testRequest;
 
-extern "C" EMSCRIPTEN_KEEPALIVE void lompat_test_request(const char* url) {
-    if (!testClient) testClient = std::make_unique<NetworkHttp>(HttpLimits{}, std::string(kContentDir) + "/pages");
+extern "C" EMSCRIPTEN_KEEPALIVE void lompat_test_request(const char* url, int maxBody) {
+    HttpLimits limits;
+    limits.maxBody = static_cast<std::size_t>(maxBody);
+    testRequest.reset();
+    testClient = std::make_unique<NetworkHttp>(limits, std::string(kContentDir) + "/pages");
     testRequest = testClient->get(url);
 }
 

@@ -52,10 +52,10 @@ window.addEventListener('pageshow', function () {
 // For the browser test: the page's state as lompat_test_probe() reports it.
 Module.lompatProbe = function () { return JSON.parse(UTF8ToString(Module._lompat_test_probe())); };
 // A request through the page's client, answered as lompat_test_answer() reports it.
-Module.lompatRequest = function (url) {
+Module.lompatRequest = function (url, maxBody) {
   var bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);
   stringToUTF8(url, at, bytes);
-  Module._lompat_test_request(at);
+  Module._lompat_test_request(at, maxBody);
   _free(at);
 };
 Module.lompatAnswer = function () { return JSON.parse(UTF8ToString(Module._lompat_test_answer())); };

@@ -12,76 +12,69 @@
 
 namespace lompat {
 
+// One transfer, from its start to the browser's end of it. Its request may be answered
+// sooner (cancelled, or a body past the cap): this toolchain's fetch cannot be closed while
+// the browser still works on it (the browser's handlers write into the freed transfer), so
+// such a transfer is left to end on its own and only then closed.
 struct FetchHttp::Transfer {
-    std::set<Transfer*>* going;  // the client's record of the transfers not yet answered
+    std::set<Transfer*>* going = nullptr;  // its client's record; null once the client is gone
     std::shared_ptr<HttpRequest> request;
-    std::size_t maxBody;
-    emscripten_fetch_t* fetch = nullptr;
-    const char* why = nullptr;  // set before the client itself closes the transfer
+    std::size_t maxBody = 0;
+    bool answered = false;
 };
 
 namespace {
 
 using Transfer = FetchHttp::Transfer;
 
-// The transfer's end, whichever way: the request answered once, the record gone.
-void finish(emscripten_fetch_t* fetch, bool succeeded) {
-    auto* t = static_cast<Transfer*>(fetch->userData);
-    HttpRequest& request = *t->request;
+void answer(emscripten_fetch_t* fetch, Transfer& t, bool succeeded) {
+    HttpRequest& request = *t.request;
     const int status = fetch->status;
     const std::size_t bytes = fetch->data ? static_cast<std::size_t>(fetch->numBytes) : 0;
-    if (t->why) request.fail(t->why);
-    else if (bytes > t->maxBody) request.fail("body larger than " + std::to_string(t->maxBody) + " bytes", status);
+    if (bytes > t.maxBody) request.fail("body larger than " + std::to_string(t.maxBody) + " bytes", status);
     else if (succeeded) request.succeed(status, std::string(fetch->data, bytes));
     else if (status >= 400)
         request.fail("HTTP status " + std::to_string(status), status, fetch->data ? std::string(fetch->data, bytes) : std::string());
     else if (status == 0)
         // Also what the browser reports for another origin's page without CORS permission.
-        request.fail("cannot reach the server (offline, refused, or not allowed from this page)");
+        request.fail("cannot reach the server (offline, refused, timed out, or not allowed from this page)");
     else
         request.fail(fetch->statusText[0] ? std::string(fetch->statusText) : "request failed", status);
-    t->going->erase(t);
-    delete t;
-    fetch->userData = nullptr;
 }
 
-void succeeded(emscripten_fetch_t* fetch) {
-    if (!fetch->userData) return;
-    finish(fetch, true);
+// The browser's end of a transfer: the request answered if nobody did sooner, the record
+// gone, the transfer closed.
+void ended(emscripten_fetch_t* fetch, bool succeeded) {
+    auto* t = static_cast<Transfer*>(fetch->userData);
+    if (!t) return;
+    if (!t->answered) answer(fetch, *t, succeeded);
+    if (t->going) t->going->erase(t);
+    delete t;
+    fetch->userData = nullptr;
     emscripten_fetch_close(fetch);
 }
 
-void failed(emscripten_fetch_t* fetch) {
-    if (!fetch->userData) return;
-    const bool closing = static_cast<Transfer*>(fetch->userData)->why != nullptr;
-    finish(fetch, false);
-    // A transfer the client closes is freed by that close.
-    if (!closing) emscripten_fetch_close(fetch);
-}
+void succeeded(emscripten_fetch_t* fetch) { ended(fetch, true); }
+void failed(emscripten_fetch_t* fetch) { ended(fetch, false); }
 
-// A body past the cap ends the transfer as soon as it is known (from its length or its bytes).
+// A body past the cap fails the request as soon as it is known (from its length or its
+// bytes); what the browser still receives is dropped.
 void progressed(emscripten_fetch_t* fetch) {
     auto* t = static_cast<Transfer*>(fetch->userData);
-    if (!t || t->why) return;
+    if (!t || t->answered) return;
     if (fetch->totalBytes > t->maxBody || fetch->dataOffset + fetch->numBytes > t->maxBody) {
-        static const std::string tooBig = "body larger than " + std::to_string(t->maxBody) + " bytes";
-        t->why = tooBig.c_str();
-        emscripten_fetch_close(fetch);  // reports through failed()
+        t->answered = true;
+        t->request->fail("body larger than " + std::to_string(t->maxBody) + " bytes", fetch->status);
     }
 }
 
 }  // namespace
 
 FetchHttp::~FetchHttp() {
-    while (!going_.empty()) {
-        Transfer* t = *going_.begin();
-        t->why = "cancelled";
-        // The close reports through failed(), which answers the request and drops the record.
-        emscripten_fetch_close(t->fetch);
-        if (going_.erase(t)) {
-            t->request->fail("cancelled");
-            delete t;
-        }
+    for (Transfer* t : going_) {
+        if (!t->answered) t->request->fail("cancelled");
+        t->answered = true;
+        t->going = nullptr;
     }
 }
 
@@ -97,16 +90,14 @@ void FetchHttp::submit(std::shared_ptr<HttpRequest> request) {
     attr.onsuccess = succeeded;
     attr.onerror = failed;
     attr.onprogress = progressed;
-    auto* t = new Transfer{&going_, std::move(request), limits_.maxBody};
+    auto* t = new Transfer;
+    t->going = &going_;
+    t->request = std::move(request);
+    t->maxBody = limits_.maxBody;
     attr.userData = t;
     going_.insert(t);
-    emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str());
     // An answer may come before the call returns; then the record is gone already.
-    if (!going_.count(t)) return;
-    if (fetch) {
-        t->fetch = fetch;
-        return;
-    }
+    if (emscripten_fetch(&attr, url.c_str()) || !going_.count(t)) return;
     going_.erase(t);
     t->request->fail("cannot start a request");
     delete t;

@@ -15,7 +15,7 @@ namespace lompat {
 class FetchHttp : public WebTransfers {
 public:
     explicit FetchHttp(HttpLimits limits) : limits_(limits) {}
-    // Every transfer still going fails with "cancelled".
+    // Every request not yet answered fails with "cancelled" (the browser ends its transfer).
     ~FetchHttp() override;
     FetchHttp(const FetchHttp&) = delete;
     FetchHttp& operator=(const FetchHttp&) = delete;

@@ -128,8 +128,8 @@ function colours(png) {
     await sleep(1000);
     check('a stored value survives a reload', (await probe()).stored.includes('npaValue'));
     // The page's HTTP client: a bundled page, a page of this server, and a missing one.
-    const request = async (address) => {
-      await page.evaluate((a) => Module.lompatRequest(a), address);
+    const request = async (address, maxBody = 4194304) => {
+      await page.evaluate((a, m) => Module.lompatRequest(a, m), address, maxBody);
       await page.waitForFunction(() => Module.lompatAnswer().done, { timeout: 10000 });
       return page.evaluate(() => Module.lompatAnswer());
     };
@@ -139,6 +139,8 @@ function colours(png) {
     check('a web page comes through fetch', served.status === 200 && served.bytes > 100 && !served.error, JSON.stringify(served));
     const missing = await request(new URL('no-such-page.html', url).href);
     check('a missing page fails with its status', missing.status === 404 && missing.error === 'HTTP status 404', JSON.stringify(missing));
+    const capped = await request(new URL('lompat.wasm', url).href, 100000);
+    check('a body past the cap fails the request', capped.error === 'body larger than 100000 bytes' && capped.bytes === 0, JSON.stringify(capped));
 
     // The service worker kept the build: with the network gone the game starts again.
     await page.evaluate(() => navigator.serviceWorker.ready);
