@@ -29,7 +29,7 @@ target_link_options(lompat_page PRIVATE "SHELL:-Wl,--whole-archive ${WHOLE_ARCHI
                     # The packaged toolchain's HTML minifier fails, and its SDL needs dynCall kept
                     # (named from a file: a dollar sign does not survive the generated link line).
                     -sMINIFY_HTML=0 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/kept_library_functions.json)
-file(WRITE ${CMAKE_BINARY_DIR}/kept_library_functions.json "[\"$dynCall\"]\n")
+lompat_write_if_changed(${CMAKE_BINARY_DIR}/kept_library_functions.json "[\"$dynCall\"]\n")
 # Beside it: the home-screen manifest and icons, and the service worker that keeps the build.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(TARGET lompat_page POST_BUILD
