@@ -113,6 +113,11 @@ async function frameRates(url, browser) {
     await game.untilScene(scene);
     await game.closeWhatCovers();
     await measure(scene);
+    // The same scene on a quarter of the pixels: a rate that rises is the software
+    // rasteriser's pixel work, not the game's frame.
+    await page.setViewport(phone(422, 195));
+    await measure(`${scene} at 422 x 195`);
+    await page.setViewport(phone(844, 390));
   }
   await page.close();
   return rates;
@@ -141,7 +146,7 @@ async function main() {
     const rates = await frameRates(server.url, chromium.browser);
     console.log(`frames at 844 x 390 over ${seconds} s (goal 60 fps):`);
     for (const [scene, r] of Object.entries(rates)) {
-      console.log(`  ${scene.padEnd(9)} ${r.fps.toFixed(1)} fps (game frames ${r.engineFrames}), frame time median ` +
+      console.log(`  ${scene.padEnd(19)} ${r.fps.toFixed(1)} fps (game frames ${r.engineFrames}), frame time median ` +
                   `${r.p50.toFixed(1)} ms, 95% ${r.p95.toFixed(1)} ms, longest ${r.longest.toFixed(1)} ms; ` +
                   `main thread ${(r.busy * 100).toFixed(0)}% busy, ${(r.script * 100).toFixed(0)}% in script; ${r.drawn}`);
     }
