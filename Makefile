@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build build-asan game play test test-fast bench fuzz fuzz-smoke web web-test web-browser-test web-serve clean
+.PHONY: deps build build-asan game play test test-fast bench fuzz fuzz-smoke web web-test web-serve web-node-modules web-browser-test web-bench clean
 
 deps:
 	@./scripts/deps.sh
@@ -79,10 +79,19 @@ web:
 web-test: web
 	@JOBS=$(JOBS) ./scripts/web_test.sh build-web
 
-# The page played by touch in headless chromium (tests/web/browser_test.js).
-web-browser-test: web
+# The page in Debian's headless chromium: played by touch, elements tapped by name through
+# its test hooks (tests/web/page_test.mjs), then its start, store, offline copy and HTTP
+# client (tests/web/browser_test.js); and its figures (bench/web_figures.mjs).
+# puppeteer-core comes from npm by its lockfile.
+web-node-modules:
 	@./scripts/deps.sh web-browser
+	@command -v npm >/dev/null || { echo "the browser test needs npm (apt-get install npm)" >&2; exit 1; }
+	@cd tests/web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
+web-browser-test: web web-node-modules
+	@node tests/web/page_test.mjs build-web build-web/page-test
 	@./scripts/web_browser_test.sh build-web
+web-bench: web web-node-modules
+	@node bench/web_figures.mjs build-web
 
 # Serves the page on 127.0.0.1 (WEB_HOST=0.0.0.0 for a phone on the same network; WEB_PORT).
 WEB_HOST ?= 127.0.0.1

@@ -13,7 +13,9 @@ fuzz=(clang libclang-rt-dev dpkg-dev)  # clang, its libFuzzer runtime and apt-ge
 # The browser build: the toolchain and node to run it, apt-get source for its libraries,
 # the newer libc++ headers its <coroutine> comes from, python3 to serve the page.
 web=(emscripten nodejs dpkg-dev libc++-14-dev python3)
-web_browser=(chromium curl)  # the browser test's browser (npm comes with node or from scripts/web_browser_test.sh)
+# The browser test and figures: Debian's chromium, driven by puppeteer-core from npm (npm
+# comes with this machine's nodejs; with Debian's own nodejs it is the npm package).
+web_browser=(chromium curl)  # curl: scripts/web_browser_test.sh waits for its server with it
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(test bench fuzz)
 packages=("${play[@]}")

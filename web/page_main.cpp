@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/network_http.h"
 #include "engine/window/front_end.h"
+#include "web/test_hooks.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void lompat_page_start() {
         return;
     }
     page.app->start();
+    attachTestHooks(*page.app, *page.front);
     FrontEnd& front = *page.front;
     page.app->setFrameEnd([&front](App& a) { front.present(a.world(), &a.os()); });
     page.last = emscripten_get_now();

@@ -16,12 +16,12 @@ target_link_options(lompat PRIVATE "SHELL:-Wl,--whole-archive ${WHOLE_ARCHIVES} 
 # fonts, preloaded at the paths the program reads), WebGL 2, saves on IndexedDB.
 set(web ${CMAKE_SOURCE_DIR}/web)
 set(fonts /usr/share/fonts/truetype/dejavu)
-add_executable(lompat_page ${web}/page_main.cpp)
+add_executable(lompat_page ${web}/page_main.cpp ${web}/test_hooks.cpp)
 target_link_libraries(lompat_page PRIVATE lompat_app lompat_window)
 set_target_properties(lompat_page PROPERTIES OUTPUT_NAME lompat SUFFIX .html
                       LINK_DEPENDS "${web}/shell.html;${web}/pre.js")
 target_link_options(lompat_page PRIVATE "SHELL:-Wl,--whole-archive ${WHOLE_ARCHIVES} -Wl,--no-whole-archive"
-                    -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
+                    -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=ccall -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
                     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
                     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
                     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
@@ -29,7 +29,7 @@ target_link_options(lompat_page PRIVATE "SHELL:-Wl,--whole-archive ${WHOLE_ARCHI
                     # The packaged toolchain's HTML minifier fails, and its SDL needs dynCall kept
                     # (named from a file: a dollar sign does not survive the generated link line).
                     -sMINIFY_HTML=0 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/kept_library_functions.json)
-file(WRITE ${CMAKE_BINARY_DIR}/kept_library_functions.json "[\"$dynCall\"]\n")
+lompat_write_if_changed(${CMAKE_BINARY_DIR}/kept_library_functions.json "[\"$dynCall\"]\n")
 # Beside it: the home-screen manifest and icons, and the service worker that keeps the build.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(TARGET lompat_page POST_BUILD

@@ -6,6 +6,18 @@ set(LOMPAT_WEB_PREFIX ${CMAKE_BINARY_DIR}/cache/prefix CACHE PATH "the browser b
 set(web_lib ${LOMPAT_WEB_PREFIX}/lib)
 set(web_include ${LOMPAT_WEB_PREFIX}/include)
 
+# A generated file keeps its time when a new configure writes the same text: every source
+# takes the compatibility headers, and a new time on them would rebuild everything.
+function(lompat_write_if_changed path text)
+  if(EXISTS ${path})
+    file(READ ${path} old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE ${path} "${text}")
+endfunction()
+
 set(system_headers ${CMAKE_BINARY_DIR}/system_headers)
 file(MAKE_DIRECTORY ${system_headers})
 foreach(folder glm nlohmann CLI)
@@ -28,7 +40,7 @@ foreach(part ${coroutine_parts})
   file(READ ${part} text)
   string(REPLACE "compare_three_way()(__x.address(), __y.address())" "__x.address() <=> __y.address()" text "${text}")
   get_filename_component(name ${part} NAME)
-  file(WRITE ${compat}/__coroutine/${name} "${text}")
+  lompat_write_if_changed(${compat}/__coroutine/${name} "${text}")
 endforeach()
 
 # Clang 14 takes a coroutine that starts a new copy of itself for endless recursion.
@@ -46,7 +58,7 @@ target_include_directories(PkgConfig::BULLET SYSTEM INTERFACE ${web_include})
 target_link_libraries(PkgConfig::BULLET INTERFACE ${web_lib}/libBulletDynamics.a ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a)
 set(BULLET_CFLAGS -isystem ${web_include})
 # Natively the stb implementations come from Debian's libstb; here they are compiled once.
-file(WRITE ${CMAKE_BINARY_DIR}/stb_parts.c "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
+lompat_write_if_changed(${CMAKE_BINARY_DIR}/stb_parts.c "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
 enable_language(C)
 add_library(lompat_stb STATIC ${CMAKE_BINARY_DIR}/stb_parts.c)
 target_include_directories(lompat_stb SYSTEM PUBLIC /usr/include/stb)
