@@ -80,8 +80,8 @@ web-test: web
 	@JOBS=$(JOBS) ./scripts/web_test.sh build-web
 
 # The page in Debian's headless chromium: played by touch, elements tapped by name through
-# its test hooks (tests/web/page_test.mjs), then its start, store, offline copy and HTTP
-# client (tests/web/browser_test.js); and its figures (bench/web_figures.mjs).
+# its test hooks, its store, HTTP client and offline copy (tests/web/page_test.mjs); and
+# its figures (bench/web_figures.mjs).
 # puppeteer-core comes from npm by its lockfile.
 web-node-modules:
 	@./scripts/deps.sh web-browser
@@ -89,7 +89,6 @@ web-node-modules:
 	@cd tests/web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
 web-browser-test: web web-node-modules
 	@node tests/web/page_test.mjs build-web build-web/page-test
-	@./scripts/web_browser_test.sh build-web
 web-bench: web web-node-modules
 	@node bench/web_figures.mjs build-web
 

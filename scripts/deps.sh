@@ -15,7 +15,7 @@ fuzz=(clang libclang-rt-dev dpkg-dev)  # clang, its libFuzzer runtime and apt-ge
 web=(emscripten nodejs dpkg-dev libc++-14-dev python3)
 # The browser test and figures: Debian's chromium, driven by puppeteer-core from npm (npm
 # comes with this machine's nodejs; with Debian's own nodejs it is the npm package).
-web_browser=(chromium curl)  # curl: scripts/web_browser_test.sh waits for its server with it
+web_browser=(chromium)
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(test bench fuzz)
 packages=("${play[@]}")

@@ -78,26 +78,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void lompat_page_shown(int shown) {
     setPaused(!shown);
 }
 
-// What the browser test reads back (Module.lompatProbe()): the scene, where the runner
-// (the object Player) stands, and the names of the stored values.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_test_probe() {
-    static std::string text;
-    nlohmann::json j;
-    if (page.app && page.app->started()) {
-        World& world = page.app->world();
-        j["scene"] = world.activeScene().name;
-        if (const Object* player = world.find("Player")) {
-            const Vec3 p = player->transform().position();
-            j["player"] = {p.x, p.y, p.z};
-        }
-        nlohmann::json keys = nlohmann::json::array();
-        for (const auto& [key, value] : page.app->prefs().entries()) keys.push_back(key);
-        j["stored"] = keys;
-    }
-    text = j.dump();
-    return text.c_str();
-}
-
 // For the browser test: a request through the page's own kind of client (bundled pages
 // here, web addresses over the browser's fetch) with a body cap of `maxBody` bytes;
 // lompat_test_answer() reports it once done.

@@ -49,8 +49,6 @@ window.addEventListener('pageshow', function () {
   if (Module.lompatPlaying && document.visibilityState === 'visible') Module._lompat_page_shown(1);
 });
 
-// For the browser test: the page's state as lompat_test_probe() reports it.
-Module.lompatProbe = function () { return JSON.parse(UTF8ToString(Module._lompat_test_probe())); };
 // A request through the page's client, answered as lompat_test_answer() reports it.
 Module.lompatRequest = function (url, maxBody) {
   var bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);

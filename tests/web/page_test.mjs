@@ -1,7 +1,8 @@
 // The browser build played in Debian's headless chromium (software WebGL) on a phone held
 // sideways: the page loads and draws, touches go through the consent question, PLAY and
 // LEVEL 1, one thumb on the stick walks the runner while a second finger jumps, a stored
-// value outlives a reload, and WebGL says nothing went wrong. Screenshots at 844 x 390,
+// value outlives a reload, the page's HTTP client answers, the page starts offline after
+// one visit, and WebGL says nothing went wrong. Screenshots at 844 x 390,
 // 1280 x 720 and 1024 x 768 go to the output folder for a look.
 //   node tests/web/page_test.mjs [BUILD_DIR] [OUT_DIR]     (make web-browser-test)
 import fs from 'node:fs';
@@ -142,6 +143,36 @@ async function run(url, browser) {
   check(await game.query('pref selectlevel') === level1Chosen && await game.query('pref npaValue') === consent,
         'stored values survive a reload', `selectlevel ${level1Chosen}, npaValue ${consent}`);
   check(await game.number('count tag:ConsentQuestion') === 0, 'after a reload the consent question is not asked again');
+
+  // The page's own HTTP client: a bundled page from the preloaded content, a page of this
+  // server over the browser's fetch, a missing page, and a body past the cap.
+  const request = async (address, maxBody = 4194304) => {
+    await page.evaluate((a, m) => Module.lompatRequest(a, m), address, maxBody);
+    await until(`an answer for ${address}`, 10, () => page.evaluate(() => Module.lompatAnswer().done));
+    return page.evaluate(() => Module.lompatAnswer());
+  };
+  const bundled = await request('file://pages/dialog.html');
+  check(bundled.status === 200 && bundled.bytes > 0 && !bundled.error, 'a bundled page is read from the preloaded content', JSON.stringify(bundled));
+  const served = await request(url + 'manifest.webmanifest');
+  check(served.status === 200 && served.bytes > 100 && !served.error, 'a page of the serving host comes through fetch', JSON.stringify(served));
+  const missing = await request(url + 'no-such-page.html');
+  check(missing.status === 404 && missing.error === 'HTTP status 404', 'a missing page fails with its status', JSON.stringify(missing));
+  const capped = await request(url + 'lompat.wasm', 100000);
+  check(capped.error === 'body larger than 100000 bytes' && capped.bytes === 0, 'a body past the cap fails the request', JSON.stringify(capped));
+
+  // After one visit the service worker's copy starts the game with no network at all.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  let offline = true;
+  try {
+    await page.reload({ waitUntil: 'load', timeout: 60000 });
+    await game.untilFrames();
+  } catch {
+    offline = false;
+  }
+  await page.setOfflineMode(false);
+  check(offline, 'after one visit the page starts without a network');
+  await sleep(500);
   await game.closeWhatCovers();
 
   // Other screens: a desktop's 16:9, a tablet's 4:3, and held upright.
