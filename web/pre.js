@@ -16,16 +16,21 @@ function autoResumeAudioContext(ctx, elements) {
 }
 
 // The saves on IndexedDB: read in once before the first frame, written back after each
-// save (one write at a time; a save during a write is written after it).
+// save (one write at a time; a save during a write is written after it). Saves that could
+// not be read are never written over: that visit plays on a fresh store kept in memory.
 Module.lompatReadIn = function (then) {
   FS.syncfs(true, function (err) {
-    if (err) console.warn('the saved game could not be read from the browser: ' + err);
+    if (err) {
+      Module.lompatSavesUnread = true;
+      console.warn('the saved game could not be read from the browser (' + err + '): this visit plays without saving');
+    }
     then();
   });
 };
 (function () {
   var writing = false, again = false;
   Module.lompatWriteBack = function () {
+    if (Module.lompatSavesUnread) return;
     if (writing) { again = true; return; }
     writing = true;
     FS.syncfs(false, function (err) {

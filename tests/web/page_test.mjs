@@ -144,6 +144,32 @@ async function run(url, browser) {
         'stored values survive a reload', `selectlevel ${level1Chosen}, npaValue ${consent}`);
   check(await game.number('count tag:ConsentQuestion') === 0, 'after a reload the consent question is not asked again');
 
+  // A visit whose saves cannot be read (the browser refuses the first opening of the saves'
+  // database) plays on a fresh store, and never writes it over the saves it could not read.
+  const refuseOnce = await page.evaluateOnNewDocument(() => {
+    const open = IDBFactory.prototype.open;
+    let refused = false;
+    IDBFactory.prototype.open = function (name, ...rest) {
+      if (refused || name !== '/save') return open.call(this, name, ...rest);
+      refused = true;
+      throw new DOMException('refused for the test', 'UnknownError');
+    };
+  });
+  await page.reload({ waitUntil: 'load', timeout: 60000 });
+  await game.untilFrames();
+  check(await page.evaluate(() => Module.lompatSavesUnread === true), 'a visit whose saves cannot be read still plays');
+  await page.evaluate(() => Module._lompat_page_shown(0));  // hidden: the app saves and the page writes back
+  await sleep(1500);
+  await page.evaluate(() => Module._lompat_page_shown(1));
+  const kept = await page.evaluate(storedText);
+  check(kept && kept.includes('selectlevel') && kept.includes('npaValue'), 'it leaves the saves it could not read as they were');
+  await page.removeScriptToEvaluateOnNewDocument(refuseOnce.identifier);
+  await page.reload({ waitUntil: 'load', timeout: 60000 });
+  await game.untilFrames();
+  await sleep(500);
+  check(await game.query('pref selectlevel') === level1Chosen && await game.number('count tag:ConsentQuestion') === 0,
+        'the next visit reads them back');
+
   // The page's own HTTP client: a bundled page from the preloaded content, a page of this
   // server over the browser's fetch, a missing page, and a body past the cap.
   const request = async (address, maxBody = 4194304) => {
