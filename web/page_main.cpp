@@ -8,11 +8,8 @@
 #include <iostream>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "app/app.h"
 #include "engine/core/log.h"
-#include "engine/platform/network_http.h"
 #include "engine/window/front_end.h"
 #include "web/test_hooks.h"
 
@@ -76,33 +73,6 @@ void frame() {
 extern "C" EMSCRIPTEN_KEEPALIVE void lompat_page_shown(int shown) {
     page.hidden = !shown;
     setPaused(!shown);
-}
-
-// For the browser test: a request through the page's own kind of client (bundled pages
-// here, web addresses over the browser's fetch) with a body cap of `maxBody` bytes;
-// lompat_test_answer() reports it once done.
-std::unique_ptr<NetworkHttp> testClient;
-std::shared_ptr<HttpRequest> testRequest;
-
-extern "C" EMSCRIPTEN_KEEPALIVE void lompat_test_request(const char* url, int maxBody) {
-    HttpLimits limits;
-    limits.maxBody = static_cast<std::size_t>(maxBody);
-    testRequest.reset();
-    testClient = std::make_unique<NetworkHttp>(limits, std::string(kContentDir) + "/pages");
-    testRequest = testClient->get(url);
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_test_answer() {
-    static std::string text;
-    nlohmann::json j;
-    j["done"] = testRequest && testRequest->done();
-    if (j["done"]) {
-        j["status"] = testRequest->status();
-        j["bytes"] = testRequest->body().size();
-        if (testRequest->error()) j["error"] = *testRequest->error();
-    }
-    text = j.dump();
-    return text.c_str();
 }
 
 // Called once the saves are read in from the browser's storage.

@@ -56,9 +56,6 @@ window.addEventListener('pageshow', function () {
 
 // A request through the page's client, answered as lompat_test_answer() reports it.
 Module.lompatRequest = function (url, maxBody) {
-  var bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);
-  stringToUTF8(url, at, bytes);
-  Module._lompat_test_request(at, maxBody);
-  _free(at);
+  Module.ccall('lompat_test_request', null, ['string', 'number'], [url, maxBody]);
 };
-Module.lompatAnswer = function () { return JSON.parse(UTF8ToString(Module._lompat_test_answer())); };
+Module.lompatAnswer = function () { return JSON.parse(Module.ccall('lompat_test_answer', 'string', [], [])); };

@@ -5,19 +5,27 @@
 //   lompat_frames()                         the frames the game has run
 //   lompat_render_stats()                   the last drawn frame's draw calls, instances,
 //                                           vertices and UI pixels
+//   lompat_test_request(url, maxBody)       a request through the page's own kind of client
+//                                           (bundled pages, or the browser's fetch), with
+//                                           a body cap; lompat_test_answer() reports it
+//                                           once done, as JSON
 // A failure reads "error: ...". Nothing here changes the game.
 #include "web/test_hooks.h"
 
 #include <emscripten.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/app.h"
 #include "app/scenario/expressions.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/words.h"
+#include "engine/platform/network_http.h"
 #include "engine/ui/ui.h"
 #include "engine/window/front_end.h"
 
@@ -26,6 +34,8 @@ namespace {
 lompat::App* hookedApp = nullptr;
 lompat::FrontEnd* hookedFront = nullptr;
 std::string answer;  // the text handed to the page: it lives until the next question
+std::unique_ptr<lompat::NetworkHttp> testClient;
+std::shared_ptr<lompat::HttpRequest> testRequest;
 
 const char* reply(std::string text) {
     answer = std::move(text);
@@ -80,4 +90,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_render_stats() {
     const lompat::RenderStats& s = hookedFront->stats();
     return reply("draw calls " + std::to_string(s.drawCalls) + ", instances " + std::to_string(s.instances) + ", vertices " +
                  std::to_string(s.vertices) + ", UI pixels " + std::to_string(s.uiPixels));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void lompat_test_request(const char* url, int maxBody) {
+    using namespace lompat;
+    testRequest.reset();
+    if (!hookedApp) return;
+    HttpLimits limits;
+    limits.maxBody = static_cast<std::size_t>(maxBody);
+    testClient = std::make_unique<NetworkHttp>(limits, hookedApp->pagesDir());
+    testRequest = testClient->get(url);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lompat_test_answer() {
+    nlohmann::json j;
+    j["done"] = testRequest && testRequest->done();
+    if (j["done"]) {
+        j["status"] = testRequest->status();
+        j["bytes"] = testRequest->body().size();
+        if (testRequest->error()) j["error"] = *testRequest->error();
+    }
+    return reply(j.dump());
 }
