@@ -71,6 +71,24 @@ void main() {
 }
 )";
 
+// The lit shader's light model. Light wraps a little past the terminator, faces turned
+// away keep a soft bounce of it, and a shadow keeps part of the key light. The ground
+// shadows take their darkness from the same numbers.
+struct LightModel {
+    float keySlope = 0.8f, keyWrap = 0.2f;           // key = clamp(d * slope + wrap)
+    float bounceSlope = 0.18f, bounceBase = 0.12f;   // bounce = clamp(-d) * slope + base
+    float keyWeight = 0.85f, bounceWeight = 0.5f;    // light += colour * (key * w + bounce * w)
+    float keyInShade = 0.35f;                        // of the key light, in a shadow
+};
+constexpr LightModel kLight;
+
+std::string lightModelDefines() {
+    const auto line = [](const char* name, float v) { return "#define " + std::string(name) + " " + std::to_string(v) + "\n"; };
+    return line("KEY_SLOPE", kLight.keySlope) + line("KEY_WRAP", kLight.keyWrap) + line("BOUNCE_SLOPE", kLight.bounceSlope) +
+           line("BOUNCE_BASE", kLight.bounceBase) + line("KEY_WEIGHT", kLight.keyWeight) +
+           line("BOUNCE_WEIGHT", kLight.bounceWeight) + line("KEY_IN_SHADE", kLight.keyInShade);
+}
+
 // Built for SHADOWS 0 (none, and soft shadows laid on a flat street), 1 (hard) and 2
 // (soft elsewhere; drawn as hard), so a scene pays only for the shadows it has.
 const char* kLitFragment = R"(
@@ -112,12 +130,11 @@ void main() {
 #endif
     for (int i = 0; i < 4; ++i) {
         float d = dot(n, -uLightDir[i]);
-        // Light wraps a little past the terminator, and faces turned away keep a soft
-        // bounce of it, so fronts in the sun's shade still read.
-        float key = clamp(d * 0.8 + 0.2, 0.0, 1.0);
-        float bounce = clamp(-d, 0.0, 1.0) * 0.18 + 0.12;
+        // Fronts in the sun's shade still read (LightModel).
+        float key = clamp(d * KEY_SLOPE + KEY_WRAP, 0.0, 1.0);
+        float bounce = clamp(-d, 0.0, 1.0) * BOUNCE_SLOPE + BOUNCE_BASE;
         float s = i == uShadowLight ? seen : 1.0;
-        light += uLightColor[i] * (key * mix(0.35, 1.0, s) * 0.85 + bounce * 0.5);
+        light += uLightColor[i] * (key * mix(KEY_IN_SHADE, 1.0, s) * KEY_WEIGHT + bounce * BOUNCE_WEIGHT);
     }
     // Colours as authored up to 0.7, then a soft shoulder instead of a hard clip, so a
     // bright noon keeps its shapes.
@@ -221,7 +238,7 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::init(const MeshKit& kit, std::string& error) {
     kit_ = &kit;
     for (int mode = 0; mode < 3; ++mode) {
-        const std::string fragment = "#define SHADOWS " + std::to_string(mode) + "\n" + kLitFragment;
+        const std::string fragment = "#define SHADOWS " + std::to_string(mode) + "\n" + lightModelDefines() + kLitFragment;
         if (!lit_[mode].build(kLitVertex, fragment.c_str(), error)) return false;
     }
     if (!depth_.build(kDepthVertex, kDepthFragment, error)) return false;
@@ -553,15 +570,16 @@ void SceneRenderer::drawGroundShadows(const glm::mat4& viewProj, std::size_t sha
     // What the lit shader gives the ground (facing up) with the light and in its shade.
     const auto keyAndBounce = [](const LightInfo& l) {
         const float d = -l.direction.y;
-        return std::pair{std::clamp(d * 0.8f + 0.2f, 0.f, 1.f), std::clamp(-d, 0.f, 1.f) * 0.18f + 0.12f};
+        return std::pair{std::clamp(d * kLight.keySlope + kLight.keyWrap, 0.f, 1.f),
+                         std::clamp(-d, 0.f, 1.f) * kLight.bounceSlope + kLight.bounceBase};
     };
     Vec3 lit = ambient;
     for (const LightInfo& l : lights_) {
         const auto [key, bounce] = keyAndBounce(l);
-        lit += l.color * (key * 0.85f + bounce * 0.5f);
+        lit += l.color * (key * kLight.keyWeight + bounce * kLight.bounceWeight);
     }
     const LightInfo& sun = lights_[shadowLight];
-    const Vec3 shaded = lit - sun.color * (keyAndBounce(sun).first * 0.85f * 0.65f);
+    const Vec3 shaded = lit - sun.color * (keyAndBounce(sun).first * kLight.keyWeight * (1.f - kLight.keyInShade));
     const Vec3 shade = glm::clamp(shaded / glm::max(lit, Vec3(1e-4f)), Vec3(0.f), Vec3(1.f));
     // Onto the plane y = h along the light: p - L (p.y - h) / L.y.
     const Vec3 L = sun.direction;
