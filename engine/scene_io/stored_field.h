@@ -71,7 +71,7 @@ void loadField(const PrefStore& prefs, R& owner, StoredField<R, V> field) {
 }
 
 // Saves / loads `member` of `owner` (a record or a component) under the member's name:
-//   LOMPAT_SAVE(world().prefs(), PlayerInventory::shared, UANG)
+//   LOMPAT_SAVE(world().prefs(), world().record<InventoryRecord>(), UANG)
 #define LOMPAT_SAVE(prefs, owner, member) \
     ::lompat::saveField((prefs), (owner), LOMPAT_STORE_FIELD(std::remove_cvref_t<decltype(owner)>, member))
 #define LOMPAT_LOAD(prefs, owner, member) \
